@@ -1,0 +1,36 @@
+#include "common/settings.h"
+
+#include <QSettings>
+
+namespace {
+QSettings store() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tallory", "Tallory"); }
+QString path(const QString &section, const QString &key) { return section + '/' + key; }
+}
+
+QString GetSetting(const QString &section, const QString &key, const QString &defaultValue)
+{
+    const QVariant v = store().value(path(section, key));
+    return v.isValid() ? v.toString() : defaultValue;
+}
+
+void SaveSetting(const QString &section, const QString &key, const QString &value)
+{
+    store().setValue(path(section, key), value);
+}
+
+void DeleteSetting(const QString &section, const QString &key)
+{
+    store().remove(path(section, key));
+}
+
+bool GetBoolSetting(const QString &section, const QString &key, bool defaultValue)
+{
+    const QString text = GetSetting(section, key).trimmed();
+    if (text.compare("True", Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare("False", Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return ok ? number != 0.0 : defaultValue;
+}

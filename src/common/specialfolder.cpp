@@ -1,0 +1,37 @@
+#include "common/specialfolder.h"
+
+#include "common/vberror.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+QString SpecialFolder(int id)
+{
+    QString path;
+    if (id == LocalAppDataFolder)
+        path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    if (path.isEmpty())
+        throw VbError(513, "SpecialFolder", "The folder path could not be detected");
+    return path;
+}
+
+QString ProductFolder() { return SpecialFolder(LocalAppDataFolder) + "/Tallory"; }
+
+QString ResourceFolder() { return ProductFolder() + "/resource"; }
+
+QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+
+QString PathNoCase(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    if (!dir.exists(name)) {
+        const QStringList entries = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        for (const QString &entry : entries)
+            if (entry.compare(name, Qt::CaseInsensitive) == 0)
+                return folder + '/' + entry;
+    }
+    return folder + '/' + name;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Colours are kept as the program's colour numbers &H00BBGGRR (red in the low byte).
+#include <QColor>
+#include <cstdint>
+
+inline QColor VbColor(std::uint32_t bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+inline std::uint32_t VbColorNumber(const QColor &c)
+{
+    return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
+}
+
+// Colours with a meaning on the scheme.
+constexpr std::uint32_t HighlightColor = 12632319;      // &HC0C0FF
+constexpr std::uint32_t AnswerColor = 12640511;         // &HC0E0FF
+constexpr std::uint32_t InputMovedColor = 16777152;     // &HFFFFC0
+constexpr std::uint32_t NewLabelColor = 16119266;       // &HF5F5E2
+constexpr std::uint32_t GraphicalLabelColor = 9036437;  // &H89E295
+constexpr std::uint32_t DroppedBoxColor = 16513505;     // &HFBF9E1
+constexpr std::uint32_t GroupedLabelBack = 8388608;     // &H800000
+constexpr std::uint32_t GroupedLabelFore = 8454143;     // &H80FFFF
+constexpr std::uint32_t VbWhite = 16777215;             // &HFFFFFF
+constexpr std::uint32_t VbBlack = 0;
