@@ -1,0 +1,89 @@
+#pragma once
+// The scheme's pie picture (objectName "pic"): a borderless white picture box whose
+// drawing is kept in a pixel image, so what is drawn on it stays until drawn over.
+// Place and size are twips; the widget follows at 15 twips a pixel.
+//
+// Hover shows the name of the section under the pointer in its child label
+// "Label13" and the section's value text as the tooltip; a left-button drag moves
+// the picture; a double-click hides it.
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QLabel;
+
+// The nine section colours (&H00BBGGRR) in section order; element 0 is unused.
+inline constexpr std::array<std::uint32_t, 10> PieSectionColors = {
+    0, 9592651, 8706444, 3159732, 7791322, 12873948, 15000495, 3837142, 6520070, 8278654};
+
+class PiePicture : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(float Left READ left WRITE setLeft)
+    Q_PROPERTY(float Top READ top WRITE setTop)
+    Q_PROPERTY(float Width READ width_ WRITE setWidth_)
+    Q_PROPERTY(float Height READ height_ WRITE setHeight_)
+    Q_PROPERTY(bool Visible READ isVisibleFlag WRITE setVisibleFlag)
+
+public:
+    // Design place (2400, 2040), 3135 x 2775 twips, hidden, white drawing.
+    explicit PiePicture(QWidget *parent = nullptr);
+
+    float left() const { return m_left; }
+    float top() const { return m_top; }
+    float width_() const { return m_width; }
+    float height_() const { return m_height; }
+    void setLeft(float twips);
+    void setTop(float twips);
+    void setWidth_(float twips);
+    void setHeight_(float twips);
+    // Shown as a property of the scheme (not whether an ancestor is on screen).
+    bool isVisibleFlag() const { return !isHidden(); }
+    void setVisibleFlag(bool on) { setVisible(on); }
+
+    // The section-name label inside the picture (Label13): (600, 2505),
+    // 1935 x 255 twips, centred, transparent, text &H400000, disabled, empty.
+    QLabel *Label13 = nullptr;
+
+    // The window's legend labels, indexed as their names: 4..12 value texts,
+    // 14..22 names of sections 1..9. When not given, hover looks them up by
+    // objectName ("Label14", ...) among the parent window's children.
+    void setLegend(QLabel *const *labels23);
+
+    // The drawing in pixels, as large as the picture. Draw on it, then call
+    // refresh() to show what was drawn.
+    QImage &drawing() { return m_drawing; }
+    const QImage &drawing() const { return m_drawing; }
+    void refresh() { update(); }
+
+    // Makes the current drawing the picture's lasting picture.
+    void keepDrawing() { m_picture = m_drawing; }
+    const QImage &lastingPicture() const { return m_picture; }
+
+    // Saves the drawing as a BMP file (replacing it); false on failure.
+    bool saveBitmap(const QString &path) const;
+    // Loads a bitmap as the picture and its drawing; false when it cannot be read.
+    bool loadBitmap(const QString &path);
+
+    // The section 1..9 whose colour the pixel (x, y) of the drawing has, 0 for none.
+    int sectionAt(int x, int y) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QLabel *legendLabel(int index) const;
+    void placeWidget();
+
+    float m_left = 2400, m_top = 2040, m_width = 3135, m_height = 2775;
+    QImage m_drawing;
+    QImage m_picture;
+    std::array<QLabel *, 23> m_legend{};
+    bool m_haveLegend = false;
+    QPoint m_dragStart;
+};
