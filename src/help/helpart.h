@@ -1,0 +1,47 @@
+#pragma once
+// Small pieces every help window shares: the clickable label, the pointing-hand
+// cursor, the drawn icons and the twips arithmetic.
+#include <QColor>
+#include <QCursor>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+
+namespace help {
+
+constexpr int TwipsPerPixel = 15;
+inline int Px(double twips) { return qRound(twips / TwipsPerPixel); }
+
+// A colour number in the &H00BBGGRR form (red in the low byte).
+inline QColor VbColor(quint32 v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+
+// Places a widget in twips and keeps the twips as its Left/Top/Width/Height.
+void PlaceTw(QWidget *w, double left, double top, double width, double height);
+
+// The 32 x 32 monochrome hand with the pointing index finger; hot spot (5, 0).
+QCursor HandCursor();
+QPixmap HandCursorImage();
+
+QIcon HelpIcon();
+QPixmap BulbIcon();        // beside a hint
+QPixmap ProhibitIcon();    // beside a warning: red circle with a bar
+
+// A transparent label that reports a click: press and release of the left
+// button over it.
+class HelpLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit HelpLabel(const QString &caption, QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+} // namespace help

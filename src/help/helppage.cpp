@@ -1,0 +1,220 @@
+#include "helppage.h"
+
+#include "helpart.h"
+#include "linkopener.h"
+
+#include <QFrame>
+#include <QPainter>
+#include <QTextDocument>
+
+namespace help {
+
+namespace {
+
+constexpr int kBodyX = 720;
+constexpr int kBodyW = 8055;
+constexpr int kGap = 180;        // between paragraphs
+constexpr int kShotGap = 240;    // around screenshots and rules
+
+QString WithHost(QString text)
+{
+    return text.replace(QLatin1String("%HOST%"), SiteHost());
+}
+
+HelpLabel *BodyLabel(QWidget *page, const QString &text, quint32 color, double points)
+{
+    auto *label = new HelpLabel(WithHost(text), page);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, VbColor(color));
+    label->setPalette(pal);
+    return label;
+}
+
+// Height in twips of a label wrapped to the body width.
+int WrappedHeightTw(QLabel *label, int widthTw)
+{
+    return label->heightForWidth(Px(widthTw)) * TwipsPerPixel;
+}
+
+QPixmap ValidEntriesPicture()
+{
+    // The entries a formula accepts, drawn as one table picture.
+    const char *rows[][2] = {
+        {"I1 ... I60", "the value of input box 1 to 60"},
+        {"A1 ... A12", "the value of answer box 1 to 12"},
+        {"12   .5   -3   2.5E3", "plain numbers"},
+        {"+   -   *   /", "add, subtract, multiply, divide"},
+        {"^", "raise to a power:  I1 ^ 3"},
+        {"SQ", "square, written after its value:  (I1)SQ"},
+        {"R", "square root, written after its value:  (I1)R"},
+        {"SIN  COS  TAN", "sine, cosine, tangent:  (SIN(I1))"},
+        {"ASIN  ACOS  ATAN", "inverse functions:  (ATAN(I2))"},
+        {"(   )", "brackets: what is inside is calculated first"},
+    };
+    const int rowH = 24, col1 = 170, width = 520;
+    const int count = int(sizeof rows / sizeof rows[0]);
+    QPixmap pix(width, rowH * (count + 1) + 1);
+    pix.fill(Qt::white);
+    QPainter p(&pix);
+    QFont head(QStringLiteral("Arial"));
+    head.setPointSizeF(9.75);
+    head.setBold(true);
+    QFont body(QStringLiteral("Arial"));
+    body.setPointSizeF(9.75);
+    p.fillRect(0, 0, width, rowH, VbColor(0x00E0E0E0));
+    p.setFont(head);
+    p.drawText(QRect(8, 0, col1, rowH), Qt::AlignVCenter, QStringLiteral("Entry"));
+    p.drawText(QRect(col1 + 8, 0, width - col1, rowH), Qt::AlignVCenter, QStringLiteral("Meaning"));
+    p.setFont(body);
+    for (int i = 0; i < count; ++i) {
+        const int y = rowH * (i + 1);
+        p.drawText(QRect(8, y, col1, rowH), Qt::AlignVCenter, QString::fromLatin1(rows[i][0]));
+        p.drawText(QRect(col1 + 8, y, width - col1, rowH), Qt::AlignVCenter,
+                   QString::fromLatin1(rows[i][1]));
+    }
+    p.setPen(VbColor(0x00808080));
+    for (int i = 0; i <= count + 1; ++i)
+        p.drawLine(0, rowH * i, width, rowH * i);
+    p.drawLine(0, 0, 0, rowH * (count + 1));
+    p.drawLine(col1, 0, col1, rowH * (count + 1));
+    p.drawLine(width - 1, 0, width - 1, rowH * (count + 1));
+    return pix;
+}
+
+QLabel *PictureLabel(QWidget *page, const QPixmap &source, int maxHeightTw)
+{
+    auto *label = new QLabel(page);
+    const QSize fit(Px(kBodyW), Px(maxHeightTw));
+    QPixmap pix = source;
+    if (pix.width() > fit.width() || pix.height() > fit.height())
+        pix = pix.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    label->setPixmap(pix);
+    label->setFixedSize(pix.size());
+    return label;
+}
+
+} // namespace
+
+HelpPage::HelpPage(const PageSpec &spec, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(spec.name);
+    setWindowTitle(spec.title);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setFixedSize(Px(spec.widthTw), Px(spec.heightTw));
+    setProperty("Left", 0.0);
+    setProperty("Top", 0.0);
+    setProperty("Width", double(spec.widthTw));
+    setProperty("Height", double(spec.heightTw));
+
+    auto *title = BodyLabel(this, spec.title, 0, 11.25);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    title->setWordWrap(false);
+    PlaceTw(title, spec.titleXTw, 240, kBodyW, WrappedHeightTw(title, kBodyW));
+
+    int y = 840;
+    int part = 0;
+    for (const PageBlock &block : spec.blocks) {
+        ++part;
+        switch (block.kind) {
+        case PageBlock::Text:
+        case PageBlock::Hint:
+        case PageBlock::Warning: {
+            auto *label = BodyLabel(this, block.text, block.color, block.points);
+            label->setObjectName(QStringLiteral("Para%1").arg(part));
+            const int h = WrappedHeightTw(label, kBodyW);
+            PlaceTw(label, kBodyX, y, kBodyW, h);
+            if (block.kind != PageBlock::Text) {
+                auto *icon = new QLabel(this);
+                icon->setObjectName(block.kind == PageBlock::Hint ? QStringLiteral("Bulb%1").arg(part)
+                                                                  : QStringLiteral("Prohibit%1").arg(part));
+                icon->setPixmap(block.kind == PageBlock::Hint ? BulbIcon() : ProhibitIcon());
+                PlaceTw(icon, 240, y, 360, 360);
+                y += std::max(h, 360);
+            } else {
+                y += h;
+            }
+            y += kGap;
+            break;
+        }
+        case PageBlock::Shot:
+        case PageBlock::Table: {
+            y += kShotGap - kGap;
+            const QPixmap source = block.kind == PageBlock::Shot
+                                       ? QPixmap(QStringLiteral(":/help/") + block.text)
+                                       : ValidEntriesPicture();
+            QLabel *label = PictureLabel(this, source, block.size);
+            label->setObjectName(QStringLiteral("Picture%1").arg(part));
+            label->setProperty("Source", block.text);
+            const int h = label->height() * TwipsPerPixel;
+            PlaceTw(label, kBodyX, y, label->width() * TwipsPerPixel, h);
+            y += h + kShotGap;
+            break;
+        }
+        case PageBlock::Rule: {
+            auto *line = new QFrame(this);
+            line->setObjectName(QStringLiteral("Line%1").arg(part));
+            line->setAutoFillBackground(true);
+            QPalette lp = line->palette();
+            lp.setColor(QPalette::Window, VbColor(0x00808080));
+            line->setPalette(lp);
+            PlaceTw(line, 480, y, 8535, TwipsPerPixel);
+            y += TwipsPerPixel + kShotGap;
+            break;
+        }
+        case PageBlock::Link: {
+            auto *link = new HelpLabel(SiteHost() + QLatin1Char('/') + block.text, this);
+            link->setObjectName(QStringLiteral("Label1"));
+            QFont font(QStringLiteral("Arial"));
+            font.setPointSizeF(9.75);
+            font.setBold(true);
+            link->setFont(font);
+            QPalette lp = link->palette();
+            lp.setColor(QPalette::WindowText, VbColor(0x00400000));
+            link->setPalette(lp);
+            link->setCursor(Qt::PointingHandCursor);
+            PlaceTw(link, block.size, block.y, kBodyW, 375);
+            connect(link, &HelpLabel::clicked, this,
+                    [this, link] { emit linkClicked(link->text()); });
+            y = block.y + 375 + kGap;
+            break;
+        }
+        }
+    }
+
+    if (!spec.next.isEmpty()) {
+        QFont navFont(QStringLiteral("Arial"));
+        navFont.setPointSizeF(9.75);
+        navFont.setItalic(true);
+        auto addNav = [&](const QString &caption, int x, const QString &target) {
+            auto *nav = new HelpLabel(caption, this);
+            nav->setObjectName(caption);
+            nav->setFont(navFont);
+            nav->setToolTip(QStringLiteral("Next page"));
+            nav->setCursor(HandCursor());
+            PlaceTw(nav, x, spec.navYTw, 1080, 285);
+            connect(nav, &HelpLabel::clicked, this, [this, target] { emit navigate(target); });
+        };
+        if (!spec.previous.isEmpty())
+            addNav(QStringLiteral("Previous"), 6480, spec.previous);
+        addNav(spec.done ? QStringLiteral("Done") : QStringLiteral("Next"), 7680, spec.next);
+    }
+}
+
+const PageSpec *FindPageSpec(const QString &name)
+{
+    for (const PageSpec &spec : PageSpecs())
+        if (spec.name == name)
+            return &spec;
+    return nullptr;
+}
+
+} // namespace help
