@@ -1,0 +1,72 @@
+#pragma once
+// Numbers as the boxes, the files and the evaluator read and write them.
+// Every reader and writer of a box value goes through here, so that one rule
+// holds for all of them.
+#include <QLocale>
+#include <QString>
+#include <QtGlobal>
+#include <string_view>
+
+// Lenient reading of a box's text: blanks, tabs and line feeds are skipped
+// anywhere; then an optional sign, digits with at most one "." (in every
+// locale) and an optional exponent ("E" or "D"); "&H"/"&O" read a hexadecimal
+// or octal whole number. Reading stops at the first other character; a text
+// without a leading number gives 0 ("12abc" 12, ".5" 0.5, "1 2" 12).
+// Throws VbError 6 "Overflow" when the leading number lies beyond the range of
+// a double (1E400); a number too small to hold reads as 0.
+double ValueOfText(const QString &text);
+double ValueOfText(std::string_view latin1Text);
+
+// " 12.5", " .5", "-.25", " 0", " 1E-05", " 1.5E+16": at most 15 significant
+// digits, "." in every locale, no zero before the point, a leading blank for a
+// value of 0 or more, exponent form when the decimal exponent is 15 or more or
+// below -4.
+QString TextOfValue(double value);
+// The same for a single-precision number: 7 significant digits, exponent form
+// from 1E+07 on (" 1234567", " 1.234568E+07").
+QString TextOfValue(float value);
+
+// "12.5", "0.5", "-0.25", "1E-05": TextOfValue without the leading blank, with
+// a zero before the point and the locale's decimal separator.
+QString LocaleTextOfValue(double value, const QLocale &locale = QLocale());
+
+// The general number text of the selection operations and box writers: the
+// double rounded to 15 significant digits, trailing zeros dropped, a zero before
+// the point, "." whatever the locale, no grouping, exponent form (E, sign, at
+// least two digits) when the decimal exponent is 15 or more or below -4.
+// Equals LocaleTextOfValue(value, QLocale::c()).
+QString GeneralNumberText(double value);
+
+// The value rounded to four decimals with ties away from zero, then written as
+// GeneralNumberText ("0.5", "1780435.6772", "1.6E+15").
+QString FourDecimalNumberText(double value);
+
+// The value rounded to `decimals` places with ties away from zero and written
+// with exactly that many decimals in the locale's form (separator, grouping):
+// the "2 Decimal Places" style of text ("32.26", "30.0000", "0.0000").
+// A zero result is written without a sign.
+QString FixedDecimalsText(double value, int decimals, const QLocale &locale = QLocale());
+
+// Strict, locale-aware reading: the whole text (blanks around it allowed) must
+// be one number with the locale's decimal separator and no grouping: an
+// optional sign, digits with an optional separator, an optional exponent.
+// Throws VbError 13 "Type mismatch" otherwise, VbError 6 "Overflow" beyond the
+// range of a double. Pass QLocale::c() where "." is the separator in every locale.
+double StrictValueOfText(const QString &text, const QLocale &locale = QLocale());
+
+// Rounding to a whole number and to `decimals` places with halves to even
+// (the value scaled in double precision first, as the classic conversions do).
+double RoundHalfEven(double value);
+double RoundHalfEven(double value, int decimals);
+
+// Rounding for display with a fixed count of decimals: halves away from zero,
+// the tie judged on the value's 15-significant-digit decimal form (2.675 -> 2.68).
+double RoundAwayFromZero(double value, int decimals);
+
+// The four-decimal fixed-point type: a signed 64-bit count of ten-thousandths.
+// FixedFourOfValue rounds half to even and throws VbError 6 "Overflow" when the
+// value does not fit (or is not a number).
+qint64 FixedFourOfValue(double value);
+// "0", ".3333", "-1.5", "922337203685477.5807": no exponent, no leading blank,
+// no zero before the point, trailing zeros dropped.
+QString TextOfFixedFour(qint64 units);

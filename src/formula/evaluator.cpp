@@ -1,0 +1,471 @@
+#include "formula/evaluator.h"
+
+#include "common/interaction.h"
+#include "common/numbers.h"
+#include "common/settings.h"
+#include "formula/formulastore.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace {
+
+EvalHooks *g_hooks = nullptr;
+
+// Kept between calls like the module's own state: the last error text stays
+// until the next error overwrites it.
+bool g_evalError = false;
+QString g_evalErrorText;
+
+constexpr int TableSize = 100;
+constexpr int MaxPosition = 32767;  // bracket positions are 16-bit counts
+
+struct RawToken {
+    int kind = 0;  // 0 empty, 1 number, 2 operator
+    const char *p = nullptr;
+    int len = 0;
+};
+
+// A token's text is [sign] + p[0..len), or, once a computed value has been
+// written into it, the text of `value` (a number text that never equals an
+// operator).
+struct Token {
+    int kind = 0;
+    char sign = 0;
+    const char *p = nullptr;
+    int len = 0;
+    bool hasValue = false;
+    double value = 0;
+
+    // The operator character when the text is exactly one character, else 0.
+    char single() const
+    {
+        if (hasValue)
+            return 0;
+        if (sign == 0)
+            return len == 1 ? p[0] : 0;
+        return len == 0 ? sign : 0;
+    }
+};
+
+struct State {
+    RawToken raw[TableSize + 2];
+    Token tokens[TableSize + 2];
+    int tokenCount = 0;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+[[noreturn]] void failArithmetic() { throw VbError(6, QStringLiteral("EvalFunc"), QStringLiteral("Overflow")); }
+
+// The value of a computed result as its text reads back: 15 significant digits.
+double throughText(double v)
+{
+    if (!std::isfinite(v))
+        failArithmetic();
+    if (v == 0)
+        return 0.0;
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    double back = 0;
+    const auto res = std::from_chars(buf, r.ptr, back, std::chars_format::scientific);
+    if (res.ec == std::errc::result_out_of_range) {
+        if (std::fabs(v) > 1)
+            failArithmetic();  // "1.79769313486232E+308" does not read back
+        return 0.0;
+    }
+    return back;
+}
+
+// ValueOfText of the token's text.
+double valueOf(const Token &t)
+{
+    if (t.hasValue)
+        return t.value;
+    if (t.len == 0)
+        return 0.0;
+    const char first = t.p[0];
+    if (!((first >= '0' && first <= '9') || first == '.'))
+        return 0.0;  // an operator letter, or a sign before one
+    const double v = ValueOfText(std::string_view(t.p, size_t(t.len)));
+    return t.sign == '-' ? -v : v;
+}
+
+// Split and sign folding. Returns false on a sign error. Throws EvalCapacityError
+// when the raw tokens do not fit the table.
+bool Tokenize(State &s, const char *group, int groupLen)
+{
+    for (int k = 1; k <= TableSize; ++k) {
+        s.raw[k] = RawToken();
+        s.tokens[k] = Token();
+    }
+    int i = 1;
+    auto capacity = [] {
+        throw EvalCapacityError(9, QStringLiteral("Subscript out of range"));
+    };
+    for (int c = 0; c < groupLen; ++c) {
+        const char ch = group[c];
+        if ((ch >= '0' && ch <= '9') || ch == '.') {
+            if (i > TableSize)
+                capacity();
+            RawToken &r = s.raw[i];
+            if (r.kind != 1) {
+                r.kind = 1;
+                r.p = group + c;
+                r.len = 0;
+            }
+            ++r.len;
+        } else {
+            if (i > TableSize)
+                capacity();
+            if (s.raw[i].kind != 0) {
+                ++i;
+                if (i > TableSize)
+                    capacity();
+            }
+            s.raw[i].kind = 2;
+            s.raw[i].p = group + c;
+            s.raw[i].len = 1;
+            ++i;
+        }
+    }
+    if (i > TableSize)
+        capacity();  // the empty token after a final operator does not fit
+
+    auto isSign = [](const RawToken &r) { return r.kind == 2 && (r.p[0] == '+' || r.p[0] == '-'); };
+    int n = 0;
+    int j = 1;
+    while (j <= i) {
+        const RawToken &r = s.raw[j];
+        if (j == 1 && r.kind == 2 && r.p[0] != '-')
+            return false;
+        if (!isSign(r)) {
+            Token &t = s.tokens[++n];
+            t.kind = r.kind == 1 ? 1 : 2;
+            t.p = r.p;
+            t.len = r.len;
+            ++j;
+            continue;
+        }
+        const RawToken &next = s.raw[j + 1];
+        if (next.kind == 1) {
+            Token &t = s.tokens[++n];
+            t.kind = 1;
+            t.sign = r.p[0];
+            t.p = next.p;
+            t.len = next.len;
+            j += 2;
+        } else if (isSign(next)) {
+            const RawToken &third = s.raw[j + 2];
+            Token &t = s.tokens[++n];
+            t.kind = 1;
+            t.sign = (r.p[0] == '-') != (next.p[0] == '-') ? '-' : 0;
+            t.p = third.p;
+            t.len = third.len;
+            j += 3;
+        } else {
+            return false;
+        }
+    }
+    s.tokenCount = n;
+    return true;
+}
+
+int FindOperator(const State &s, char op, int start)
+{
+    for (int k = start; k <= s.tokenCount; ++k)
+        if (s.tokens[k].single() == op)
+            return k;
+    return 0;
+}
+
+enum class AngleUnit { Degrees, Gradians, Radians };
+
+AngleUnit readAngleUnit()
+{
+    if (GetBoolSetting(QStringLiteral("Options"), QStringLiteral("Trig1"), true))
+        return AngleUnit::Degrees;
+    if (GetBoolSetting(QStringLiteral("Options"), QStringLiteral("Trig2"), false))
+        return AngleUnit::Gradians;
+    if (GetBoolSetting(QStringLiteral("Options"), QStringLiteral("Trig3"), false))
+        return AngleUnit::Radians;
+    return AngleUnit::Degrees;  // none set: the default unit
+}
+
+enum class Reduced { Done, DivByZero, Failed };
+
+// Reduces the tokens to one value text in `out`. Arithmetic failures give
+// Failed; the caller keeps the group's text then.
+Reduced ReduceGroup(State &s, std::string &out)
+{
+    // The angle unit is read for every group; it is only looked at when the
+    // group has a trigonometric operator, which gives the same result cheaper.
+    bool unitRead = false;
+    AngleUnit unit = AngleUnit::Degrees;
+    auto angleIn = [&](double r) {
+        if (!unitRead) {
+            unit = readAngleUnit();
+            unitRead = true;
+        }
+        switch (unit) {
+        case AngleUnit::Degrees: return r / DegreesPerRadian;
+        case AngleUnit::Gradians: return r / GradsPerRadian;
+        case AngleUnit::Radians: break;
+        }
+        return r;
+    };
+    auto angleOut = [&](double radians) {
+        if (!unitRead) {
+            unit = readAngleUnit();
+            unitRead = true;
+        }
+        switch (unit) {
+        case AngleUnit::Degrees: return radians * DegreesPerRadian;
+        case AngleUnit::Gradians: return radians * GradsPerRadian;
+        case AngleUnit::Radians: break;
+        }
+        return radians;
+    };
+
+    try {
+        static const char passes[] = {'^', '/', '*', 'R', 'S', 'C', 'G', 'P', 'N', 'F', 'Q'};
+        for (const char op : passes) {
+            for (;;) {
+                const int a = FindOperator(s, op, 1);
+                if (a == 0)
+                    break;
+                Token &left = s.tokens[a - 1];
+                const Token &right = s.tokens[a + 1];
+                double v = 0;
+                switch (op) {
+                case '^': {
+                    const double l = valueOf(left);
+                    v = std::pow(l, valueOf(right));
+                    break;
+                }
+                case '/': {
+                    const double l = valueOf(left);
+                    const double r = valueOf(right);
+                    if (r == 0)
+                        return Reduced::DivByZero;
+                    v = l / r;
+                    break;
+                }
+                case '*': {
+                    const double l = valueOf(left);
+                    v = l * valueOf(right);
+                    break;
+                }
+                case 'R': v = std::pow(valueOf(left), 0.5); break;
+                case 'S': v = std::sin(angleIn(valueOf(right))); break;
+                case 'C': v = std::cos(angleIn(valueOf(right))); break;
+                case 'G': v = std::tan(angleIn(valueOf(right))); break;
+                case 'P': v = angleOut(EvalArcCos(valueOf(right))); break;
+                case 'N': v = angleOut(EvalArcSin(valueOf(right))); break;
+                case 'F': v = angleOut(std::atan(valueOf(right))); break;
+                case 'Q': {
+                    const double l = throughText(valueOf(left));
+                    v = l * l;
+                    break;
+                }
+                }
+                if (std::isnan(v))
+                    throw VbError(5, QStringLiteral("EvalFunc"), QStringLiteral("Invalid procedure call or argument"));
+                left.hasValue = true;
+                left.value = throughText(v);
+                for (int k = a; k <= s.tokenCount - 2; ++k)
+                    s.tokens[k] = s.tokens[k + 2];
+                s.tokenCount -= 2;
+            }
+        }
+        double first = 0;
+        if (s.tokenCount > 1) {
+            qint64 sum = 0;
+            for (int k = 1; k <= s.tokenCount; ++k) {
+                if (s.tokens[k].kind != 1)
+                    continue;
+                if (__builtin_add_overflow(sum, FixedFourOfValue(valueOf(s.tokens[k])), &sum))
+                    failArithmetic();
+            }
+            // Token 1 takes the sum's text; its value is that text read back.
+            constexpr qint64 exact = qint64(1) << 53;
+            if (sum > -exact && sum < exact)
+                first = double(sum) / 10000.0;
+            else
+                first = ValueOfText(TextOfFixedFour(sum).toStdString());
+        } else {
+            first = valueOf(s.tokens[1]);
+        }
+        const qint64 units = FixedFourOfValue(first);
+        out = TextOfFixedFour(units).toStdString();
+        return Reduced::Done;
+    } catch (const VbError &) {
+        return Reduced::Failed;
+    }
+}
+
+QString fail(const QString &text)
+{
+    g_evalError = true;
+    g_evalErrorText = text;
+    return g_evalErrorText;
+}
+
+// Blanks removed and upper case; empty with `invalid` set when a character
+// outside the formula alphabet is met.
+bool prepare(const QString &text, std::string &work, bool &invalid)
+{
+    static const char allowed[] = "()0123456789+-/*.^RSCGPNFQ";
+    auto ok = [](char16_t c) {
+        if (c >= 128)
+            return false;
+        for (const char *a = allowed; *a; ++a)
+            if (*a == char(c))
+                return true;
+        return false;
+    };
+    invalid = false;
+    work.clear();
+    const QChar *d = text.constData();
+    const qsizetype len = text.size();
+    bool ascii = true;
+    for (qsizetype i = 0; i < len; ++i)
+        if (d[i].unicode() >= 128) {
+            ascii = false;
+            break;
+        }
+    QString upper;
+    if (!ascii) {
+        QString stripped = text;
+        stripped.remove(QLatin1Char(' '));
+        upper = stripped.toUpper();
+        d = upper.constData();
+    }
+    const qsizetype n = ascii ? len : upper.size();
+    work.reserve(size_t(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = d[i].unicode();
+        if (ascii) {
+            if (c == ' ')
+                continue;
+            if (c >= 'a' && c <= 'z')
+                c = char16_t(c - 'a' + 'A');
+        }
+        if (!invalid && !ok(c))
+            invalid = true;
+        work.push_back(c < 128 ? char(c) : '?');
+    }
+    return !work.empty();
+}
+
+}  // namespace
+
+void setEvalHooks(EvalHooks *hooks) { g_hooks = hooks; }
+EvalHooks *evalHooks() { return g_hooks; }
+
+double EvalArcSin(double x)
+{
+    const double d = 1 - x * x;
+    if (d < 0)
+        throw VbError(5, QStringLiteral("EvalFunc"), QStringLiteral("Invalid procedure call or argument"));
+    if (d == 0)
+        throw VbError(11, QStringLiteral("EvalFunc"), QStringLiteral("Division by zero"));
+    return std::atan(x / std::sqrt(d));
+}
+
+double EvalArcCos(double x)
+{
+    const double d = 1 - x * x;
+    if (d < 0)
+        throw VbError(5, QStringLiteral("EvalFunc"), QStringLiteral("Invalid procedure call or argument"));
+    if (d == 0)
+        throw VbError(11, QStringLiteral("EvalFunc"), QStringLiteral("Division by zero"));
+    return std::atan(-x / std::sqrt(d)) + 2 * std::atan(1.0);
+}
+
+QString EvalFormula(const QString &text)
+{
+    g_evalError = false;
+
+    // StripSpaces, then CheckCharacters.
+    std::string work;
+    bool invalid = false;
+    if (!prepare(text, work, invalid))
+        return QStringLiteral("*ERR-?");
+    if (invalid) {
+        g_evalError = true;
+        if (g_hooks)
+            g_hooks->closeFormulaData();
+        ui().message(QStringLiteral("Invalid: Check equation or use Drag&Drop Operators instead."),
+                     QStringLiteral("Tallory"), MsgButtons::Ok, MsgIcon::None);
+        return QStringLiteral("*ERR-?");
+    }
+
+    // CheckBrackets.
+    {
+        int opened = 0;
+        int closed = 0;
+        const char *advice = nullptr;
+        QString error;
+        for (const char c : work) {
+            if (c == '(') {
+                ++opened;
+            } else if (c == ')') {
+                if (closed == opened) {
+                    error = QStringLiteral("Missing  (");
+                    advice = "Missing (";
+                    break;
+                }
+                ++closed;
+            }
+        }
+        if (!advice && opened != closed) {
+            error = QStringLiteral("Missing  )");
+            advice = "Missing )";
+        }
+        if (advice) {
+            fail(error);
+            if (g_hooks)
+                g_hooks->showBracketAdvice(QString::fromLatin1(advice), QString::fromLatin1(work));
+            return g_evalErrorText;
+        }
+    }
+
+    State &s = state();
+    std::string value;
+    for (;;) {
+        // FindInnerGroup.
+        int open = 0;   // 0-based index + 1, 0 = none
+        int close = 0;
+        for (size_t k = 0; k < work.size(); ++k) {
+            if (work[k] == '(') {
+                open = int(k) + 1;
+            } else if (work[k] == ')') {
+                close = int(k) + 1;
+                break;
+            }
+        }
+        if (open > MaxPosition || close > MaxPosition)
+            throw EvalCapacityError(6, QStringLiteral("Overflow"));
+        const char *group = open ? work.data() + open : work.data();
+        const int groupLen = open ? close - open - 1 : int(work.size());
+
+        if (!Tokenize(s, group, groupLen))
+            return fail(QStringLiteral("Sign Error"));
+        const Reduced r = ReduceGroup(s, value);
+        if (r == Reduced::DivByZero)
+            return fail(QStringLiteral("*ERR-DIV"));
+        if (r == Reduced::Failed)
+            value.assign(group, size_t(groupLen));  // the group travels on unreduced
+        if (open == 0)
+            return QString::fromLatin1(value.data(), qsizetype(value.size()));
+        work.replace(size_t(open - 1), size_t(close - open + 1), value);
+        vortex().setAnal(QString::fromLatin1(work.data(), qsizetype(work.size())));
+    }
+}

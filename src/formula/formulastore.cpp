@@ -1,0 +1,204 @@
+#include "formula/formulastore.h"
+
+#include "common/numbers.h"
+#include "formula/evaluator.h"
+
+#include <array>
+#include <bitset>
+#include <exception>
+#include <memory>
+
+const char *const Vortex::PercentageNames[9] = {"per11", "per12", "per13", "per14", "per15",
+                                                 "per28", "per27", "per26", "per24"};
+
+Vortex::Vortex()
+{
+    for (QString &p : m_percentage)
+        p = QStringLiteral("0");
+}
+
+QString Vortex::formula(int n) const { return n >= 1 && n <= 12 ? m_formula[n - 1] : QString(); }
+
+void Vortex::setFormula(int n, const QString &text)
+{
+    if (n >= 1 && n <= 12)
+        m_formula[n - 1] = text;
+}
+
+QString Vortex::percentage(int section) const
+{
+    return section >= 1 && section <= 9 ? m_percentage[section - 1] : QString();
+}
+
+void Vortex::setPercentage(int section, const QString &text)
+{
+    if (section >= 1 && section <= 9)
+        m_percentage[section - 1] = text;
+}
+
+namespace {
+// "V7" -> 7, otherwise 0.
+int formulaNumber(const QString &name)
+{
+    if (name.size() < 2 || name.size() > 3 || name[0] != u'V')
+        return 0;
+    bool ok = false;
+    const int n = name.mid(1).toInt(&ok);
+    return ok && n >= 1 && n <= 12 && !name[1].isNull() && name[1] != u'0' ? n : 0;
+}
+
+int percentageNumber(const QString &name)
+{
+    for (int i = 0; i < 9; ++i)
+        if (name == QLatin1String(Vortex::PercentageNames[i]))
+            return i + 1;
+    return 0;
+}
+}  // namespace
+
+QString Vortex::field(const QString &name) const
+{
+    if (const int n = formulaNumber(name))
+        return formula(n);
+    if (const int s = percentageNumber(name))
+        return percentage(s);
+    if (name == QLatin1String("anal"))
+        return m_anal;
+    return QString();
+}
+
+void Vortex::setField(const QString &name, const QString &value)
+{
+    if (const int n = formulaNumber(name))
+        setFormula(n, value);
+    else if (const int s = percentageNumber(name))
+        setPercentage(s, value);
+    else if (name == QLatin1String("anal"))
+        m_anal = value;
+}
+
+namespace {
+std::unique_ptr<Vortex> g_vortex;
+FormulaTargets *g_targets = nullptr;
+}  // namespace
+
+Vortex &vortex()
+{
+    if (!g_vortex)
+        g_vortex = std::make_unique<Vortex>();
+    return *g_vortex;
+}
+
+bool VortexExists() { return g_vortex != nullptr; }
+
+void DiscardVortex() { g_vortex.reset(); }
+
+void setFormulaTargets(FormulaTargets *targets) { g_targets = targets; }
+FormulaTargets *formulaTargets() { return g_targets; }
+
+namespace {
+
+// Which tokens letter+n (1..max) occur in t as text: a one-digit n wherever the
+// letter is followed by that digit, a two-digit n wherever followed by both.
+template <int Max>
+std::bitset<Max + 1> tokensPresent(const QString &t, char16_t letter)
+{
+    std::bitset<Max + 1> present;
+    const QChar *d = t.constData();
+    const qsizetype len = t.size();
+    for (qsizetype i = 0; i + 1 < len; ++i) {
+        if (d[i].unicode() != letter)
+            continue;
+        const char16_t c1 = d[i + 1].unicode();
+        if (c1 < '1' || c1 > '9')
+            continue;
+        present.set(c1 - '0');
+        if (i + 2 < len) {
+            const char16_t c2 = d[i + 2].unicode();
+            if (c2 >= '0' && c2 <= '9') {
+                const int n = (c1 - '0') * 10 + (c2 - '0');
+                if (n <= Max)
+                    present.set(n);
+            }
+        }
+    }
+    return present;
+}
+
+const QString &tokenText(char16_t letter, int n)
+{
+    static const auto make = [](char letter_) {
+        std::array<QString, 61> texts;
+        for (int i = 1; i <= 60; ++i)
+            texts[i] = QLatin1Char(letter_) + QString::number(i);
+        return texts;
+    };
+    static const std::array<QString, 61> inputs = make('I');
+    static const std::array<QString, 61> answers = make('A');
+    return letter == u'I' ? inputs[n] : answers[n];
+}
+
+// Replaces the box tokens from Max down to 1 exactly as one plain replacement
+// per number would, but skips the numbers that do not occur: the set of
+// occurring tokens is taken again after every replacement, since a value
+// written after a bare letter can form a new token ("II5" -> "I3").
+template <int Max, typename ValueFn>
+void replaceTokens(QString &t, char16_t letter, ValueFn value)
+{
+    auto present = tokensPresent<Max>(t, letter);
+    for (int n = Max; n >= 1; --n) {
+        if (!present.test(n))
+            continue;
+        t.replace(tokenText(letter, n), value(n));
+        present = tokensPresent<Max>(t, letter);
+    }
+}
+
+}  // namespace
+
+void Mind()
+{
+    FormulaTargets *targets = g_targets;
+    if (!targets)
+        return;
+    QString t = targets->equationBoxText();
+    replaceTokens<60>(t, u'I', [&](int n) { return GeneralNumberText(ValueOfText(targets->inputText(n))); });
+    replaceTokens<12>(t, u'A', [&](int m) { return GeneralNumberText(ValueOfText(targets->answerText(m))); });
+    static const QString words[7][2] = {
+        {QStringLiteral("ASIN"), QStringLiteral("1N")}, {QStringLiteral("ACOS"), QStringLiteral("1P")},
+        {QStringLiteral("ATAN"), QStringLiteral("1F")}, {QStringLiteral("COS"), QStringLiteral("1C")},
+        {QStringLiteral("SIN"), QStringLiteral("1S")},  {QStringLiteral("TAN"), QStringLiteral("1G")},
+        {QStringLiteral("SQ"), QStringLiteral("Q")},
+    };
+    for (const auto &w : words)
+        t.replace(w[0], w[1]);
+    targets->setEquationBoxText(t);
+}
+
+void EvaluateAnswerFormula(int k, const QString &formula)
+{
+    FormulaTargets *targets = g_targets;
+    if (!targets)
+        return;
+    targets->setEquationBoxText(formula);
+    Mind();
+    const QString result = EvalFormula(targets->equationBoxText());
+    targets->setAnswerText(k, result);
+}
+
+void Solve()
+{
+    if (!g_targets)
+        return;
+    try {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int k = 1; k <= 12; ++k) {
+                const QString formula = vortex().formula(k);
+                if (formula.size() > 2)
+                    EvaluateAnswerFormula(k, formula);
+            }
+        }
+    } catch (const std::exception &) {
+        // A failure ends the recalculation silently; answers written so far stay.
+    }
+}

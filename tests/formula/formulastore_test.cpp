@@ -1,0 +1,2 @@
+#include "formula/formulastore.h"
+#include "testenv.h"
