@@ -1,0 +1,256 @@
+#include "files/schemecodec.h"
+
+#include "common/numbers.h"
+#include "common/vberror.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+
+constexpr RecFieldPlace Places[] = {
+    {0, 200},   // Text
+    {200, 15},  // Left
+    {215, 15},  // Top
+    {230, 15},  // Width
+    {245, 4},   // Visible
+    {249, 30},  // Heading
+    {279, 150}, // Formula
+    {429, 4},   // Graph
+    {433, 30},  // Caption
+    {463, 5},   // Height
+    {468, 1},   // Border
+    {469, 4},   // Bold
+    {473, 7},   // BackColor
+    {480, 1},   // Align
+};
+
+QString TrimBlanks(const QString &text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// Splits on commas and line ends; a line end counts as one separator.
+QStringList SplitItems(const QByteArray &content)
+{
+    QString text = QString::fromLatin1(content);
+    // The line end after the last item separates nothing.
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    text.replace(QLatin1String("\r\n"), QLatin1String(","));
+    text.replace(QLatin1Char('\n'), QLatin1Char(','));
+    text.replace(QLatin1Char('\r'), QLatin1Char(','));
+    return text.split(QLatin1Char(','));
+}
+
+int CountOf(qint64 length, bool rounded)
+{
+    if (rounded)
+        return int(std::llround(double(length) / SchemeRecordSize));
+    return int(length / SchemeRecordSize);
+}
+
+void ReadRecords(const QString &path, SchemeRecords &records, bool rounded)
+{
+    records = BlankRecords();
+    QFile file(path);
+    if (!file.exists())
+        return;  // holds no records; reading never creates it
+    if (!file.open(QIODevice::ReadOnly))
+        throw VbError(75, "ReadSchemeRecords", "Path/File access error");
+    const int count = CountOf(file.size(), rounded);
+    if (count > SchemeRecordCount)
+        throw VbError(9, "ReadSchemeRecords", "Subscript out of range");
+    for (int r = 1; r <= count; ++r) {
+        QByteArray bytes = file.read(SchemeRecordSize);
+        // A last record lying partly in the file keeps blanks where it ends.
+        if (bytes.size() < SchemeRecordSize)
+            bytes.append(QByteArray(SchemeRecordSize - bytes.size(), ' '));
+        records[r] = SchemeRecord::FromBytes(bytes);
+    }
+}
+
+}  // namespace
+
+RecFieldPlace FieldPlace(RecField field) { return Places[int(field)]; }
+
+SchemeRecord SchemeRecord::Blank()
+{
+    SchemeRecord record;
+    record.m_bytes.fill(' ');
+    return record;
+}
+
+SchemeRecord SchemeRecord::FromBytes(const QByteArray &bytes)
+{
+    SchemeRecord record;
+    record.m_bytes = bytes.left(SchemeRecordSize);
+    if (record.m_bytes.size() < SchemeRecordSize)
+        record.m_bytes.append(QByteArray(SchemeRecordSize - record.m_bytes.size(), '\0'));
+    return record;
+}
+
+void SchemeRecord::setText(RecField field, const QString &text)
+{
+    const RecFieldPlace place = FieldPlace(field);
+    QString value = text;
+    value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    value.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // toLatin1 writes "?" for a character Latin-1 cannot hold.
+    QByteArray bytes = value.toLatin1().left(place.width);
+    bytes.append(QByteArray(place.width - bytes.size(), ' '));
+    m_bytes.replace(place.offset, place.width, bytes);
+}
+
+void SchemeRecord::setNumber(RecField field, float value, const QLocale &locale)
+{
+    // Single precision in the locale's form: seven significant digits.
+    QString text = TextOfValue(value);
+    if (text.startsWith(QLatin1Char(' ')))
+        text.remove(0, 1);
+    if (text.startsWith(QLatin1Char('.')))
+        text.prepend(QLatin1Char('0'));
+    else if (text.startsWith(QLatin1String("-.")))
+        text.insert(1, QLatin1Char('0'));
+    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    setText(field, text);
+}
+
+void SchemeRecord::setFlag(RecField field, bool on) { setText(field, on ? "True" : "Fals"); }
+
+QByteArray SchemeRecord::raw(RecField field) const
+{
+    const RecFieldPlace place = FieldPlace(field);
+    return m_bytes.mid(place.offset, place.width);
+}
+
+QString SchemeRecord::text(RecField field) const
+{
+    QString value = TrimBlanks(QString::fromLatin1(raw(field)));
+    value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return value;
+}
+
+double SchemeRecord::number(RecField field, const QLocale &locale) const
+{
+    return StrictValueOfText(QString::fromLatin1(raw(field)), locale);
+}
+
+int SchemeRecord::wholeNumber(RecField field, const QLocale &locale) const
+{
+    const double value = RoundHalfEven(number(field, locale));
+    if (!(value >= -32768 && value <= 32767))
+        throw VbError(6, "SchemeRecord", "Overflow");
+    return int(value);
+}
+
+bool SchemeRecord::flag(RecField field) const { return raw(field) == "True"; }
+
+SchemeRecords BlankRecords()
+{
+    SchemeRecords records;
+    records.fill(SchemeRecord::Blank());
+    return records;
+}
+
+QByteArray EncodeRecords(const SchemeRecords &records)
+{
+    QByteArray bytes;
+    bytes.reserve(SchemeRecordSize * SchemeRecordCount);
+    for (int r = 1; r <= SchemeRecordCount; ++r)
+        bytes.append(records[r].bytes());
+    return bytes;
+}
+
+int WholeRecordCount(qint64 length) { return CountOf(length, false); }
+int RoundedRecordCount(qint64 length) { return CountOf(length, true); }
+
+void ReadSchemeRecords(const QString &path, SchemeRecords &records) { ReadRecords(path, records, false); }
+
+void ReadSharedSchemeRecords(const QString &path, SchemeRecords &records) { ReadRecords(path, records, true); }
+
+QString FileNumberText(double value)
+{
+    QString text = TextOfValue(value);
+    if (text.startsWith(QLatin1Char(' ')))
+        text.remove(0, 1);
+    return text;
+}
+
+QString FileNumberText(float value)
+{
+    QString text = TextOfValue(value);
+    if (text.startsWith(QLatin1Char(' ')))
+        text.remove(0, 1);
+    return text;
+}
+
+bool IsPositionItem(int item)
+{
+    if (item >= 1 && item <= 216)
+        return item % 3 != 1;  // value items are 1, 4, 7, ... (3n-2 and 178+3k)
+    return item == 218 || item == 219;
+}
+
+QByteArray EncodeMainLine(const MainItems &items)
+{
+    QStringList texts;
+    texts.reserve(SchemeMainItemCount);
+    for (int i = 1; i <= SchemeMainItemCount; ++i) {
+        if (i == 217)
+            texts << QString::number(qint64(items[i]));
+        else if (IsPositionItem(i))
+            texts << FileNumberText(float(items[i]));
+        else
+            texts << FileNumberText(items[i]);
+    }
+    return texts.join(QLatin1Char(',')).toLatin1() + "\r\n";
+}
+
+QStringList DecodeMainItems(const QByteArray &content)
+{
+    const QStringList all = SplitItems(content);
+    if (all.size() < SchemeMainItemCount)
+        throw VbError(62, "LoadSchemeFiles", "Input past end of file");
+    QStringList items;
+    items.reserve(SchemeMainItemCount + 1);
+    items << QString();
+    for (int i = 0; i < SchemeMainItemCount; ++i)
+        items << all.at(i);
+    return items;
+}
+
+double ItemNumber(const QString &item) { return StrictValueOfText(item, QLocale::c()); }
+
+QByteArray EncodePieLine(const std::array<double, SchemePieItemCount> &percentages)
+{
+    QStringList texts;
+    for (double p : percentages)
+        texts << FileNumberText(p);
+    return texts.join(QLatin1Char(',')).toLatin1() + "\r\n";
+}
+
+std::array<double, SchemePieItemCount> DecodePieLine(const QByteArray &content)
+{
+    const QStringList all = SplitItems(content);
+    if (all.size() < SchemePieItemCount)
+        throw VbError(62, "LoadSchemeFiles", "Input past end of file");
+    std::array<double, SchemePieItemCount> values{};
+    for (int i = 0; i < SchemePieItemCount; ++i)
+        values[i] = ItemNumber(all.at(i));
+    return values;
+}
+
+QByteArray ReadWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw VbError(53, "LoadSchemeFiles", "File not found");
+    return file.readAll();
+}
