@@ -64,6 +64,7 @@ PageBlock Table()
     PageBlock b;
     b.kind = PageBlock::Table;
     b.text = QStringLiteral("valid-entries");
+    b.size = 4500;
     return b;
 }
 

@@ -1,0 +1,523 @@
+// The help program driven offscreen: frame, index, pages, lesson chain, links.
+#include "helpart.h"
+#include "helpframe.h"
+#include "helppage.h"
+#include "linkopener.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <set>
+
+using namespace help;
+
+namespace {
+
+class RecordingLinkOpener : public LinkOpener {
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        opened.push_back(url);
+        return succeed;
+    }
+    std::vector<QUrl> opened;
+    bool succeed = true;
+};
+
+// The index as the user sees it: label, top in twips, caption, tooltip, page.
+struct Row {
+    const char *label;
+    int y;
+    const char *caption;
+    const char *tooltip;
+    const char *page;
+};
+const Row kIndex[] = {
+    {"Label1", 120, "Getting Started", "", nullptr},
+    {"Label12", 480, "Scheme", "Scheme Overview", "frmScheme"},
+    {"Label2", 720, "Graphing", "Graph Overview", "frmGraphs"},
+    {"Label3", 960, "Opening/Saving", "Opening/Saving data", "frmOpenSave"},
+    {"Label4", 1200, "Options", "Changing Options", "frmOpt"},
+    {"Label5", 1440, "Printing", "Printing Screens", "frmPrint"},
+    {"Label6", 1680, "Using Tray Icons", "Switching between tasks", "frmTray"},
+    {"Label7", 1920, "Equation Box", "Usig the Equation Box", "frmEbox"},
+    {"Label8", 2340, "Using Scheme", "", nullptr},
+    {"Label9", 2720, "Add Input Box", "Add boxes for data", "frmDragIn"},
+    {"Label10", 2960, "Add Answer Box", "Add boxes for answers", "frmDragAns"},
+    {"Label11", 3200, "Add Labels", "Labeling your data", "frmLabels"},
+    {"Label25", 3440, "Add Grouping Box", "Add a Grouping Box", "frmGroup"},
+    {"Label13", 3680, "Using Operators", "Drag and Drop Operators", "frmOperates"},
+    {"Label14", 3920, "Selecting Data", "Drag and select components", "frmSelect"},
+    {"Label15", 4160, "Popup Menus", "Using Popup Menus", "frmPop"},
+    {"Label21", 4400, "Enter Formulas", "Manual formula entry", "frmFormula"},
+    {"Label27", 4640, "Analyze Formulas", "Find errors in formulas", "frmAnalyze"},
+    {"Label28", 4880, "Build Equation", "Click & Build Equations", "frmClickAdd"},
+    {"Label17", 5280, "Using Graphs", "", nullptr},
+    {"Label22", 5640, "Enter Data", "Entering graph data", "frmDataE"},
+    {"Label23", 5880, "Create Graph", "Creating your Graph", "frmCreate"},
+    {"Label24", 6120, "Send Graph", "Send Graph to Scheme", "frmSend"},
+    {"Label16", 6495, "How To", "Learn Tallory techniques", nullptr},
+    {"Label29", 6840, "Sharing Schemes", "Sharing Schemes", "shareme"},
+    {"Label18", 7080, "Online Schemes", "Online Schemes", "frmLesson1"},
+    {"Label19", 7320, "Online Tips", "Online Tips", "frmLsn2P1"},
+    {"Label26", 7560, "Valid Entries", "Valid Entries", "frmValid"},
+    {"Label20", 7920, "Exit Help", "Back to Main index", nullptr},
+};
+
+// Every page: name, title, height in twips.
+struct PageRow {
+    const char *name;
+    const char *title;
+    int height;
+};
+const PageRow kPages[] = {
+    {"first", "Welcome to Tallory", 10920},
+    {"frmScheme", "Scheme Features Overview", 11520},
+    {"frmGraphs", "Graphs Features Overview", 9255},
+    {"frmOpenSave", "Opening and Saving a file", 9090},
+    {"frmOpt", "Tallory Options", 7005},
+    {"frmPrint", "Printing with Tallory", 7935},
+    {"frmTray", "Using Tray Icons", 9900},
+    {"frmEbox", "Equation Box", 9900},
+    {"frmDragIn", "Adding an Input Box", 10095},
+    {"frmDragAns", "Adding an Answer Box", 11430},
+    {"frmLabels", "Adding Labels", 10950},
+    {"frmGroup", "Adding a Grouping Box", 10095},
+    {"frmOperates", "Performing Operations", 11175},
+    {"frmSelect", "Selecting Components", 9900},
+    {"frmPop", "Popup Menus ", 9525},
+    {"frmFormula", "Entering Formulas", 17520},
+    {"frmAnalyze", "Analyze Formulas", 10485},
+    {"frmDataE", "Enter Graph Data", 7530},
+    {"frmCreate", "Create Your Graph", 7890},
+    {"frmSend", "Send Graph to Scheme", 9900},
+    {"shareme", "Sharing Schemes", 11190},
+    {"frmLesson1", "Online Schemes", 8865},
+    {"frmLsn2P1", "Online Tips", 6780},
+    {"frmValid", "Valid Entries", 10545},
+    {"frmClickAdd", "Click and Build Equations", 10440},
+    {"frmClick2", "Click and Build Equations, continued", 8730},
+    {"frmClick3", "Click and Build Equations, continued", 7935},
+    {"frmClick4", "Click and Build Equations, continued", 9255},
+    {"frmClick5", "Click and Build Equations, continued", 8850},
+};
+
+void FlushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class HelpTest : public TalloryTest {
+protected:
+    void SetUp() override
+    {
+        TalloryTest::SetUp();
+        frame = std::make_unique<HelpFrame>(&opener);
+        frame->show();
+        FlushDeletes();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        FlushDeletes();
+    }
+
+    QLabel *IndexLabel(const char *name) const
+    {
+        return frame->IndexPanel()->findChild<QLabel *>(QString::fromLatin1(name));
+    }
+    void Click(QWidget *w)
+    {
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    }
+    void ClickTopic(const char *name) { Click(IndexLabel(name)); }
+    // The only open page; fails the test when there is not exactly one.
+    HelpPage *OnlyPage()
+    {
+        const QList<HelpPage *> pages = frame->OpenPages();
+        EXPECT_EQ(pages.size(), 1);
+        return pages.size() == 1 ? pages.front() : nullptr;
+    }
+    QString PageName() { HelpPage *p = OnlyPage(); return p ? p->objectName() : QString(); }
+    QLabel *Nav(const char *caption)
+    {
+        HelpPage *p = OnlyPage();
+        return p ? p->findChild<QLabel *>(QString::fromLatin1(caption)) : nullptr;
+    }
+
+    RecordingLinkOpener opener;
+    std::unique_ptr<HelpFrame> frame;
+};
+
+} // namespace
+
+TEST_F(HelpTest, FrameHasItsCaptionSizeAndPlace)
+{
+    EXPECT_EQ(frame->windowTitle(), QString("Tallory   Help"));
+    EXPECT_EQ(frame->objectName(), QString("MDIFormHelp"));
+    EXPECT_EQ(frame->frameGeometry().size(), QSize(801, 564));   // 12015 x 8460 twips
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((frame->frameGeometry().center() - screen.center()).manhattanLength(), 2);
+    EXPECT_FALSE(frame->windowIcon().isNull());
+}
+
+TEST_F(HelpTest, IndexPanelIsFixedAtTheLeftEdge)
+{
+    QWidget *panel = frame->IndexPanel();
+    EXPECT_EQ(panel->objectName(), QString("Picture1"));
+    EXPECT_EQ(panel->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(panel->width(), 156);   // 2340 twips
+    EXPECT_EQ(panel->height(), frame->height());
+    EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(39, 50, 58));
+    EXPECT_EQ(frame->PageArea()->geometry().left(), 156);
+
+    frame->resize(1400, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->width(), 156);
+    EXPECT_EQ(panel->height(), frame->height());
+    EXPECT_EQ(OnlyPage()->size(), QSize(631, 728));   // 9465 x 10920 twips
+}
+
+TEST_F(HelpTest, IndexShowsEveryRowAtItsPlaceWithCaptionTooltipAndCursor)
+{
+    int labels = 0;
+    for (const Row &row : kIndex) {
+        SCOPED_TRACE(row.label);
+        QLabel *label = IndexLabel(row.label);
+        ASSERT_NE(label, nullptr);
+        ++labels;
+        EXPECT_EQ(label->text(), QString(row.caption));
+        EXPECT_EQ(label->toolTip(), QString(row.tooltip));
+        EXPECT_DOUBLE_EQ(label->property("Top").toDouble(), row.y);
+        EXPECT_EQ(label->y(), qRound(row.y / 15.0));
+        const bool topic = row.page != nullptr;
+        const bool big = !topic;   // headings and "Exit Help"
+        EXPECT_DOUBLE_EQ(label->property("Left").toDouble(), big ? 360 : 600);
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), big ? 9.75 : 8.25);
+        EXPECT_EQ(label->font().family(), QString("Arial"));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+        const bool hand = topic || QString(row.label) == "Label20";
+        EXPECT_EQ(label->testAttribute(Qt::WA_SetCursor), hand);
+        if (hand) {
+            EXPECT_EQ(label->cursor().shape(), Qt::BitmapCursor);
+            EXPECT_EQ(label->cursor().hotSpot(), QPoint(5, 0));
+        }
+    }
+    EXPECT_EQ(labels, 29);
+    EXPECT_EQ(frame->IndexPanel()->findChildren<QLabel *>().size(), 29);
+}
+
+TEST_F(HelpTest, HandCursorIsAMonochromeHandWithTheTipAtItsHotSpot)
+{
+    const QImage image = HandCursorImage().toImage();
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    std::set<QRgb> colours;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb c = image.pixel(x, y);
+            colours.insert(qAlpha(c) == 0 ? 0u : c);
+        }
+    EXPECT_EQ(colours, (std::set<QRgb>{0u, qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+    // The fingertip: the hot spot is drawn, and nothing lies above the finger.
+    EXPECT_NE(qAlpha(image.pixel(5, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(20, 0)), 0);
+    EXPECT_EQ(HandCursor().hotSpot(), QPoint(5, 0));
+}
+
+TEST_F(HelpTest, StartsWithTheWelcomePageAloneAtTheTopLeft)
+{
+    HelpPage *page = OnlyPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), QString("first"));
+    EXPECT_EQ(page->pos(), QPoint(0, 0));
+    EXPECT_DOUBLE_EQ(page->property("Left").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(page->property("Top").toDouble(), 0);
+    EXPECT_EQ(frame->PageArea()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(frame->CurrentPage(), page);
+}
+
+TEST_F(HelpTest, EveryTopicShowsItsPageAloneAtTheTop)
+{
+    for (const Row &row : kIndex) {
+        if (!row.page)
+            continue;
+        SCOPED_TRACE(row.label);
+        frame->PageArea()->verticalScrollBar()->setValue(100);
+        ClickTopic(row.label);
+        FlushDeletes();
+        HelpPage *page = OnlyPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->objectName(), QString(row.page));
+        EXPECT_EQ(page->pos(), QPoint(0, 0));
+        EXPECT_EQ(frame->PageArea()->verticalScrollBar()->value(), 0);
+        EXPECT_TRUE(page->isVisible());
+    }
+}
+
+TEST_F(HelpTest, ClickingTheShownTopicLoadsItsPageAfresh)
+{
+    ClickTopic("Label21");
+    QPointer<HelpPage> before = OnlyPage();
+    ASSERT_FALSE(before.isNull());
+    frame->PageArea()->verticalScrollBar()->setValue(300);
+    ClickTopic("Label21");
+    FlushDeletes();
+    EXPECT_TRUE(before.isNull());   // the old page is gone
+    EXPECT_EQ(PageName(), QString("frmFormula"));
+    EXPECT_EQ(frame->PageArea()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(HelpTest, HeadingsAndTheWelcomeSiteLineDoNotReactToClicks)
+{
+    QPointer<HelpPage> welcome = OnlyPage();
+    for (const char *heading : {"Label1", "Label8", "Label17", "Label16"})
+        ClickTopic(heading);
+    HelpPage *page = OnlyPage();
+    ASSERT_NE(page, nullptr);
+    Click(page->findChild<QLabel *>("Para1"));
+    FlushDeletes();
+    EXPECT_EQ(OnlyPage(), welcome.data());
+    EXPECT_TRUE(page->findChild<QLabel *>("Para1")->text().contains(SiteHost()));
+    EXPECT_TRUE(opener.opened.empty());
+}
+
+TEST_F(HelpTest, LessonChainGoesForwardBackAndHome)
+{
+    ClickTopic("Label28");
+    EXPECT_EQ(PageName(), QString("frmClickAdd"));
+    EXPECT_EQ(Nav("Previous"), nullptr);
+
+    const char *chain[] = {"frmClickAdd", "frmClick2", "frmClick3", "frmClick4", "frmClick5"};
+    for (int i = 1; i < 5; ++i) {
+        Click(Nav("Next"));
+        FlushDeletes();
+        EXPECT_EQ(PageName(), QString(chain[i]));
+        EXPECT_EQ(frame->PageArea()->verticalScrollBar()->value(), 0);
+    }
+    EXPECT_EQ(Nav("Next"), nullptr);
+    for (int i = 3; i >= 0; --i) {
+        frame->PageArea()->verticalScrollBar()->setValue(200);
+        Click(Nav("Previous"));
+        FlushDeletes();
+        EXPECT_EQ(PageName(), QString(chain[i]));
+        EXPECT_EQ(frame->PageArea()->verticalScrollBar()->value(), 0);
+    }
+    for (int i = 1; i < 5; ++i)
+        Click(Nav("Next"));
+    Click(Nav("Done"));
+    FlushDeletes();
+    EXPECT_EQ(PageName(), QString("first"));
+    EXPECT_EQ(OnlyPage()->pos(), QPoint(0, 0));
+}
+
+TEST_F(HelpTest, NavigationLabelsSitAtTheirRowsWithTooltipAndHand)
+{
+    struct NavRow { const char *page; int y; bool previous; const char *forward; };
+    const NavRow navs[] = {
+        {"frmClickAdd", 9960, false, "Next"}, {"frmClick2", 8160, true, "Next"},
+        {"frmClick3", 7200, true, "Next"},    {"frmClick4", 8640, true, "Next"},
+        {"frmClick5", 8160, true, "Done"},
+    };
+    ClickTopic("Label28");
+    for (const NavRow &n : navs) {
+        SCOPED_TRACE(n.page);
+        ASSERT_EQ(PageName(), QString(n.page));
+        std::vector<std::pair<QLabel *, int>> labels = {{Nav(n.forward), 7680}};
+        if (n.previous)
+            labels.push_back({Nav("Previous"), 6480});
+        for (auto [label, x] : labels) {
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->toolTip(), QString("Next page"));
+            EXPECT_DOUBLE_EQ(label->property("Left").toDouble(), x);
+            EXPECT_DOUBLE_EQ(label->property("Top").toDouble(), n.y);
+            EXPECT_TRUE(label->font().italic());
+            EXPECT_EQ(label->cursor().shape(), Qt::BitmapCursor);
+            EXPECT_EQ(label->cursor().hotSpot(), QPoint(5, 0));
+        }
+        Click(Nav(n.forward));
+        FlushDeletes();
+    }
+    EXPECT_EQ(PageName(), QString("first"));
+}
+
+TEST_F(HelpTest, TopicClickDuringTheLessonClosesItAndTheLessonRestarts)
+{
+    ClickTopic("Label28");
+    Click(Nav("Next"));
+    Click(Nav("Next"));
+    FlushDeletes();
+    ASSERT_EQ(PageName(), QString("frmClick3"));
+    ClickTopic("Label9");
+    FlushDeletes();
+    EXPECT_EQ(PageName(), QString("frmDragIn"));
+    ClickTopic("Label28");
+    FlushDeletes();
+    EXPECT_EQ(PageName(), QString("frmClickAdd"));
+}
+
+TEST_F(HelpTest, ManyClicksLeaveExactlyOnePage)
+{
+    const char *clicks[] = {"Label12", "Label28", "Label12", "Label18", "Label21", "Label21",
+                            "Label19", "Label26", "Label29", "Label2"};
+    for (const char *c : clicks) {
+        ClickTopic(c);
+        EXPECT_EQ(frame->OpenPages().size(), 1);
+        if (QLabel *next = Nav("Next")) {   // only on the lesson's first page
+            Click(next);
+            EXPECT_EQ(frame->OpenPages().size(), 1);
+        }
+    }
+    FlushDeletes();
+    // Nothing left behind anywhere in the program but the one page.
+    int pages = 0;
+    for (QWidget *w : QApplication::allWidgets())
+        pages += qobject_cast<HelpPage *>(w) != nullptr;
+    EXPECT_EQ(pages, 1);
+}
+
+TEST_F(HelpTest, LinkPagesHandTheirAddressToTheOpenerEachClick)
+{
+    struct Link { const char *topic; const char *path; int x; int y; };
+    const Link links[] = {{"Label18", "Schemes.htm", 480, 2160}, {"Label19", "tips.htm", 720, 1680}};
+    for (const Link &l : links) {
+        SCOPED_TRACE(l.path);
+        opener.opened.clear();
+        ClickTopic(l.topic);
+        HelpPage *page = OnlyPage();
+        ASSERT_NE(page, nullptr);
+        QLabel *link = page->findChild<QLabel *>("Label1");
+        ASSERT_NE(link, nullptr);
+        const QString caption = SiteHost() + "/" + l.path;
+        EXPECT_EQ(link->text(), caption);
+        EXPECT_DOUBLE_EQ(link->property("Left").toDouble(), l.x);
+        EXPECT_DOUBLE_EQ(link->property("Top").toDouble(), l.y);
+        EXPECT_DOUBLE_EQ(link->property("Height").toDouble(), 375);
+        EXPECT_TRUE(link->font().bold());
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 64));
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+        Click(link);
+        Click(link);
+        FlushDeletes();
+        ASSERT_EQ(opener.opened.size(), 2u);
+        EXPECT_EQ(opener.opened[0], QUrl("https://" + caption));
+        EXPECT_EQ(opener.opened[1], QUrl("https://" + caption));
+        EXPECT_EQ(OnlyPage(), page);
+    }
+    EXPECT_EQ(SiteHost(), QString(TALLORY_SITE_HOST));
+}
+
+TEST_F(HelpTest, ALinkThatCannotOpenLeavesThePageAsItWas)
+{
+    opener.succeed = false;
+    ClickTopic("Label18");
+    FlushDeletes();
+    QPointer<HelpPage> page = OnlyPage();
+    ASSERT_FALSE(page.isNull());
+    frame->PageArea()->verticalScrollBar()->setValue(40);
+    const int scrolled = frame->PageArea()->verticalScrollBar()->value();
+    const int childCount = page->children().size();
+    Click(page->findChild<QLabel *>("Label1"));
+    QApplication::processEvents();
+    FlushDeletes();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(OnlyPage(), page.data());
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->children().size(), childCount);
+    EXPECT_EQ(frame->PageArea()->verticalScrollBar()->value(), scrolled);
+    EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(HelpTest, LinkAddressesAreOnlyPlainHttps)
+{
+    EXPECT_EQ(LinkAddress("tallory.example.org/tips.htm"), QUrl("https://tallory.example.org/tips.htm"));
+    EXPECT_FALSE(LinkAddress("").isValid());
+    EXPECT_FALSE(LinkAddress("user@evil.example/x").isValid());
+    EXPECT_FALSE(frame->OpenLink("bad host name/x y"));
+    EXPECT_TRUE(opener.opened.empty());
+}
+
+TEST_F(HelpTest, EveryPageHasItsTitleSizeAndFitsItsContent)
+{
+    ASSERT_EQ(PageSpecs().size(), 29);
+    for (const PageRow &row : kPages) {
+        SCOPED_TRACE(row.name);
+        frame->ShowTopicPage(row.name);
+        FlushDeletes();
+        HelpPage *page = OnlyPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->objectName(), QString(row.name));
+        const bool formula = QString(row.name) == "frmFormula";
+        EXPECT_EQ(page->size(), QSize(qRound((formula ? 9420 : 9465) / 15.0), qRound(row.height / 15.0)));
+        QLabel *title = page->findChild<QLabel *>("lblTitle");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), QString(row.title));
+        EXPECT_EQ(title->font().pointSizeF(), 11.25);
+        EXPECT_DOUBLE_EQ(title->property("Left").toDouble(), QString(row.name) == "shareme" ? 600 : 480);
+        EXPECT_DOUBLE_EQ(title->property("Top").toDouble(), 240);
+
+        // Nothing overlaps, nothing reaches past the page or into the row of
+        // the navigation labels, and every picture is really there.
+        QLabel *nav = page->findChild<QLabel *>("Next");
+        if (!nav)
+            nav = page->findChild<QLabel *>("Done");
+        const int bottom = nav ? nav->y() : page->height();
+        QList<QRect> taken;
+        int paragraphs = 0;
+        for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QString name = w->objectName();
+            if (name == "Next" || name == "Done" || name == "Previous")
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_LE(w->geometry().bottom(), bottom);
+            EXPECT_LE(w->geometry().right(), page->width());
+            if (!name.startsWith("Bulb") && !name.startsWith("Prohibit"))
+                for (const QRect &r : taken)
+                    EXPECT_FALSE(r.intersects(w->geometry()));
+            if (!name.startsWith("Bulb") && !name.startsWith("Prohibit"))
+                taken << w->geometry();
+            if (name.startsWith("Para")) {
+                ++paragraphs;
+                EXPECT_FALSE(static_cast<QLabel *>(w)->text().trimmed().isEmpty());
+            }
+            if (name.startsWith("Picture")) {
+                auto *pic = static_cast<QLabel *>(w);
+                EXPECT_FALSE(pic->pixmap().isNull());
+                EXPECT_GT(pic->width(), 40);
+                EXPECT_GT(pic->height(), 40);
+            }
+        }
+        EXPECT_GE(paragraphs, 1);
+    }
+}
+
+TEST_F(HelpTest, TallPagesScrollTheirAreaButNotTheIndex)
+{
+    ClickTopic("Label21");
+    QScrollBar *bar = frame->PageArea()->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GE(bar->maximum(), 1168 - frame->height());
+    const QRect panel = frame->IndexPanel()->geometry();
+    QLabel *exit = IndexLabel("Label20");
+    const QPoint exitPos = exit->mapTo(frame.get(), QPoint(0, 0));
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(OnlyPage()->mapTo(frame.get(), QPoint(0, 0)).y(), -bar->maximum());
+    EXPECT_EQ(frame->IndexPanel()->geometry(), panel);
+    EXPECT_EQ(exit->mapTo(frame.get(), QPoint(0, 0)), exitPos);
+    EXPECT_FALSE(frame->PageArea()->isAncestorOf(frame->IndexPanel()));
+}
+
+TEST_F(HelpTest, ExitHelpClosesTheFrame)
+{
+    ASSERT_TRUE(frame->isVisible());
+    ClickTopic("Label20");
+    EXPECT_FALSE(frame->isVisible());
+}
