@@ -1,0 +1,253 @@
+#include "surface/answerbox.h"
+
+#include "common/interaction.h"
+#include "common/numbers.h"
+#include "common/vbcolor.h"
+#include "common/vberror.h"
+#include "common/windowutil.h"
+#include "formula/evaluator.h"
+#include "formula/formulastore.h"
+#include "surface/highlight.h"
+#include "surface/schemewindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <exception>
+
+namespace {
+
+const QString Tallory = QStringLiteral("Tallory");
+
+void SetEquationBox(const QString &text)
+{
+    if (FormulaTargets *targets = formulaTargets())
+        targets->setEquationBoxText(text);
+}
+
+QString EquationBox()
+{
+    FormulaTargets *targets = formulaTargets();
+    return targets ? targets->equationBoxText() : QString();
+}
+
+} // namespace
+
+AnswerBox::AnswerBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m_face(this)
+{
+    setObjectName(QStringLiteral("A%1").arg(n));
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(9.75);
+    setFont(f);
+    setAlignment(Qt::AlignCenter);
+    setCursor(Qt::CrossCursor);
+    setToolTip(n < 10 ? QStringLiteral("Answer %1").arg(n) : QStringLiteral("Answer%1").arg(n));
+    setMouseTracking(true);
+    m_face.width = 1215;
+    m_face.height = 375;
+    m_face.back = HighlightColor;
+    m_face.fore = 0x400000;
+    m_face.place();
+    m_face.paint();
+    QLineEdit::setText(QStringLiteral("0"));
+    NoContextMenu(this);
+    connect(this, &QLineEdit::textChanged, this, [this] { changeStep(); });
+
+    hide();
+}
+
+QMenu *AnswerBox::ownMenu()
+{
+    if (m_menu)
+        return m_menu;
+    const int n = m_number;
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("mnuA%1Digits").arg(n));
+    m_menu->setTitle(QStringLiteral("A%1Digits").arg(n));
+    QAction *two = m_menu->addAction(QStringLiteral("2 Decimal Places"));
+    two->setObjectName(n == 9 ? QStringLiteral("mnu92d") : QStringLiteral("mnu%1d2").arg(n));
+    QAction *four = m_menu->addAction(QStringLiteral("4 Decimal Places"));
+    four->setObjectName(QStringLiteral("mnu%1d4").arg(n));
+    QAction *re = m_menu->addAction(QStringLiteral("Re-Calculate"));
+    re->setObjectName(QStringLiteral("mnuA%1re").arg(n));
+    QAction *lock = m_menu->addAction(QStringLiteral("Formula Data"));
+    lock->setObjectName(QStringLiteral("mnuA%1Lock").arg(n));
+    QObject::connect(two, &QAction::triggered, this, [this] { roundTo(2); });
+    QObject::connect(four, &QAction::triggered, this, [this] { roundTo(4); });
+    QObject::connect(re, &QAction::triggered, this, [this] { reCalculate(); });
+    QObject::connect(lock, &QAction::triggered, this, [this] { formulaData(); });
+    return m_menu;
+}
+
+QMenu *AnswerBox::digitsMenu()
+{
+    if (SchemeWindow *scheme = SchemeOf(this)) {
+        WireBoxMenus(*scheme);
+        if (scheme->mnuDigits[m_number])
+            return scheme->mnuDigits[m_number];
+    }
+    return ownMenu();
+}
+
+void AnswerBox::setText(const QString &text)
+{
+    if (text == QLineEdit::text())
+        changeStep();
+    else
+        QLineEdit::setText(text);
+}
+
+void AnswerBox::changeStep()
+{
+    if (text().size() > WidenPast)
+        FitBoxWidth(this);
+}
+
+void AnswerBox::roundTo(int decimals)
+{
+    double value = 0;
+    try {
+        value = StrictValueOfText(text());
+    } catch (const VbError &) {
+        return; // not a number: the box stays as it is
+    }
+    setText(LocaleTextOfValue(RoundAwayFromZero(value, decimals)));
+}
+
+void AnswerBox::reCalculate()
+{
+    const QString formula = vortex().formula(m_number);
+    if (formula.size() < 3)
+        return;
+    try {
+        EvaluateAnswerFormula(m_number, formula);
+    } catch (const std::exception &) {
+        ui().message(QStringLiteral("Invalid Data Entry"), Tallory);
+    }
+}
+
+void AnswerBox::formulaData()
+{
+    SchemeOpenFormulaData(this, m_number);
+}
+
+void AnswerBox::hoverStep()
+{
+    const QString formula = vortex().formula(m_number);
+    if (!formula.isEmpty()) {
+        SchemeHoverFormula(this) = formula;
+        InputColor(this);
+        setToolTip(QStringLiteral("A%1 = ").arg(m_number) + formula);
+    } else {
+        setToolTip(QStringLiteral("Answer %1").arg(m_number));
+    }
+}
+
+void AnswerBox::enterStep()
+{
+    vortex().setFormula(m_number, text());
+    try {
+        Mind();
+        setText(EvalFormula(EquationBox()));
+    } catch (const std::exception &) {
+        ui().message(QStringLiteral("Invalid Entry:   ") + text(), Tallory);
+        setText(QString());
+    }
+}
+
+void AnswerBox::keyPressEvent(QKeyEvent *event)
+{
+    // F1 and F2 (KeyDown).
+    if (event->key() == Qt::Key_F1) {
+        event->accept();
+        try {
+            EvaluateAnswerFormula(m_number, vortex().formula(m_number));
+        } catch (const std::exception &) {
+            ui().message(QStringLiteral("Invalid Data Entry"), Tallory);
+        }
+        return;
+    }
+    if (event->key() == Qt::Key_F2) {
+        event->accept();
+        setText(vortex().formula(m_number));
+        return;
+    }
+
+    // Keys that type no character are the text box's own (Delete, arrows).
+    const QString typed = event->text();
+    if (typed.isEmpty() || event->key() == Qt::Key_Delete) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+
+    // Typing step.
+    const QString upper = typed.toUpper();
+    SetEquationBox(text());
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        enterStep();
+        return;
+    }
+    if (upper == QLatin1String(",")) {
+        event->accept();
+        ui().message(QStringLiteral("Do not use a comma"), Tallory);
+        return;
+    }
+    if (upper != typed) {
+        QKeyEvent converted(event->type(), event->key(), event->modifiers(), upper,
+                            event->isAutoRepeat(), event->count());
+        QLineEdit::keyPressEvent(&converted);
+        event->setAccepted(converted.isAccepted());
+    } else {
+        QLineEdit::keyPressEvent(event);
+    }
+    vortex().setFormula(m_number, text());
+}
+
+void AnswerBox::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        m_leftHeld = true;
+        m_pressPos = event->position().toPoint();
+    } else if (event->button() == Qt::RightButton) {
+        m_rightHeld = true;
+        if (!SchemeBuildMode(this))
+            ui().popup(digitsMenu(), event->globalPosition().toPoint());
+    }
+}
+
+void AnswerBox::mouseMoveEvent(QMouseEvent *event)
+{
+    hoverStep();
+    if (m_leftHeld && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        m_leftHeld = false;
+        StartBoxDrag(this, m_pressPos);
+    }
+    event->accept();
+}
+
+void AnswerBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && m_leftHeld) {
+        m_leftHeld = false;
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    } else if (event->button() == Qt::RightButton && m_rightHeld) {
+        m_rightHeld = false;
+        emit clicked(m_number);
+    }
+}
+
+void AnswerBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
+
+void AnswerBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+}

@@ -1,0 +1,98 @@
+#pragma once
+// Answer box A<n> (n = 1..12, formula token A<n>): shows the value of its formula
+// V<n>, a typed value or formula, an error text, or in build mode the equation
+// being built. Typed keys are upper case, mirrored into the Equation Box one key
+// behind and stored as V<n> after each key; Enter evaluates; F1 evaluates V<n>,
+// F2 shows it. Every change of the text (typing or setText) widens the box past
+// 13 characters and does nothing else.
+//
+// Mouse: any press focuses the box; a right press outside build mode opens the
+// answer's popup "mnuA<n>Digits" (digitsMenu()); a left press that moves starts a
+// drag (boxbase.h); moving over the box shows which boxes its formula uses.
+// A right click raises clicked(n), which build mode takes up.
+#include "surface/boxbase.h"
+
+#include <QLineEdit>
+
+class QAction;
+class QMenu;
+
+class AnswerBox : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(float Left READ Left WRITE setLeft)
+    Q_PROPERTY(float Top READ Top WRITE setTop)
+    Q_PROPERTY(float Width READ Width WRITE setWidth)
+    Q_PROPERTY(float Height READ Height WRITE setHeight)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisibleBox)
+    Q_PROPERTY(QString Text READ text WRITE setText)
+    Q_PROPERTY(uint BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(uint ForeColor READ ForeColor WRITE setForeColor)
+
+public:
+    // Design values: hidden, 1215 x 375, text "0", back 12632319, fore &H400000,
+    // Times New Roman 9.75, centred, cross pointer, tooltip "Answer 1".."Answer 9",
+    // "Answer10".."Answer12", objectName "A<n>". Creates the popup menu.
+    explicit AnswerBox(int n, QWidget *parent = nullptr);
+
+    int number() const { return m_number; }
+
+    float Left() const { return m_face.left; }
+    float Top() const { return m_face.top; }
+    float Width() const { return m_face.width; }
+    float Height() const { return m_face.height; }
+    void setLeft(float twips) { m_face.setLeft(twips); }
+    void setTop(float twips) { m_face.setTop(twips); }
+    void setWidth(float twips) { m_face.setWidth(twips); }
+    void setHeight(float twips) { m_face.setHeight(twips); }
+    bool Visible() const { return !isHidden(); }
+    void setVisibleBox(bool on) { setVisible(on); }
+    uint BackColor() const { return m_face.back; }
+    uint ForeColor() const { return m_face.fore; }
+    void setBackColor(uint colour) { m_face.setBack(colour); }
+    void setForeColor(uint colour) { m_face.setFore(colour); }
+
+    // Writes the text and runs the change step at once (also for the same text).
+    void setText(const QString &text);
+    // The change step: widen past 13 characters.
+    void changeStep();
+
+    // The popup of the answer: the scheme window's mnuDigits[n] (its items wired
+    // to this box), or the box's own menu when the window has none.
+    QMenu *digitsMenu();
+    // The box's own popup "mnuA<n>Digits" with "2 Decimal Places" ("mnu<n>d2";
+    // answer 9 "mnu92d"), "4 Decimal Places" ("mnu<n>d4"), "Re-Calculate"
+    // ("mnuA<n>re"), "Formula Data" ("mnuA<n>Lock"); made on first use.
+    QMenu *ownMenu();
+    bool hasOwnMenu() const { return m_menu != nullptr; }
+
+    // The four commands of the popup.
+    void roundTo(int decimals);
+    void reCalculate();
+    void formulaData();
+
+    // The hover step: tooltip and highlighting of the boxes V<n> uses.
+    void hoverStep();
+
+    static constexpr int WidenPast = 13;
+
+signals:
+    // A right click (build mode appends the box's token).
+    void clicked(int n);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void enterStep();
+    int m_number;
+    BoxFace m_face;
+    QMenu *m_menu = nullptr;
+    bool m_leftHeld = false;
+    bool m_rightHeld = false;
+    QPoint m_pressPos;
+};

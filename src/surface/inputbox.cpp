@@ -1,0 +1,115 @@
+#include "surface/inputbox.h"
+
+#include "common/interaction.h"
+#include "common/windowutil.h"
+#include "formula/formulastore.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPixmap>
+
+InputBox::InputBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m_face(this)
+{
+    setObjectName(QStringLiteral("T%1").arg(n));
+    QFont f(QStringLiteral("Arial Narrow"));
+    f.setPointSizeF(9.75);
+    setFont(f);
+    setAlignment(Qt::AlignCenter);
+    setCursor(Qt::CrossCursor);
+    setToolTip(QStringLiteral("Input %1").arg(n));
+    m_face.width = 1215;
+    m_face.height = 375;
+    m_face.back = 16777215;
+    m_face.fore = 0;
+    m_face.place();
+    m_face.paint();
+    NoContextMenu(this);
+    connect(this, &QLineEdit::textChanged, this, [this] { changeStep(); });
+    hide();
+}
+
+void InputBox::setText(const QString &text)
+{
+    if (text == QLineEdit::text())
+        changeStep();
+    else
+        QLineEdit::setText(text);
+}
+
+void InputBox::changeStep()
+{
+    if (text().size() > WidenPast)
+        FitBoxWidth(this);
+    Solve();
+}
+
+void InputBox::keyPressEvent(QKeyEvent *event)
+{
+    // First-key rule: the first key after the focus came replaces the content.
+    qint16 &count = SchemeKeyCount(this);
+    if (count < 32767)
+        ++count; // held at the top: never back to 0 while the box keeps the focus
+    if (count == 1)
+        setText(QString());
+
+    // Comma filter.
+    if (event->text() == QLatin1String(",")) {
+        event->accept();
+        ui().message(QStringLiteral("Do not use a comma"), QStringLiteral("Tallory"));
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void InputBox::focusOutEvent(QFocusEvent *event)
+{
+    SchemeKeyCount(this) = 0;
+    QLineEdit::focusOutEvent(event);
+}
+
+void InputBox::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton) {
+        m_leftHeld = true;
+        m_pressPos = event->position().toPoint();
+    } else if (event->button() == Qt::RightButton) {
+        m_rightHeld = true;
+    }
+    event->accept();
+}
+
+void InputBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_leftHeld && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        m_leftHeld = false;
+        StartBoxDrag(this, m_pressPos);
+    }
+    event->accept();
+}
+
+void InputBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_leftHeld) {
+        m_leftHeld = false;
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    } else if (event->button() == Qt::RightButton && m_rightHeld) {
+        m_rightHeld = false;
+        emit clicked(m_number);
+    }
+    event->accept();
+}
+
+void InputBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
+
+void InputBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+}
+

@@ -1,0 +1,76 @@
+#pragma once
+// Input box T<n> (n = 1..60, formula token I<n>): the boxes the numbers are typed
+// into. The first key after the box gets the focus replaces its whole text, a comma
+// is refused, and every change of the text (typing or setText from code) widens
+// the box past 12 characters and recalculates every answer.
+//
+// Mouse: any press focuses the box; a left press that moves starts a drag of the
+// box (see StartBoxDrag in boxbase.h); a left click that does not move focuses
+// it. A right click raises clicked(n) (build mode). The toolkit's edit menu never
+// opens.
+#include "surface/boxbase.h"
+
+#include <QLineEdit>
+
+class InputBox : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(float Left READ Left WRITE setLeft)
+    Q_PROPERTY(float Top READ Top WRITE setTop)
+    Q_PROPERTY(float Width READ Width WRITE setWidth)
+    Q_PROPERTY(float Height READ Height WRITE setHeight)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisibleBox)
+    Q_PROPERTY(QString Text READ text WRITE setText)
+    Q_PROPERTY(uint BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(uint ForeColor READ ForeColor WRITE setForeColor)
+
+public:
+    // Design values: hidden, 1215 x 375, empty, white, Arial Narrow 9.75,
+    // centred, cross pointer, tooltip "Input <n>", objectName "T<n>".
+    explicit InputBox(int n, QWidget *parent = nullptr);
+
+    int number() const { return m_number; }
+
+    float Left() const { return m_face.left; }
+    float Top() const { return m_face.top; }
+    float Width() const { return m_face.width; }
+    float Height() const { return m_face.height; }
+    void setLeft(float twips) { m_face.setLeft(twips); }
+    void setTop(float twips) { m_face.setTop(twips); }
+    void setWidth(float twips) { m_face.setWidth(twips); }
+    void setHeight(float twips) { m_face.setHeight(twips); }
+    bool Visible() const { return !isHidden(); }
+    void setVisibleBox(bool on) { setVisible(on); }
+    uint BackColor() const { return m_face.back; }
+    uint ForeColor() const { return m_face.fore; }
+    void setBackColor(uint colour) { m_face.setBack(colour); }
+    void setForeColor(uint colour) { m_face.setFore(colour); }
+
+    // Writes the text and runs the change step at once (also when the text is
+    // the same as before).
+    void setText(const QString &text);
+
+    // The change step: widen past 12 characters, then Solve.
+    void changeStep();
+
+    static constexpr int WidenPast = 12;
+
+signals:
+    // A right click (build mode appends the box's token).
+    void clicked(int n);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    int m_number;
+    BoxFace m_face;
+    bool m_leftHeld = false;
+    bool m_rightHeld = false;
+    QPoint m_pressPos;
+};

@@ -1,0 +1,351 @@
+#include "surface/labelbox.h"
+
+#include "common/interaction.h"
+#include "common/vbcolor.h"
+#include "common/windowutil.h"
+
+#include <QAction>
+#include <QHash>
+#include <QPointer>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+QAction *FindItem(QMenu *menu, const QString &name, const QString &caption);
+}
+
+LabelBox::LabelBox(int n, QWidget *parent) : QTextEdit(parent), m_number(n), m_face(this)
+{
+    setObjectName(QStringLiteral("L%1").arg(n));
+    setAcceptRichText(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameStyle(QFrame::NoFrame);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+    setCursor(Qt::CrossCursor);
+    viewport()->setCursor(Qt::CrossCursor);
+    QString tip = QStringLiteral("Label %1").arg(n);
+    if (n == 10)
+        tip = QStringLiteral("Label10");
+    else if (n == 16)
+        tip = QStringLiteral("LabeL 16");
+    setToolTip(tip);
+    document()->setDocumentMargin(1);
+    m_face.width = 1200;
+    m_face.height = 345;
+    m_face.back = NewLabelColor;
+    m_face.fore = VbBlack;
+    m_face.place();
+    m_face.paint();
+    applyAlignment();
+    NoContextMenu(this);
+    connect(this, &QTextEdit::textChanged, this, &LabelBox::onTextChanged);
+    hide();
+}
+
+int LabelBox::textLength() const
+{
+    const QString t = toPlainText();
+    return int(t.size() + t.count(QLatin1Char('\n')));
+}
+
+void LabelBox::setText(const QString &text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (plain == toPlainText()) {
+        changeStep();
+        return;
+    }
+    // The step runs once the alignment sits on the new lines too.
+    m_lastText = plain;
+    setPlainText(plain);
+    applyAlignment();
+    changeStep();
+}
+
+void LabelBox::onTextChanged()
+{
+    const QString now = toPlainText();
+    if (now == m_lastText)
+        return; // a format change, not a text change
+    m_lastText = now;
+    changeStep();
+}
+
+void LabelBox::changeStep()
+{
+    if (textLength() > WidenPast)
+        FitBoxWidth(this);
+}
+
+void LabelBox::applyAlignment()
+{
+    Qt::Alignment align = Qt::AlignHCenter;
+    if (m_alignment == 0)
+        align = Qt::AlignLeft;
+    else if (m_alignment == 1)
+        align = Qt::AlignRight;
+    const bool blocked = signalsBlocked();
+    blockSignals(true);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(align);
+    all.mergeBlockFormat(format);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(align);
+    document()->setDefaultTextOption(option);
+    blockSignals(blocked);
+}
+
+void LabelBox::setAlignmentCode(int code)
+{
+    m_alignment = (code == 0 || code == 1) ? code : 2;
+    applyAlignment();
+}
+
+void LabelBox::setBorderStyle(int style)
+{
+    m_border = style == 1 ? 1 : 0;
+    if (m_border) {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+bool LabelBox::FontBold() const
+{
+    return font().bold();
+}
+
+void LabelBox::setFontBold(bool on)
+{
+    QFont f = font();
+    f.setBold(on);
+    setFont(f);
+}
+
+void LabelBox::discardTest()
+{
+    const QPointF discard = SchemeDiscardPlace(this);
+    if (m_face.left > discard.x() - 600 && m_face.top > discard.y()) {
+        setText(QString());
+        hide();
+    }
+}
+
+void LabelBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter)
+        setHeight(m_face.height + 200);
+
+    // Typing stops at the longest label the files keep.
+    const QString typed = event->text();
+    const bool types = enter || (!typed.isEmpty() && typed.at(0).isPrint());
+    if (types && !textCursor().hasSelection()) {
+        const int adds = enter ? 2 : int(typed.size());
+        if (textLength() + adds > MaxLength) {
+            event->accept();
+            return;
+        }
+    }
+    if (enter && event->modifiers() != Qt::NoModifier) {
+        // Every Enter starts a plain new line.
+        QKeyEvent plain(event->type(), event->key(), Qt::NoModifier, QStringLiteral("\r"),
+                        event->isAutoRepeat(), event->count());
+        QTextEdit::keyPressEvent(&plain);
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void LabelBox::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText())
+        return;
+    QString add = source->text();
+    add.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QTextCursor cursor = textCursor();
+    const QString selected = cursor.selectedText();
+    int room = MaxLength - textLength() + int(selected.size());
+    QString fitting;
+    for (QChar c : add) {
+        const int cost = c == QLatin1Char('\n') ? 2 : 1;
+        if (cost > room)
+            break;
+        room -= cost;
+        fitting += c;
+    }
+    textCursor().insertText(fitting);
+}
+
+void LabelBox::focusOutEvent(QFocusEvent *event)
+{
+    if (m_face.back == NewLabelColor)
+        setBackColor(SchemeBackColor);
+    QTextEdit::focusOutEvent(event);
+}
+
+void LabelBox::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::RightButton) {
+        QMenu *menu = SchemeLabelMenu(this);
+        auto item = [menu](const char *name) {
+            static const QHash<QString, QString> captions = {
+                {"mnuBorder", "Border"}, {"mnuBold", "Font Bold"}, {"mnuGraphical", "Graphical"},
+                {"mnuLeft", "Left"}, {"mnuCenter", "Center"}, {"mnuRight", "Right"}};
+            return FindItem(menu, QLatin1String(name), captions.value(QLatin1String(name)));
+        };
+        if (QAction *a = item("mnuBorder"))
+            a->setChecked(m_border == 1);
+        if (QAction *a = item("mnuBold"))
+            a->setChecked(FontBold());
+        if (QAction *a = item("mnuGraphical"))
+            a->setChecked(m_face.back == GraphicalLabelColor);
+        if (QAction *a = item("mnuLeft"))
+            a->setEnabled(m_alignment != 0);
+        if (QAction *a = item("mnuRight"))
+            a->setEnabled(m_alignment != 1);
+        if (QAction *a = item("mnuCenter"))
+            a->setEnabled(m_alignment != 2);
+        SchemeLabelMenuIndex(this) = qint16(m_number);
+        ui().popup(menu, event->globalPosition().toPoint());
+        discardTest();
+    } else if (event->button() == Qt::LeftButton) {
+        QPointer<LabelBox> self(this);
+        MoveActiveControl(this, event->globalPosition().toPoint(), [self] {
+            if (self)
+                self->discardTest();
+        });
+    } else {
+        discardTest();
+    }
+}
+
+void LabelBox::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void LabelBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void LabelBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
+
+void LabelBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+}
+
+namespace {
+
+void LabelItem(QWidget *scheme, const std::function<void(LabelBox &, bool)> &step, QAction *action)
+{
+    LabelBox *box = SchemeLabel(scheme, SchemeLabelMenuIndex(scheme));
+    if (box)
+        step(*box, action->isChecked());
+}
+
+QAction *FindItem(QMenu *menu, const QString &name, const QString &caption)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->objectName() == name || a->text() == caption)
+            return a;
+        if (a->menu())
+            if (QAction *inner = FindItem(a->menu(), name, caption))
+                return inner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void WireLabelMenu(QWidget *schemeWindow, QMenu *menu)
+{
+    if (!menu || menu->property("boxWired").toBool())
+        return;
+    menu->setProperty("boxWired", true);
+    auto connectStep = [schemeWindow](QAction *a, std::function<void(LabelBox &, bool)> step) {
+        if (!a)
+            return;
+        QObject::connect(a, &QAction::triggered, schemeWindow,
+                         [schemeWindow, a, step] { LabelItem(schemeWindow, step, a); });
+    };
+    auto justify = [](int code) {
+        return [code](LabelBox &box, bool) {
+            box.setAlignmentCode(code);
+            NoContextMenu(&box); // the box carries the rule again after the change
+        };
+    };
+    auto checkable = [menu](const char *name, const char *caption) {
+        QAction *a = FindItem(menu, QLatin1String(name), QLatin1String(caption));
+        if (a)
+            a->setCheckable(true);
+        return a;
+    };
+    connectStep(FindItem(menu, QStringLiteral("mnuLeft"), QStringLiteral("Left")), justify(0));
+    connectStep(FindItem(menu, QStringLiteral("mnuCenter"), QStringLiteral("Center")), justify(2));
+    connectStep(FindItem(menu, QStringLiteral("mnuRight"), QStringLiteral("Right")), justify(1));
+    connectStep(checkable("mnuBorder", "Border"), [](LabelBox &box, bool on) { box.setBorderStyle(on ? 1 : 0); });
+    connectStep(checkable("mnuBold", "Font Bold"), [](LabelBox &box, bool on) {
+        if (on) {
+            if (box.textLength() < 16)
+                box.setWidth(1500);
+            box.setFontBold(true);
+        } else {
+            box.setFontBold(false);
+        }
+    });
+    connectStep(checkable("mnuGraphical", "Graphical"), [](LabelBox &box, bool on) {
+        if (on) {
+            box.setBackColor(GraphicalLabelColor);
+            box.setBorderStyle(1);
+            box.setFontBold(true);
+            if (box.textLength() < 16)
+                box.setWidth(1500);
+        } else {
+            box.setBackColor(SchemeBackColor);
+            box.setBorderStyle(0);
+            box.setFontBold(false);
+        }
+    });
+}
+
+QMenu *CreateLabelMenu(QWidget *schemeWindow)
+{
+    auto *menu = new QMenu(QStringLiteral("Labels"), schemeWindow);
+    menu->setObjectName(QStringLiteral("mnuLabels"));
+    QMenu *just = menu->addMenu(QStringLiteral("Justification"));
+    just->setObjectName(QStringLiteral("mnuJust"));
+    just->menuAction()->setObjectName(QStringLiteral("mnuJust"));
+    auto add = [](QMenu *m, const QString &caption, const char *name) {
+        QAction *a = m->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    add(just, QStringLiteral("Left"), "mnuLeft")->setEnabled(false);
+    add(just, QStringLiteral("Center"), "mnuCenter")->setEnabled(false);
+    add(just, QStringLiteral("Right"), "mnuRight")->setEnabled(false);
+    add(menu, QStringLiteral("Border"), "mnuBorder");
+    add(menu, QStringLiteral("Font Bold"), "mnuBold");
+    add(menu, QStringLiteral("Graphical"), "mnuGraphical");
+    WireLabelMenu(schemeWindow, menu);
+    return menu;
+}
