@@ -1,0 +1,12 @@
+#pragma once
+// The scheme window's popup menus, built with every item in its order:
+// mnuPopup ("Popup"), mnuOperate ("Operate"), mnuLabels ("Labels") and the
+// answer popups mnuA1Digits..mnuA12Digits. Items carry their own names as
+// objectNames ("mnuCI", "mnuAdd", "mnu92d", ...). The label menu's "Border",
+// "Font Bold" and "Graphical" are checkable: Qt flips their mark when chosen,
+// so a handler reads isChecked() instead of flipping it again.
+class SchemeWindow;
+class QAction;
+class QMenu;
+
+QAction *AddMenuItem(QMenu *menu, const char *name, const char *caption, bool enabled = true);

@@ -1,0 +1,7 @@
+#include "surface/schemehooks.h"
+
+SchemeHooks &Hooks()
+{
+    static SchemeHooks hooks;
+    return hooks;
+}

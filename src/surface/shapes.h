@@ -1,0 +1,39 @@
+#pragma once
+// A grouping rectangle of the scheme window: a rounded rectangle filled with
+// &H80FFFF, white border, drawn beneath the boxes; it never takes the mouse.
+#include <QWidget>
+
+class ShapeBox : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(float Left READ left WRITE setLeft)
+    Q_PROPERTY(float Top READ top WRITE setTop)
+    Q_PROPERTY(float Width READ width_ WRITE setWidth_)
+    Q_PROPERTY(float Height READ height_ WRITE setHeight_)
+    Q_PROPERTY(bool Visible READ visibleFlag WRITE setVisible)
+    Q_PROPERTY(uint FillColor READ fillColor WRITE setFillColor)
+
+public:
+    ShapeBox(int index, float left, float top, float width, float height, QWidget *parent);
+
+    int index() const { return m_index; }
+    float left() const { return m_left; }
+    float top() const { return m_top; }
+    float width_() const { return m_width; }
+    float height_() const { return m_height; }
+    void setLeft(float v) { m_left = v; relayout(); }
+    void setTop(float v) { m_top = v; relayout(); }
+    void setWidth_(float v) { m_width = v; relayout(); }
+    void setHeight_(float v) { m_height = v; relayout(); }
+    bool visibleFlag() const { return !isHidden(); }
+    uint fillColor() const { return m_fill; }
+    void setFillColor(uint c) { m_fill = c; update(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void relayout();
+    int m_index;
+    float m_left, m_top, m_width, m_height;
+    uint m_fill = 8454143;
+};

@@ -1,0 +1,209 @@
+#include "surface/sharedcontrols.h"
+
+#include "common/twips.h"
+#include "surface/icons.h"
+#include "surface/twipwidgets.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+
+SharedControls &Shared()
+{
+    static SharedControls shared;
+    return shared;
+}
+
+static QPointer<QWidget> ownHost;   // the hidden host of EnsureSharedControls
+static QList<QPointer<QObject>> createdControls;
+
+static void Forget()
+{
+    SharedControls &s = Shared();
+    QMdiArea *mdi = s.mdiArea;
+    const int pending = s.GraphPending;
+    s = SharedControls();
+    s.mdiArea = mdi;
+    s.GraphPending = pending;
+}
+
+static TwipLabel *MakeLabel(QWidget *parent, const QString &name, const QString &caption, float l, float t, float w,
+                            float h, uint fore, const QString &family, double points, bool italic = false)
+{
+    auto *label = new TwipLabel(name, caption, l, t, w, h, parent);
+    label->setForeColor(fore);
+    label->setFontSpec(family, points, false, italic);
+    return label;
+}
+
+static TwipLabel *MakeImage(QWidget *parent, const QString &name, const QString &kind, float l, float t, float w,
+                            float h, const QString &tip)
+{
+    auto *image = new TwipLabel(name, QString(), l, t, w, h, parent);
+    image->setPixmap(SurfaceIcon(kind, TwipsToPixels(w), TwipsToPixels(h)));
+    image->setToolTip(tip);
+    image->setCursor(Qt::PointingHandCursor);
+    return image;
+}
+
+// The framed square used as a check box: caption "X" = on.
+static TwipLabel *MakeToggle(QWidget *parent, const QString &name, float l, float t, const QString &tip)
+{
+    auto *chk = new TwipLabel(name, QString(), l, t, 135, 210, parent);
+    chk->setBackColor(0xE0E0E0);
+    chk->setBorderStyle(1);
+    chk->setAlignment(Qt::AlignCenter);
+    chk->setFontSpec(QStringLiteral("Arial"), 6.75, true);
+    chk->setToolTip(tip);
+    chk->setCursor(Qt::PointingHandCursor);
+    chk->setEnabled(false);
+    return chk;
+}
+
+void CreateSharedControls(QWidget *side, QWidget *task)
+{
+    SharedControls &s = Shared();
+    QMdiArea *mdi = s.mdiArea;
+    const int pending = s.GraphPending;
+    // Controls made before (on an own host or another panel) give way.
+    for (const QPointer<QObject> &o : std::as_const(createdControls))
+        delete o.data();
+    createdControls.clear();
+    s = SharedControls();
+    s.mdiArea = mdi;
+    s.GraphPending = pending;
+    s.sidePanel = side;
+    s.taskStrip = task;
+    const int firstChild = side->children().size();
+    const int firstTaskChild = task ? task->children().size() : 0;
+
+    const QString arial = QStringLiteral("Arial"), times = QStringLiteral("Times New Roman");
+    const uint white = 0xFFFFFF, yellow = 0x00FFFF, paleYellow = 0x80FFFF;
+
+    // Shared submenu of the caption strip's "Shared", shown by hovering it.
+    for (int i = 0; i < 2; ++i) {
+        TwipLabel *item = new TwipLabel(i == 0 ? "Label5" : "Label22", i == 0 ? "Open" : "Save", 240, 240 * i,
+                                        855, 255, side);
+        item->setBackColor(6438929);
+        item->setForeColor(white);
+        item->setBorderStyle(1);
+        item->setAlignment(Qt::AlignCenter);
+        item->setFontSpec(arial, 8.25);
+        item->setCursor(Qt::PointingHandCursor);
+        item->hide();
+        (i == 0 ? s.Label5 : s.Label22) = item;
+    }
+    s.Label22->setEnabled(false);
+
+    // Active answer.
+    s.AB = new TwipLineEdit(QStringLiteral("AB"), 1680, 480, 375, 285, side);
+    s.AB->setText(QStringLiteral("0"));
+    s.AB->hide();
+    s.lblABox = MakeLabel(side, "lblABox", "No Active Answers", 120, 780, 1935, 285, yellow, arial, 9.75);
+    s.lblABox->setAlignment(Qt::AlignCenter);
+    s.Label20 = MakeLabel(side, "Label20", "(select an Answer option)", 120, 1080, 1815, 255, paleYellow, times, 8.25, true);
+    s.Label20->setAlignment(Qt::AlignCenter);
+    // Hint: shown exactly while no answer is active.
+    QObject::connect(s.lblABox, &TwipLabel::changed, s.Label20, [] {
+        SharedControls &sc = Shared();
+        if (sc.lblABox && sc.Label20)
+            sc.Label20->setVisible(sc.lblABox->text() == QLatin1String("No Active Answers"));
+    });
+
+    const float sepY[3] = {1560, 3600, 4920};
+    for (int i = 0; i < 3; ++i)
+        s.separators[i] = new TwipLine(QStringLiteral("Line%1").arg(i + 1), 240, sepY[i], 1920, sepY[i], 0x808080, false, side);
+
+    // Wizard and analysis images, disabled until a scheme (and an answer) asks for them.
+    s.lblWizard = MakeImage(side, "lblWizard", "wizard", 400, 1800, 375, 375, "Equation Wizard");
+    s.lblWizard->setEnabled(false);
+    MakeLabel(side, "lblWizardName", "Equation Wizard", 840, 1880, 1215, 255, white, arial, 8.25);
+    s.lblAnal = MakeImage(side, "lblAnal", "analyze", 400, 2340, 375, 375, "Analyze Formulas");
+    s.lblAnal->setEnabled(false);
+    MakeLabel(side, "lblAnalName", "Analyze Formulas", 840, 2420, 1215, 255, white, arial, 8.25);
+
+    // Clear Formula and its notice.
+    s.lblClear = MakeImage(side, "lblClear", "clear", 400, 2920, 315, 315, "Clear Formula");
+    s.lblClear->setEnabled(false);
+    s.lblxcl = MakeLabel(side, "lblxcl", "Clear", 840, 3000, 855, 255, white, arial, 8.25);
+    s.Label15 = MakeLabel(side, "Label15", "Cleared", 840, 3240, 855, 255, yellow, arial, 8.25);
+    s.Label15->hide();
+    s.Timer1 = new QTimer(side);
+    s.Timer1->setObjectName(QStringLiteral("Timer1"));
+    s.Timer1->setInterval(1200);
+    s.Timer1->setSingleShot(true);
+
+    // Label style toggles.
+    s.chk1 = MakeToggle(side, "chk1", 480, 3840, "Check for Label borders");
+    s.Label16 = MakeLabel(side, "Label16", "Label Borders", 720, 3840, 1335, 255, white, arial, 8.25);
+    s.chk2 = MakeToggle(side, "chk2", 480, 4440, "Check for Bold font");
+    s.Label17 = MakeLabel(side, "Label17", "Label Font Bold", 720, 4440, 1335, 255, white, arial, 8.25);
+
+    // Formula box.
+    s.Label14 = MakeLabel(side, "Label14", "Enter or edit formula:", 360, 5280, 1695, 255, white, arial, 8.25);
+    s.equat1 = new TwipLineEdit(QStringLiteral("equat1"), 120, 5620, 1935, 375, side);
+    s.equat1->setBackColor(14737632);
+    s.equat1->setForeColor(0);
+    s.equat1->setFontSpec(arial, 8.25);
+    s.equat1->setAlignment(Qt::AlignCenter);
+    s.equat1->setToolTip(QStringLiteral("Formula data"));
+    s.equat1->setEnabled(false);
+    s.Label4 = MakeLabel(side, "Label4", "Click to Assign", 120, 6000, 1815, 255, paleYellow, times, 8.25);
+    s.Label4->setAlignment(Qt::AlignCenter);
+    s.Label4->setCursor(Qt::PointingHandCursor);
+    s.Label4->hide();
+    s.Label21 = MakeLabel(side, "Label21", "Press Enter when finished", 120, 6000, 1815, 255, paleYellow, times, 8.25, true);
+    s.Label21->setAlignment(Qt::AlignCenter);
+    s.Label21->hide();
+
+    // Drop tracker: belongs to the main window, kept from one scheme to the next.
+    s.Label18 = MakeLabel(side, "lblTracker", "DragDrop Tracker", 120, 6420, 1815, 255, white, arial, 8.25);
+    s.Label18->setAlignment(Qt::AlignCenter);
+    s.Text4 = new TwipLineEdit(QStringLiteral("Text4"), 120, 6720, 1575, 285, side);
+    s.Text4->setBackColor(14737632);
+    s.Text4->setAlignment(Qt::AlignCenter);
+    s.Text4->setFontSpec(arial, 8.25);
+    s.Text4->setToolTip(QStringLiteral("Tracks Operator Drops"));
+    s.Label19 = MakeLabel(side, "Label19", "C", 1800, 6735, 255, 255, white, arial, 8.25);
+    s.Label19->setBorderStyle(1);
+    s.Label19->setAlignment(Qt::AlignCenter);
+    s.Label19->setToolTip(QStringLiteral("Clear Tracker"));
+    s.Label19->setCursor(Qt::PointingHandCursor);
+
+    // Task strip: tray icon and Equation Box (the main window moves the box on resizing).
+    if (task) {
+        s.Image11 = MakeImage(task, "Image11", "tray", 600, 70, 240, 240, "Switch to Scheme");
+        s.Image11->setEnabled(false);
+        s.Text1 = new TwipLineEdit(QStringLiteral("Text1"), 14595 - 3500, 5, 2775, 285, task);
+        s.Text1->setAlignment(Qt::AlignCenter);
+        s.Text1->setToolTip(QStringLiteral("Enter Equation & press Enter"));
+    }
+
+    for (int i = firstChild; i < side->children().size(); ++i)
+        createdControls << side->children().at(i);
+    if (task)
+        for (int i = firstTaskChild; i < task->children().size(); ++i)
+            createdControls << task->children().at(i);
+    // When the panel goes (the main window closing, a test's host), nothing may
+    // point at its controls any more.
+    QObject::connect(s.lblABox, &QObject::destroyed, [] { Forget(); });
+}
+
+void EnsureSharedControls()
+{
+    SharedControls &s = Shared();
+    if (s.lblABox && s.AB && s.Text1)
+        return;
+    if (!ownHost) {
+        ownHost = new QWidget;
+        ownHost->setObjectName(QStringLiteral("MDIForm1"));
+        ownHost->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    auto *side = new QWidget(ownHost);
+    side->setObjectName(QStringLiteral("Picture2"));
+    side->setGeometry(0, 0, TwipsToPixels(2200), TwipsToPixels(8000));
+    auto *task = new QWidget(ownHost);
+    task->setObjectName(QStringLiteral("Taskbar"));
+    task->setGeometry(0, TwipsToPixels(8000), TwipsToPixels(14595), TwipsToPixels(375));
+    CreateSharedControls(side, task);
+}

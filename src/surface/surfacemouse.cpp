@@ -1,0 +1,165 @@
+// The bare surface of the scheme window: the band, the cross, the two popups,
+// and the hover frames of the toolbar images.
+#include "common/interaction.h"
+#include "common/twips.h"
+#include "common/vbcolor.h"
+#include "surface/boxaccess.h"
+#include "surface/schemehooks.h"
+#include "surface/schemewindow.h"
+#include "surface/sharedcontrols.h"
+#include "surface/twipwidgets.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+bool SchemeWindow::IsInSelection(const QWidget *box) const
+{
+    if (!box)
+        return false;
+    const float left = BoxFloat(box, "Left"), top = BoxFloat(box, "Top");
+    return SelStartX <= left && left < SelEndX && SelStartY <= top && top < SelEndY;
+}
+
+// No control of the window covers this point (lines and rectangles do not count).
+bool SchemeWindow::onBareSurface(const QPoint &pixelPos) const
+{
+    return rect().contains(pixelPos) && childAt(pixelPos) == nullptr;
+}
+
+void SchemeWindow::pressStep(Qt::MouseButton button, float x, float y, const QPoint &globalPos)
+{
+    SelStartX = x;
+    SelStartY = y;
+    MouseHeld = true;
+    if (button == Qt::RightButton) {
+        ui().popup(mnuPopup, globalPos);
+        // The popup ends the press: no band and no release step follow.
+        MouseHeld = false;
+        return;
+    }
+    if (button == Qt::LeftButton)
+        cross->move(x - 80, y - 130);
+}
+
+void SchemeWindow::moveStep(Qt::MouseButtons, float x, float y)
+{
+    HoverFormula.clear();
+    for (TwipLabel *im : {Image3, Image2, Image1, Image4, Image6, Image5})
+        im->setBorderStyle(0);
+    if (Label13)
+        Label13->setText(QString());
+    for (int n = 1; n <= 60; ++n)
+        SetBoxProperty(BoxWidget(T[n]), "BackColor", InputMovedColor);
+    for (int n = 1; n <= 12; ++n)
+        SetBoxProperty(BoxWidget(A[n]), "BackColor", AnswerColor);
+    SelEndX = x;
+    SelEndY = y;
+    if (MouseHeld) {
+        m_bandShown = true;
+        update();
+    }
+}
+
+void SchemeWindow::releaseStep(Qt::MouseButton button, float, float, const QPoint &globalPos)
+{
+    MouseHeld = false;
+    if (Shared().Text1)
+        Shared().Text1->setFocus(Qt::OtherFocusReason);
+    if (SelEndX > SelStartX + 200 && SelEndY > SelStartY + 200 && button == Qt::LeftButton)
+        ui().popup(mnuOperate, globalPos);
+}
+
+void SchemeWindow::clickStep()
+{
+    for (int n = 1; n <= 60; ++n)
+        SetBoxProperty(BoxWidget(T[n]), "BackColor", VbWhite);
+    for (int n = 1; n <= 12; ++n)
+        SetBoxProperty(BoxWidget(A[n]), "BackColor", AnswerColor);
+    if (m_bandShown) {
+        m_bandShown = false;
+        update();
+    }
+}
+
+void SchemeWindow::clearAllInputs()
+{
+    for (int n = 1; n <= 60; ++n)
+        SetBoxProperty(BoxWidget(T[n]), "Text", QStringLiteral("0"));
+}
+
+void SchemeWindow::clearAllAnswers()
+{
+    for (int n = 1; n <= 12; ++n)
+        SetBoxProperty(BoxWidget(A[n]), "Text", QStringLiteral("0"));
+}
+
+void SchemeWindow::toolsHover()
+{
+    for (TwipLabel *im : {Image1, Image2, Image3, Image4, Image5, Image6})
+        im->setBorderStyle(0);
+    if (Hooks().clearToolbarFrames)
+        Hooks().clearToolbarFrames();
+}
+
+// ---------------------------------------------------------------- Qt events
+
+void SchemeWindow::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (!onBareSurface(pos)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_surfacePress = event->button() != Qt::RightButton;
+    m_pressButton = event->button();
+    pressStep(event->button(), float(PixelsToTwips(event->position().x())),
+              float(PixelsToTwips(event->position().y())), event->globalPosition().toPoint());
+}
+
+void SchemeWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    // While a press that began on the surface lasts, every move is the surface's;
+    // otherwise only moves over the bare surface are (not those a control passed on).
+    if (!m_surfacePress && !onBareSurface(event->position().toPoint())) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    moveStep(event->buttons(), float(PixelsToTwips(event->position().x())),
+             float(PixelsToTwips(event->position().y())));
+}
+
+void SchemeWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_surfacePress || event->button() != m_pressButton) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_surfacePress = false;
+    const QPoint pos = event->position().toPoint();
+    const Qt::MouseButton button = event->button();
+    releaseStep(button, float(PixelsToTwips(event->position().x())), float(PixelsToTwips(event->position().y())),
+                event->globalPosition().toPoint());
+    // A left press and release on the bare surface is a click of the surface.
+    if (button == Qt::LeftButton && !m_closing && onBareSurface(pos))
+        clickStep();
+}
+
+void SchemeWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!m_bandShown)
+        return;
+    QPainter p(this);
+    p.setPen(QPen(VbColor(1), 1));
+    p.setBrush(Qt::NoBrush);
+    const QPointF a(SelStartX / TwipsPerPixel, SelStartY / TwipsPerPixel);
+    const QPointF b(SelEndX / TwipsPerPixel, SelEndY / TwipsPerPixel);
+    p.drawRect(QRectF(a, b).normalized());
+}
