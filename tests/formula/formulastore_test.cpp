@@ -1,2 +1,246 @@
+#include "common/numbers.h"
+#include "formula/evaluator.h"
 #include "formula/formulastore.h"
 #include "testenv.h"
+
+#include <QRandomGenerator>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+// The boxes and the Equation Box as plain texts; records every answer write.
+struct FakeBoxes : FormulaTargets {
+    QString equationBox;
+    QString inputs[61];
+    QString answers[13];
+    QStringList answerWrites;  // "k=text"
+    int equationEvents = 0;
+
+    QString equationBoxText() const override { return equationBox; }
+    void setEquationBoxText(const QString &text) override { equationBox = text; }
+    QString inputText(int n) const override { return n >= 1 && n <= 60 ? inputs[n] : QString(); }
+    QString answerText(int m) const override { return m >= 1 && m <= 12 ? answers[m] : QString(); }
+    void setAnswerText(int m, const QString &text) override
+    {
+        answers[m] = text;
+        answerWrites << QStringLiteral("%1=%2").arg(m).arg(text);
+    }
+};
+
+// Mind written the slow, obvious way: one plain replacement per token and word.
+QString referenceMind(QString t, const FakeBoxes &boxes)
+{
+    for (int n = 60; n >= 1; --n)
+        t.replace("I" + QString::number(n), GeneralNumberText(ValueOfText(boxes.inputs[n])));
+    for (int m = 12; m >= 1; --m)
+        t.replace("A" + QString::number(m), GeneralNumberText(ValueOfText(boxes.answers[m])));
+    const char *words[][2] = {{"ASIN", "1N"}, {"ACOS", "1P"}, {"ATAN", "1F"}, {"COS", "1C"},
+                              {"SIN", "1S"},  {"TAN", "1G"},  {"SQ", "Q"}};
+    for (const auto &w : words)
+        t.replace(QLatin1String(w[0]), QLatin1String(w[1]));
+    return t;
+}
+
+class FormulaStoreTest : public TalloryTest {
+protected:
+    void SetUp() override
+    {
+        TalloryTest::SetUp();
+        DiscardVortex();
+        setFormulaTargets(&boxes);
+    }
+    void TearDown() override
+    {
+        setFormulaTargets(nullptr);
+        DiscardVortex();
+    }
+    QString mind(const QString &formula)
+    {
+        boxes.equationBox = formula;
+        Mind();
+        return boxes.equationBox;
+    }
+    FakeBoxes boxes;
+};
+
+}  // namespace
+
+TEST_F(FormulaStoreTest, StoreStartsFreshAndIsDiscarded)
+{
+    EXPECT_FALSE(VortexExists());
+    Vortex &v = vortex();
+    EXPECT_TRUE(VortexExists());
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_TRUE(v.formula(n).isEmpty());
+    for (int s = 1; s <= 9; ++s)
+        EXPECT_EQ(v.percentage(s), "0");
+    EXPECT_TRUE(v.anal().isEmpty());
+    v.setField("V12", "I1 + I2");
+    v.setField("per24", "12.5");
+    v.setField("anal", "3*3");
+    EXPECT_EQ(v.formula(12), "I1 + I2");
+    EXPECT_EQ(v.percentage(9), "12.5");
+    EXPECT_EQ(v.field("per11"), "0");
+    EXPECT_EQ(v.field("V12"), "I1 + I2");
+    EXPECT_EQ(v.field("anal"), "3*3");
+    EXPECT_TRUE(v.field("V13").isEmpty());
+    EXPECT_TRUE(v.field("V0").isEmpty());
+    v.setField("V0", "x");
+    v.setFormula(13, "x");
+    EXPECT_EQ(&vortex(), &v);  // kept while it exists
+    DiscardVortex();
+    EXPECT_FALSE(VortexExists());
+    EXPECT_TRUE(vortex().formula(12).isEmpty());
+}
+
+TEST_F(FormulaStoreTest, MindSubstitutesLongTokensFirst)
+{
+    boxes.inputs[1] = "2";
+    boxes.inputs[12] = "5";
+    boxes.inputs[2] = "-3";
+    boxes.inputs[3] = "0.5 cm";
+    boxes.inputs[4] = "1E400x";  // not read by these formulas
+    boxes.answers[1] = "Sign Error";
+    boxes.answers[10] = "7";
+    struct Case { const char *formula; const char *substituted; };
+    const Case cases[] = {
+        {"I12 + I1", "5 + 2"},
+        {"I2 - I1", "-3 - 2"},
+        {"I3 * I60", "0.5 * 0"},
+        {"A10 + A1", "7 + 0"},
+        {"(ASIN(I1))", "(1N(2))"},
+        {"(ACOS(I1)) + (ATAN(I1)) + (COS(I1)) + (SIN(I1)) + (TAN(I1))", "(1P(2)) + (1F(2)) + (1C(2)) + (1S(2)) + (1G(2))"},
+        {"(I12SQ)", "(5Q)"},
+        {"(I12R)", "(5R)"},
+        {"I61", "01"},        // I6 followed by "1"
+        {"A13", "03"},        // A1 followed by "3"
+        {"i1 + I1", "i1 + 2"},  // case-sensitive
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(mind(c.formula), QLatin1String(c.substituted)) << c.formula;
+}
+
+TEST_F(FormulaStoreTest, MindMatchesOnePlainReplacementPerToken)
+{
+    // Values after a bare letter can form new tokens ("II5" -> "I30" -> "90");
+    // the result must be that of the plain replacement chain.
+    for (int n = 1; n <= 60; ++n)
+        boxes.inputs[n] = QString::number(n * 7 % 61 - 20) + (n % 5 == 0 ? ".25" : "");
+    boxes.inputs[5] = "30";
+    for (int m = 1; m <= 12; ++m)
+        boxes.answers[m] = QString::number(m * 3);
+    boxes.answers[2] = "1E-05";
+    const QStringList fixed = {"II5", "AI5", "A1I5", "I1I1A1A12", "II3I", "AI1", "AA1", "I0 I00 I05 I6 I60 I600",
+                               "SI1N", "(ASIN(A1))", "A1SIN", "I1SQ", "SSQQ"};
+    for (const QString &f : fixed)
+        EXPECT_EQ(mind(f), referenceMind(f, boxes)) << f.toStdString();
+    // And a spread of random texts over the letters and digits that matter.
+    QRandomGenerator random(20261214);
+    const QString alphabet = "IIIAAA0123456789SINCOTQ +-";
+    for (int round = 0; round < 2000; ++round) {
+        QString f;
+        const int len = random.bounded(1, 20);
+        for (int i = 0; i < len; ++i)
+            f += alphabet[random.bounded(alphabet.size())];
+        ASSERT_EQ(mind(f), referenceMind(f, boxes)) << f.toStdString();
+    }
+}
+
+TEST_F(FormulaStoreTest, MindOverflowKeepsTheEquationBox)
+{
+    boxes.inputs[1] = "1E400";
+    boxes.equationBox = "I2 + I1";
+    try {
+        Mind();
+        ADD_FAILURE() << "no failure";
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number, 6);
+    }
+    EXPECT_EQ(boxes.equationBox, "I2 + I1");
+}
+
+TEST_F(FormulaStoreTest, EvaluateAnswerFormulaWritesTheAnswer)
+{
+    boxes.inputs[1] = "-3";
+    boxes.inputs[2] = "5";
+    EvaluateAnswerFormula(3, "I2 - I1");
+    EXPECT_EQ(boxes.answers[3], "8");
+    EXPECT_EQ(boxes.equationBox, "5 - -3");
+    // An empty box counts as 0, an error text as 0.
+    boxes.answers[1] = "Sign Error";
+    EvaluateAnswerFormula(4, "A1 + I9 + 2");
+    EXPECT_EQ(boxes.answers[4], "2");
+    // Error texts are results.
+    EvaluateAnswerFormula(5, "I2 / I9");
+    EXPECT_EQ(boxes.answers[5], "*ERR-DIV");
+    // A value in exponent form puts an "E" into the formula.
+    boxes.inputs[7] = "0.00001";
+    EvaluateAnswerFormula(6, "I7 * 2");
+    EXPECT_EQ(boxes.answers[6], "*ERR-?");
+    EXPECT_EQ(boxes.equationBox, "1E-05 * 2");
+    EXPECT_EQ(interaction.messages().size(), 1);
+    // A failure leaves the answer unwritten and reaches the caller.
+    boxes.inputs[8] = "1E400";
+    boxes.answers[7] = "old";
+    EXPECT_THROW(EvaluateAnswerFormula(7, "I8 + 1"), VbError);
+    EXPECT_EQ(boxes.answers[7], "old");
+    EXPECT_EQ(boxes.equationBox, "I8 + 1");
+}
+
+TEST_F(FormulaStoreTest, SolveRunsTwoPassesOverLongFormulas)
+{
+    vortex().setFormula(1, "A2 + 1");
+    vortex().setFormula(2, "I1 * 2");
+    vortex().setFormula(3, "I1");  // two characters: no formula
+    vortex().setFormula(4, "(SIN(I2))");
+    boxes.inputs[1] = "3";
+    boxes.inputs[2] = "30";
+    boxes.answers[3] = "typed";
+    Solve();
+    EXPECT_EQ(boxes.answers[1], "7");  // the second pass sees the new A2
+    EXPECT_EQ(boxes.answers[2], "6");
+    EXPECT_EQ(boxes.answers[3], "typed");
+    EXPECT_EQ(boxes.answers[4], ".5");
+    EXPECT_EQ(boxes.answerWrites, (QStringList{"1=1", "2=6", "4=.5", "1=7", "2=6", "4=.5"}));
+    EXPECT_EQ(boxes.equationBox, "(1S(30))");  // the last substituted formula stays
+}
+
+TEST_F(FormulaStoreTest, SolveEndsSilentlyAtAFailure)
+{
+    QString tooLong = "1";
+    for (int i = 0; i < 60; ++i)
+        tooLong += "+1";
+    vortex().setFormula(1, "I1 + 1");
+    vortex().setFormula(2, tooLong);
+    vortex().setFormula(3, "I1 + 3");
+    boxes.inputs[1] = "1";
+    boxes.answers[3] = "old";
+    EXPECT_NO_THROW(Solve());
+    EXPECT_EQ(boxes.answerWrites, QStringList{"1=2"});  // both passes end at answer 2
+    EXPECT_EQ(boxes.answers[3], "old");
+
+    boxes.answerWrites.clear();
+    vortex().setFormula(2, "I5 + 1");
+    boxes.inputs[5] = "1E400";
+    EXPECT_NO_THROW(Solve());
+    EXPECT_EQ(boxes.answerWrites, QStringList{"1=2"});
+}
+
+TEST_F(FormulaStoreTest, SolveShowsEvaluatorMessagesOncePerPass)
+{
+    vortex().setFormula(1, "I1 & 2");
+    Solve();
+    EXPECT_EQ(interaction.messages().size(), 2);
+    EXPECT_EQ(boxes.answers[1], "*ERR-?");
+}
+
+TEST_F(FormulaStoreTest, WithoutTargetsNothingHappens)
+{
+    setFormulaTargets(nullptr);
+    vortex().setFormula(1, "1 + 1");
+    EXPECT_NO_THROW(Solve());
+    EXPECT_NO_THROW(EvaluateAnswerFormula(1, "1 + 1"));
+    EXPECT_NO_THROW(Mind());
+    EXPECT_TRUE(boxes.answerWrites.isEmpty());
+}

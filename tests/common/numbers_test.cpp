@@ -1,0 +1,197 @@
+#include "common/numbers.h"
+#include "common/vberror.h"
+#include "testenv.h"
+
+#include <cmath>
+#include <limits>
+
+class NumbersTest : public TalloryTest {};
+
+namespace {
+const double Tan90 = std::tan(90 / 57.2958);
+const double Tan270 = std::tan(270 / 57.2958);
+}
+
+TEST_F(NumbersTest, ValueOfTextReadsTheLeadingNumber)
+{
+    struct Case { const char *text; double expected; };
+    const Case cases[] = {
+        {"", 0}, {"12abc", 12}, {".5", 0.5}, {"1 2", 12}, {" -3 ", -3}, {"+5", 5},
+        {"1.2.3", 1.2}, {"1E5", 1e5}, {"1D2", 100}, {"1e-2", 0.01}, {"2.5e+3", 2500},
+        {"&HFF", 255}, {"&hff", 255}, {"&O17", 15}, {"&H", 0}, {"&X1", 0},
+        {"Sign Error", 0}, {"*ERR-DIV", 0}, {"-.25", -0.25}, {"1E", 1}, {"1E+", 1},
+        {"\t7\n", 7}, {"1E-400", 0}, {"- 5", -5}, {"1,5", 1}, {" 1.5E+16", 1.5e16},
+        {"abc", 0}, {".", 0}, {"-", 0}, {"--5", 0}, {"1 E 3", 1000}, {"12.5cm", 12.5},
+        {" .333333333333333", 0.333333333333333}, {"0.1", 0.1}, {"1E-05", 1e-05},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ValueOfText(QString::fromLatin1(c.text)), c.expected) << c.text;
+    EXPECT_EQ(ValueOfText(QString::fromUtf8("7\u00b5")), 7);  // stops at a non-ASCII character
+}
+
+TEST_F(NumbersTest, ValueOfTextOverflowIsAFailure)
+{
+    for (const char *text : {"1E400", "-1E400", " 2e 999", "1D309"}) {
+        try {
+            ValueOfText(QString::fromLatin1(text));
+            ADD_FAILURE() << text << " read without failure";
+        } catch (const VbError &e) {
+            EXPECT_EQ(e.number, 6) << text;
+            EXPECT_EQ(e.description, "Overflow");
+        }
+    }
+    const QString manyDigits = QString(400, QLatin1Char('9'));
+    EXPECT_THROW(ValueOfText(manyDigits), VbError);
+    EXPECT_EQ(ValueOfText(QStringLiteral("0.") + QString(400, QLatin1Char('0')) + "1"), 0);
+    EXPECT_DOUBLE_EQ(ValueOfText(QStringLiteral("1.79769313486231E+308")), 1.79769313486231e308);
+}
+
+TEST_F(NumbersTest, TextOfValueWritesFifteenDigitsWithoutLeadingZero)
+{
+    struct Case { double value; const char *expected; };
+    const Case cases[] = {
+        {12.5, " 12.5"}, {0.5, " .5"}, {-0.25, "-.25"}, {0, " 0"}, {-0.0, " 0"},
+        {1e-5, " 1E-05"}, {1.5e16, " 1.5E+16"}, {1e15, " 1E+15"},
+        {123456789012345.0, " 123456789012345"}, {0.0001, " .0001"}, {1.0 / 3, " .333333333333333"},
+        {2.0 / 3, " .666666666666667"}, {-1e-5, "-1E-05"}, {1e100, " 1E+100"}, {1e-300, " 1E-300"},
+        {100, " 100"}, {-1234.5678, "-1234.5678"}, {999999999999999.0, " 999999999999999"},
+        {9999999999999999.0, " 1E+16"}, {0.1 + 0.2, " .3"}, {-0.00012345, "-.00012345"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TextOfValue(c.value), QLatin1String(c.expected)) << c.value;
+
+    struct SingleCase { float value; const char *expected; };
+    const SingleCase singles[] = {
+        {1234567.0f, " 1234567"}, {12345678.0f, " 1.234568E+07"}, {0.1f, " .1"},
+        {1.0f / 3, " .3333333"}, {-2.5f, "-2.5"}, {0.00001f, " 1E-05"},
+    };
+    for (const SingleCase &c : singles)
+        EXPECT_EQ(TextOfValue(c.value), QLatin1String(c.expected)) << c.value;
+}
+
+TEST_F(NumbersTest, LocaleAndGeneralTextsKeepTheZeroBeforeThePoint)
+{
+    const QLocale c = QLocale::c();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    struct Case { double value; const QLocale *locale; const char *expected; };
+    const Case cases[] = {
+        {12.5, &c, "12.5"}, {0.5, &c, "0.5"}, {-0.25, &c, "-0.25"}, {0, &c, "0"},
+        {1e-5, &c, "1E-05"}, {0.5, &german, "0,5"}, {1.5e16, &german, "1,5E+16"},
+        {-3, &german, "-3"}, {1234.5, &german, "1234,5"},
+    };
+    for (const Case &k : cases)
+        EXPECT_EQ(LocaleTextOfValue(k.value, *k.locale), QLatin1String(k.expected)) << k.value;
+
+    struct GeneralCase { double value; const char *expected; };
+    const GeneralCase general[] = {
+        {1.0 / 3, "0.333333333333333"}, {1e15, "1E+15"}, {1e20, "1E+20"}, {-3, "-3"},
+        {1e-5, "1E-05"}, {0.0001, "0.0001"}, {-0.5, "-0.5"}, {6, "6"}, {1.6e15, "1.6E+15"},
+        {123456789012345.6, "123456789012346"}, {0, "0"},
+    };
+    for (const GeneralCase &k : general)
+        EXPECT_EQ(GeneralNumberText(k.value), QLatin1String(k.expected)) << k.value;
+    // Whatever the user's locale, the general text uses ".".
+    QLocale::setDefault(german);
+    EXPECT_EQ(GeneralNumberText(0.5), "0.5");
+    EXPECT_EQ(LocaleTextOfValue(0.5), "0,5");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(NumbersTest, FourDecimalTextRoundsTiesAwayFromZero)
+{
+    struct Case { double value; const char *expected; };
+    const Case cases[] = {
+        {Tan90, "1780435.6772"}, {Tan270, "593478.559"}, {std::sin(180 / 57.2958), "0"},
+        {std::tan(30 / 57.2958), "0.5774"}, {std::sin(30 / 57.2958), "0.5"},
+        {std::sin(60 / 57.2958), "0.866"}, {std::cos(180 / 57.2958), "-1"}, {1.6e15, "1.6E+15"},
+        {0.00005, "0.0001"}, {-0.00005, "-0.0001"}, {2.5, "2.5"}, {-std::sin(180 / 57.2958), "0"},
+        {std::sin(1.0), "0.8415"}, {std::tan(1.0), "1.5574"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FourDecimalNumberText(c.value), QLatin1String(c.expected)) << c.value;
+}
+
+TEST_F(NumbersTest, FixedDecimalsTextShowsEveryDecimal)
+{
+    const QLocale c = QLocale::c();
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    struct Case { double value; int decimals; const QLocale *locale; const char *expected; };
+    const Case cases[] = {
+        {10.0 / 31 * 100, 2, &us, "32.26"}, {20.0 / 31 * 100, 2, &us, "64.52"},
+        {30, 4, &c, "30.0000"}, {-45, 4, &c, "-45.0000"}, {0.785398, 4, &c, "0.7854"},
+        {-0.00001, 4, &c, "0.0000"}, {2.675, 2, &c, "2.68"}, {-2.675, 2, &c, "-2.68"},
+        {1234.5, 2, &us, "1,234.50"}, {0.5, 2, &german, "0,50"}, {0.125, 2, &c, "0.13"},
+    };
+    for (const Case &k : cases)
+        EXPECT_EQ(FixedDecimalsText(k.value, k.decimals, *k.locale), QLatin1String(k.expected))
+            << k.value << " " << k.decimals;
+}
+
+TEST_F(NumbersTest, StrictValueOfTextAcceptsOnlyAWholeNumber)
+{
+    const QLocale c = QLocale::c();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    struct Good { const char *text; const QLocale *locale; double expected; };
+    const Good good[] = {
+        {" 12.5 ", &c, 12.5}, {"-.25", &c, -0.25}, {"1E-05", &c, 1e-5}, {"+7", &c, 7},
+        {"0.333333333333333", &c, 0.333333333333333}, {"0,5", &german, 0.5}, {"5.", &c, 5},
+        {"1.6E+15", &c, 1.6e15}, {"\t3\t", &c, 3},
+    };
+    for (const Good &g : good)
+        EXPECT_EQ(StrictValueOfText(QString::fromLatin1(g.text), *g.locale), g.expected) << g.text;
+
+    struct Bad { const char *text; const QLocale *locale; int number; };
+    const Bad bad[] = {
+        {"", &c, 13}, {"   ", &c, 13}, {"abc", &c, 13}, {"12abc", &c, 13}, {"*ERR-DIV", &c, 13},
+        {"1.2.3", &c, 13}, {"1,5", &c, 13}, {"0.5", &german, 13}, {"1E", &c, 13}, {".", &c, 13},
+        {"1 2", &c, 13}, {"1E400", &c, 6},
+    };
+    for (const Bad &b : bad) {
+        try {
+            StrictValueOfText(QString::fromLatin1(b.text), *b.locale);
+            ADD_FAILURE() << b.text << " was accepted";
+        } catch (const VbError &e) {
+            EXPECT_EQ(e.number, b.number) << b.text;
+        }
+    }
+}
+
+TEST_F(NumbersTest, RoundingRules)
+{
+    struct Case { double value; int decimals; double even; double away; };
+    const Case cases[] = {
+        {2.5, 0, 2, 3}, {3.5, 0, 4, 4}, {-2.5, 0, -2, -3}, {0.5, 0, 0, 1}, {1.4, 0, 1, 1},
+        {0.03125, 4, 0.0312, 0.0313}, {0.09375, 4, 0.0938, 0.0938}, {-0.03125, 4, -0.0312, -0.0313},
+        {1.23456, 2, 1.23, 1.23}, {1.23456, 4, 1.2346, 1.2346}, {999.99995, 4, 1000, 1000},
+        {0.00004, 4, 0, 0},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(RoundHalfEven(c.value, c.decimals), c.even) << c.value << " " << c.decimals;
+        EXPECT_EQ(RoundAwayFromZero(c.value, c.decimals), c.away) << c.value << " " << c.decimals;
+    }
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(-3.5), -4);
+    // The tie is judged on the decimal form the user sees, not on the binary value.
+    EXPECT_EQ(RoundAwayFromZero(2.675, 2), 2.68);
+    EXPECT_EQ(RoundAwayFromZero(1.005, 2), 1.01);
+}
+
+TEST_F(NumbersTest, FourDecimalFixedPoint)
+{
+    struct Case { double value; qint64 units; const char *text; };
+    const Case cases[] = {
+        {1.0 / 3, 3333, ".3333"}, {2.0 / 3, 6667, ".6667"}, {0.03125, 312, ".0312"}, {0.09375, 938, ".0938"}, {0.00005, 0, "0"},
+        {-1.5, -15000, "-1.5"}, {14, 140000, "14"}, {-0.0005, -5, "-.0005"}, {0, 0, "0"},
+        {9e14, 9000000000000000000LL, "900000000000000"}, {0.9999, 9999, ".9999"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(FixedFourOfValue(c.value), c.units) << c.value;
+        EXPECT_EQ(TextOfFixedFour(c.units), QLatin1String(c.text)) << c.value;
+    }
+    EXPECT_EQ(TextOfFixedFour(std::numeric_limits<qint64>::max()), "922337203685477.5807");
+    EXPECT_EQ(TextOfFixedFour(std::numeric_limits<qint64>::min()), "-922337203685477.5808");
+    for (double v : {1e15, -1e15, 922337203685477.5807, std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(FixedFourOfValue(v), VbError) << v;
+}
