@@ -1,0 +1,552 @@
+#include "shell/dialogs.h"
+
+#include "common/interaction.h"
+#include "common/settings.h"
+#include "common/specialfolder.h"
+#include "common/twips.h"
+#include "common/vbcolor.h"
+#include "shell/mainwindow.h"
+#include "shell/shellwidgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTime>
+
+namespace {
+
+QPointer<OptionsDialog> theOptions;
+QPointer<TipWindow> theTip;
+QPointer<AboutBox> theAbout;
+QPointer<MessageBoxWindow> theMessBox;
+QPointer<QuickHelp> theQuick;
+QPointer<WizardHelp> theWizHelp;
+
+// A whole number as the settings hold it: the text's leading number, rounded.
+int WholeSetting(const QString &section, const QString &key, int defaultValue)
+{
+    const QString text = GetSetting(section, key, QString::number(defaultValue)).trimmed();
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? int(std::nearbyint(value)) : defaultValue;
+}
+
+void setBack(QWidget *w, unsigned bgr)
+{
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, VbColor(bgr));
+    w->setPalette(pal);
+}
+
+QLabel *textLabel(QWidget *parent, const QString &text, double left, double top, double width, double height,
+                  const QString &style = QString())
+{
+    auto *l = new QLabel(text, parent);
+    PlaceTwips(l, left, top, width, height);
+    if (!style.isEmpty())
+        l->setStyleSheet(style);
+    return l;
+}
+
+// Top-level, not in the task bar; borderless where the window has no frame.
+Qt::WindowFlags dialogFlags(bool borderless)
+{
+    Qt::WindowFlags f = Qt::Tool;
+    if (borderless)
+        f |= Qt::FramelessWindowHint;
+    else
+        f |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    return f;
+}
+
+template <class T> T *raiseOrNull(const QPointer<T> &p)
+{
+    if (!p)
+        return nullptr;
+    p->show();
+    p->raise();
+    return p;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- options
+
+OptionsDialog::OptionsDialog(QWidget *parent) : QWidget(parent, dialogFlags(true))
+{
+    setObjectName("tOption");
+    setWindowTitle("Tallory Options");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBack(this, 0x6F5833);
+    setMouseTracking(true);
+    resize(TwipsToPixels(6510), TwipsToPixels(3240));
+
+    lblTop = textLabel(this, "  Options", 0, 0, 6510, 330,
+                       "background: " + CssColor(0x404040) + "; color: white; font-weight: bold;");
+    lblTop->setObjectName("lblTop");
+    drag = new TitleDrag(lblTop);
+
+    Label1 = textLabel(this, QString(), 120, 450, 6270, 2130, "background: white; border: 1px solid black;");
+    Label1->setObjectName("Label1");
+    Label1->setMouseTracking(true);
+    Label1->installEventFilter(this);
+
+    auto *trig = new QGroupBox("   Trigonometry As:", this);
+    trig->setObjectName("Frame1");
+    trig->setStyleSheet("QGroupBox { background: white; }");
+    PlaceTwips(trig, 240, 540, 3000, 1920);
+    Option10 = new QRadioButton("Degrees", trig);
+    Option10->setObjectName("Option10");
+    PlaceTwips(Option10, 240, 360, 1300, 300);
+    auto *def = new QLabel("(Default)", trig);
+    def->setObjectName("Label3");
+    QFont italic = def->font();
+    italic.setItalic(true);
+    def->setFont(italic);
+    PlaceTwips(def, 1560, 360, 1200, 300);
+    Option11 = new QRadioButton("Gradians", trig);
+    Option11->setObjectName("Option11");
+    PlaceTwips(Option11, 240, 840, 1300, 300);
+    Option12 = new QRadioButton("Radians", trig);
+    Option12->setObjectName("Option12");
+    PlaceTwips(Option12, 240, 1320, 1300, 300);
+    Option10->setChecked(true);
+
+    auto *other = new QGroupBox("   Other", this);
+    other->setObjectName("Frame2");
+    other->setStyleSheet("QGroupBox { background: white; }");
+    PlaceTwips(other, 3360, 540, 2910, 1200);
+    Check4 = new QCheckBox("Show Tips at start-up", other);
+    Check4->setObjectName("Check4");
+    PlaceTwips(Check4, 200, 360, 2600, 300);
+    Check4->setChecked(true);
+    Check1 = new QCheckBox("Auto Save Graph Data", other);
+    Check1->setObjectName("Check1");
+    PlaceTwips(Check1, 200, 780, 2600, 300);
+
+    auto *note = textLabel(this, "Re-open a scheme for changes to take effect.", 240, 2760, 4200, 300,
+                           "color: white; text-decoration: underline;");
+    note->setObjectName("Label2");
+
+    Image1 = new ClickLabel(this, "Image1");
+    Image1->setPixmap(ShellPicture("closeoptions"));
+    Image1->setToolTip("Close Options");
+    Image1->setHand(true);
+    Image1->setHoverFrame(true);
+    Image1->resize(Image1->pixmap().size());
+    MoveTwips(Image1, 4800, 2700);
+    connect(Image1, &ClickLabel::clicked, this, &OptionsDialog::closeOptions);
+
+    // Load: place, topmost, then the stored values.
+    MoveTwips(this, 2700, 300);
+    MakeTopmost(this);
+    Check1->setChecked(WholeSetting("Options", "save data", 0) != 0);
+    Check4->setChecked(WholeSetting("Options", "Tips", 1) != 0);
+    // Each option set unsets the others; when all read false none is shown chosen.
+    Option10->setAutoExclusive(false);
+    Option11->setAutoExclusive(false);
+    Option12->setAutoExclusive(false);
+    const bool deg = GetBoolSetting("Options", "Trig1", true);
+    const bool grad = GetBoolSetting("Options", "Trig2", false);
+    const bool rad = GetBoolSetting("Options", "Trig3", false);
+    Option10->setChecked(deg);
+    if (grad) { Option11->setChecked(true); Option10->setChecked(false); }
+    else Option11->setChecked(false);
+    if (rad) { Option12->setChecked(true); Option10->setChecked(false); Option11->setChecked(false); }
+    else Option12->setChecked(false);
+    Option10->setAutoExclusive(true);
+    Option11->setAutoExclusive(true);
+    Option12->setAutoExclusive(true);
+}
+
+void OptionsDialog::closeOptions()
+{
+    auto flag = [](bool on) { return on ? QStringLiteral("-1") : QStringLiteral("0"); };
+    SaveSetting("Options", "save data", Check1->isChecked() ? "1" : "0");
+    SaveSetting("Options", "Tips", Check4->isChecked() ? "1" : "0");
+    SaveSetting("Options", "Trig3", flag(Option12->isChecked()));
+    SaveSetting("Options", "Trig2", flag(Option11->isChecked()));
+    SaveSetting("Options", "Trig1", flag(Option10->isChecked()));
+    close();
+}
+
+bool OptionsDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label1 && event->type() == QEvent::MouseMove)
+        Image1->setBorderStyle(0);
+    return QWidget::eventFilter(watched, event);
+}
+
+void OptionsDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    Image1->setBorderStyle(0);
+    QWidget::mouseMoveEvent(event);
+}
+
+OptionsDialog *tOption() { return theOptions; }
+
+OptionsDialog *ShowOptions()
+{
+    if (OptionsDialog *open = raiseOrNull(theOptions))
+        return open;
+    theOptions = new OptionsDialog(MDIForm1());
+    theOptions->show();
+    return theOptions;
+}
+
+// ---------------------------------------------------------------- tip of the day
+
+TipWindow::TipWindow(QWidget *parent) : QWidget(parent, dialogFlags(true))
+{
+    setObjectName("frmTip");
+    setWindowTitle("Tip of the Day");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBack(this, 0x624011);
+
+    auto *panel = textLabel(this, QString(), 120, 120, 5385, 1905, "background: " + CssColor(0x7A5A2A) + ";");
+    panel->setObjectName("Picture1");
+    auto *did = textLabel(panel, "Did you know...", 120, 60, 3000, 330, "color: white; font-weight: bold;");
+    did->setObjectName("Label1");
+    lblTipText = textLabel(panel, QString(), 120, 420, 5145, 1425, "color: white;");
+    lblTipText->setObjectName("lblTipText");
+    lblTipText->setFont(PointFont("Arial", 9));
+    lblTipText->setWordWrap(true);
+    lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const QString button = "color: white; border: 1px solid white;";
+    Label3 = new ClickLabel(this, "Label3");
+    Label3->setText("Next Tip");
+    Label3->setStyleSheet(button);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setHand(true);
+    PlaceTwips(Label3, 2880, 2160, 1215, 330);
+    connect(Label3, &ClickLabel::clicked, this, &TipWindow::ShowRandomTip);
+    Label2 = new ClickLabel(this, "Label2");
+    Label2->setText("Continue");
+    Label2->setStyleSheet(button);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setHand(true);
+    PlaceTwips(Label2, 4230, 2160, 1215, 330);
+    connect(Label2, &ClickLabel::clicked, this, &QWidget::close);
+
+    chkLoadTipsAtStartup = new QCheckBox("&Show Tips at Startup", this);
+    chkLoadTipsAtStartup->setObjectName("chkLoadTipsAtStartup");
+    chkLoadTipsAtStartup->hide();
+    connect(chkLoadTipsAtStartup, &QCheckBox::clicked, this, [] { SaveSetting("File", "Show Tips at Startup", "1"); });
+    connect(chkLoadTipsAtStartup, &QCheckBox::toggled, this, [](bool on) {
+        if (on)
+            SaveSetting("File", "Show Tips at Startup", "1");
+    });
+
+    CentreTwips(this, 5625, 2655, MDIForm1());
+}
+
+bool TipWindow::load()
+{
+    MakeTopmost(this);
+    if (WholeSetting("Options", "Tips", 1) == 0)
+        return false;
+    chkLoadTipsAtStartup->setChecked(true);
+    random.seed(quint32(QTime::currentTime().msecsSinceStartOfDay()));
+    const QString name = "TIPOFDAY01.TXT";
+    if (!LoadTips(PathNoCase(ProgramFolder(), name)))
+        lblTipText->setText("That the " + name + " file was not found? " + "\r\n" + "\r\n" + "Create a text file named " +
+                            name + " using NotePad with 1 tip per line. " +
+                            "Then place it in the same directory as the application. ");
+    return true;
+}
+
+bool TipWindow::LoadTips(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return false;
+    QFile file(fileName);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromLatin1(file.readAll());
+    file.close();
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    QStringList lines = text.split('\n');
+    // A final line break ends the last line; it does not start an empty one.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    TipLines << lines;
+    ShowRandomTip();
+    return true;
+}
+
+void TipWindow::ShowRandomTip()
+{
+    if (TipLines.isEmpty())
+        return;
+    TipIndex = int(TipLines.size() * random.generateDouble() + 1);
+    DisplayCurrentTip();
+}
+
+void TipWindow::DisplayCurrentTip()
+{
+    if (!TipLines.isEmpty() && TipIndex >= 1 && TipIndex <= TipLines.size())
+        lblTipText->setText(TipLines.at(TipIndex - 1));
+}
+
+TipWindow *frmTip() { return theTip; }
+
+TipWindow *ShowTipOfTheDay()
+{
+    if (TipWindow *open = raiseOrNull(theTip))
+        return open;
+    auto *tip = new TipWindow(MDIForm1());
+    if (!tip->load()) {
+        delete tip;
+        return nullptr;
+    }
+    theTip = tip;
+    tip->show();
+    return tip;
+}
+
+// ---------------------------------------------------------------- about box
+
+QUrl AboutPageUrl() { return QUrl(QStringLiteral("https://") + TALLORY_SITE_HOST + QStringLiteral("/tallory.htm")); }
+
+AboutBox::AboutBox(QWidget *parent) : QWidget(parent, dialogFlags(false))
+{
+    setObjectName("frmAbout");
+    setWindowTitle("Tallory 7");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBack(this, 0xFFFFFF);
+    setFixedSize(TwipsToPixels(7815), TwipsToPixels(4395));
+
+    auto *band = textLabel(this, QString(), 0, 0, 1200, 4395, "background: " + CssColor(0x624011) + ";");
+    band->setObjectName("Label5");
+    auto *icon = new QLabel(this);
+    icon->setObjectName("Image1");
+    icon->setPixmap(ShellPicture("product"));
+    MoveTwips(icon, 360, 360);
+    icon->resize(icon->pixmap().size());
+
+    auto *name = textLabel(this, "Tallory", 1560, 240, 3600, 540);
+    name->setObjectName("lblProductName");
+    name->setFont(PointFont("Verdana", 18, true));
+    auto *version = textLabel(this, "Version 7.0", 1560, 840, 3600, 300);
+    version->setObjectName("lblVersion");
+    auto *latest = textLabel(this, "Do you have the latest version?", 1560, 1320, 4800, 300);
+    latest->setObjectName("Label2");
+    auto *goTo = textLabel(this, "Go to", 1560, 1680, 600, 300);
+    goTo->setObjectName("Label3");
+    lblLink = new ClickLabel(this, "lblLink");
+    lblLink->setText(TALLORY_SITE_HOST);
+    lblLink->setToolTip("Website");
+    lblLink->setStyleSheet("color: " + CssColor(0xC0) + "; text-decoration: underline;");
+    lblLink->setHand(true);
+    PlaceTwips(lblLink, 2160, 1680, 3000, 300);
+    connect(lblLink, &ClickLabel::clicked, this, &AboutBox::openLink);
+    auto *updated = textLabel(this, "for updated versions.", 5220, 1680, 2400, 300);
+    updated->setObjectName("Label4");
+    auto *line = new QFrame(this);
+    line->setObjectName("Line1");
+    line->setFrameShape(QFrame::HLine);
+    PlaceTwips(line, 1560, 2160, 6000, 30);
+    lblNotice = textLabel(this, QString(), 1560, 2280, 5400, 1200);
+    lblNotice->setObjectName("lblDisclaimer");
+    lblNotice->setWordWrap(true);
+    lblNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgClose = new ClickLabel(this, "Image2");
+    imgClose->setPixmap(ShellPicture("close"));
+    imgClose->setToolTip("Close");
+    imgClose->resize(imgClose->pixmap().size());
+    MoveTwips(imgClose, 7080, 3720);
+    connect(imgClose, &ClickLabel::clicked, this, &QWidget::close);
+
+    // Load: place, topmost, the notice.
+    MoveTwips(this, 2000, 400);
+    MakeTopmost(this);
+    lblNotice->setText("Tallory is free to use and to pass on. Your schemes are kept in your own data folder "
+                       "and nothing is sent anywhere: only the link above opens a web page.");
+}
+
+void AboutBox::openLink()
+{
+    ui().openUrl(AboutPageUrl());
+    close();
+}
+
+AboutBox *frmAbout() { return theAbout; }
+
+AboutBox *ShowAbout()
+{
+    if (AboutBox *open = raiseOrNull(theAbout))
+        return open;
+    theAbout = new AboutBox(MDIForm1());
+    theAbout->show();
+    return theAbout;
+}
+
+// ---------------------------------------------------------------- wizard's message box
+
+MessageBoxWindow::MessageBoxWindow(QWidget *parent) : QWidget(parent, dialogFlags(true))
+{
+    setObjectName("MessBox");
+    setWindowTitle("Tallory");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBack(this, 0x6F5833);
+    lblTop = textLabel(this, "  Tallory", 0, 0, 4560, 330,
+                       "background: " + CssColor(0x404040) + "; color: white;");
+    lblTop->setObjectName("lblTop");
+    drag = new TitleDrag(lblTop);
+    lblMessage = textLabel(this, QString(), 240, 540, 4080, 780, "color: white;");
+    lblMessage->setObjectName("lblMessage");
+    lblMessage->setAlignment(Qt::AlignCenter);
+    lblMessage->setWordWrap(true);
+    lblClear = new ClickLabel(this, "lblClear");
+    lblClear->setText("Close");
+    lblClear->setToolTip("Clear All");
+    lblClear->setStyleSheet("color: white; border: 1px solid white;");
+    lblClear->setAlignment(Qt::AlignCenter);
+    lblClear->setHand(true);
+    PlaceTwips(lblClear, 1680, 1500, 1200, 330);
+    connect(lblClear, &ClickLabel::clicked, this, [this] {
+        // The wizard hid itself for the message: bring it back.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Step")
+                w->show();
+        close();
+    });
+    CentreTwips(this, 4560, 2040);
+}
+
+MessageBoxWindow *MessBox() { return theMessBox; }
+
+MessageBoxWindow *ShowMessBox(const QString &message)
+{
+    if (!theMessBox)
+        theMessBox = new MessageBoxWindow(MDIForm1());
+    theMessBox->show();
+    theMessBox->raise();
+    theMessBox->lblMessage->setText(message);
+    return theMessBox;
+}
+
+void CloseMessBox()
+{
+    if (theMessBox)
+        theMessBox->close();
+}
+
+// ---------------------------------------------------------------- quick help
+
+QuickHelp::QuickHelp(QWidget *parent) : QWidget(parent, dialogFlags(true))
+{
+    setObjectName("Quick");
+    setWindowTitle("Quick Help");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBack(this, 0x6F5833);
+    Label3 = textLabel(this, "  Quick Help", 0, 0, 6015, 330,
+                       "background: " + CssColor(0x404040) + "; color: white; font-weight: bold;");
+    Label3->setObjectName("Label3");
+    drag = new TitleDrag(Label3);
+
+    auto *panel = textLabel(this, QString(), 120, 450, 5775, 3150, "background: white; border: 1px solid black;");
+    panel->setObjectName("Label1");
+    const QStringList lines = {"Right click on scheme window to reveal popup menu.",
+                               "Right click on Answer boxes to reveal popup menu.",
+                               "Right click on Input boxes to gain focus.",
+                               "Left click and drag selection box around components.",
+                               "Left click on components to move them.",
+                               "Left click on scheme window to position crosshairs.",
+                               "Equation entries example: "};
+    for (int i = 0; i < lines.size(); ++i) {
+        const double top = 600 + i * 360;
+        auto *bullet = new QLabel(this);
+        bullet->setObjectName(QString("Shape1(%1)").arg(i));
+        bullet->setStyleSheet("background: " + CssColor(0x404040) + ";");
+        PlaceTwips(bullet, 300, top + 90, 90, 90);
+        auto *line = textLabel(this, lines[i], 480, top, 5300, 300);
+        line->setObjectName(QString("Label2(%1)").arg(i));
+    }
+    auto *i1 = textLabel(this, "I1 for data in Input 1", 2760, 2760, 3000, 300, "color: " + CssColor(0x800000) + ";");
+    i1->setObjectName("Label4");
+    auto *a1 = textLabel(this, "A1 for data in Answer 1", 2760, 3060, 3000, 300, "color: " + CssColor(0x0000FF) + ";");
+    a1->setObjectName("Label5");
+
+    Image2 = new ClickLabel(this, "Image2");
+    Image2->setPixmap(ShellPicture("close"));
+    Image2->setToolTip("Close dialog");
+    Image2->setHand(true);
+    Image2->resize(Image2->pixmap().size());
+    MoveTwips(Image2, 5400, 3720);
+    connect(Image2, &ClickLabel::clicked, this, &QWidget::close);
+    CentreTwips(this, 6015, 4215);
+}
+
+QuickHelp *Quick() { return theQuick; }
+
+QuickHelp *ShowQuick()
+{
+    if (QuickHelp *open = raiseOrNull(theQuick))
+        return open;
+    theQuick = new QuickHelp(MDIForm1());
+    theQuick->show();
+    return theQuick;
+}
+
+// ---------------------------------------------------------------- wizard help
+
+WizardHelp::WizardHelp(QWidget *parent) : QWidget(parent, dialogFlags(false))
+{
+    setObjectName("WizHelp");
+    setWindowTitle("Equation Wizard Help");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBack(this, 0xFFFFFF);
+    setFixedSize(TwipsToPixels(9075), TwipsToPixels(7320));
+
+    const QString explain = "color: " + CssColor(0x800000) + ";";
+    const QString instruct = "color: " + CssColor(0x000080) + ";";
+    const QList<QPair<QString, bool>> lines = {
+        {"This example will show the steps in building the equation ((I2 * I1) + I8) / I4.", false},
+        {"Enter the first step for your equation.", true},
+        {"In the example, Input 2 is multiplied with Input 1:     I2 * I1", false},
+        {"Click the Next button.", true},
+        {"The first step is listed in the table.", false},
+        {"Enter the next step for your equation.", true},
+        {"You may click on a step to insert it in the field as needed. In the example, Input 8 is added after the "
+         "first step. Therefore, click on the first step, then enter + I8. If Input 8 was to be added before the "
+         "first step, enter I8 +, then click on the first step.",
+         false},
+        {"When finished, click the Done button.", true}};
+    const QList<int> heights = {600, 360, 600, 360, 360, 360, 1800, 360};
+    double top = 240;
+    for (int i = 0; i < lines.size(); ++i) {
+        auto *l = textLabel(this, lines[i].first, 240, top, 4200, heights[i], lines[i].second ? instruct : explain);
+        l->setObjectName(QString("Label%1").arg(i + 1));
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        top += heights[i] + 180;
+    }
+    auto *picture = new QLabel(this);
+    picture->setObjectName("Image1");
+    picture->setPixmap(ShellPicture("wizexample"));
+    MoveTwips(picture, 4680, 240);
+    picture->resize(picture->pixmap().size());
+    CentreTwips(this, 9075, 7320);
+    MakeTopmost(this);
+}
+
+WizardHelp *WizHelp() { return theWizHelp; }
+
+WizardHelp *ShowWizHelp()
+{
+    if (WizardHelp *open = raiseOrNull(theWizHelp))
+        return open;
+    theWizHelp = new WizardHelp(MDIForm1());
+    theWizHelp->show();
+    return theWizHelp;
+}

@@ -1,0 +1,472 @@
+#include "shell/mainwindow.h"
+
+#include "common/interaction.h"
+#include "common/specialfolder.h"
+#include "common/twips.h"
+#include "common/vbcolor.h"
+#include "shell/dialogs.h"
+#include "shell/equationbox.h"
+#include "shell/shellwidgets.h"
+#include "shell/startpage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+
+#ifdef TALLORY_HAVE_SURFACE
+#include "surface/schemewindow.h"
+#include "surface/schemehooks.h"
+#include "surface/sharedcontrols.h"
+#endif
+#ifdef TALLORY_HAVE_FILES
+#include "files/productfolders.h"
+#endif
+
+static void initResources() { Q_INIT_RESOURCE(shell); }
+
+namespace {
+
+QPointer<MainWindow> theMainWindow;
+bool graphExists = false;
+
+constexpr unsigned FrameBack = 0x9D9D9D;
+constexpr unsigned CaptionBack = 0x624011;
+
+ClickLabel *toolLabel(QWidget *parent, const QString &name, const QString &caption, int left)
+{
+    auto *l = new ClickLabel(parent, name);
+    l->setText(caption);
+    l->setFont(PointFont("Arial", 8.25));
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setStyleSheet("color: white; background: transparent; border-color: white;");
+    l->setHand(true);
+    l->setHoverFrame(true);
+    PlaceTwips(l, left, 400, 855, 375);
+    l->hide();
+    return l;
+}
+
+void closeTopLevel(const QString &name)
+{
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (QWidget *w : tops)
+        if (w->objectName() == name && w->isVisible())
+            w->close();
+}
+
+} // namespace
+
+MainWindow *MDIForm1() { return theMainWindow; }
+
+MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
+{
+    initResources();
+    theMainWindow = this;
+    setObjectName("MDIForm1");
+    setWindowTitle("Tallory  7               by Brackenworth");
+    setWindowIcon(ShellPicture("product"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, VbColor(FrameBack));
+    setPalette(pal);
+    setAttribute(Qt::WA_QuitOnClose, true);
+
+    buildCaptionStrip();
+    mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName("mdiArea");
+    mdiArea->setBackground(VbColor(FrameBack));
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    buildSidePanel(this);
+    buildTaskStrip();
+
+    // 14595 x 8880 twips, centred on the screen.
+    resize(TwipsToPixels(14595), TwipsToPixels(8880));
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    layoutForWidth();
+}
+
+MainWindow::~MainWindow()
+{
+    if (theMainWindow == this)
+        theMainWindow = nullptr;
+}
+
+void MainWindow::buildCaptionStrip()
+{
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setAutoFillBackground(true);
+    Picture1->setStyleSheet("QWidget#Picture1 { background: " + CssColor(CaptionBack) + "; }");
+    Picture1->setMouseTracking(true);
+    Picture1->installEventFilter(this);
+
+    Label13 = new QLabel("Tallory", Picture1);
+    Label13->setObjectName("Label13");
+    Label13->setFont(PointFont("Arial", 9.75));
+    Label13->setStyleSheet("color: " + CssColor(0xC0C0C0) + "; background: transparent;");
+    Label13->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PlaceTwips(Label13, 8800, 0, 1815, 255);
+
+    Image9 = new QLabel(Picture1);
+    Image9->setObjectName("Image9");
+    Image9->setPixmap(ShellPicture("product16"));
+    Image9->setAttribute(Qt::WA_TransparentForMouseEvents);
+    MoveTwips(Image9, 8520, 45);
+    Image9->resize(Image9->pixmap().size());
+
+    Label6 = toolLabel(Picture1, "Label6", "Shared", 240);
+    Label7 = toolLabel(Picture1, "Label7", "Open", 1200);
+    Label8 = toolLabel(Picture1, "Label8", "Graph", 2160);
+    Label9 = toolLabel(Picture1, "Label9", "Print", 3120);
+    Label10 = toolLabel(Picture1, "Label10", "Options", 4080);
+    Label11 = toolLabel(Picture1, "Label11", "Help", 5040);
+    Label12 = toolLabel(Picture1, "Label12", "About", 6000);
+    connect(Label7, &ClickLabel::clicked, this, &MainWindow::openCommand);
+    connect(Label8, &ClickLabel::clicked, this, &MainWindow::graphCommand);
+    connect(Label9, &ClickLabel::clicked, this, &MainWindow::printCommand);
+    connect(Label10, &ClickLabel::clicked, this, &MainWindow::optionsCommand);
+    connect(Label11, &ClickLabel::clicked, this, &MainWindow::helpCommand);
+    connect(Label12, &ClickLabel::clicked, this, &MainWindow::aboutCommand);
+    connect(Label6, &ClickLabel::hovered, this, [] {
+#ifdef TALLORY_HAVE_SURFACE
+        // Moving over "Shared" opens its submenu.
+        if (Shared().Label5) Shared().Label5->show();
+        if (Shared().Label22) Shared().Label22->show();
+#endif
+    });
+
+    Label2 = new ClickLabel(Picture1, "Label2");
+    Label2->setText("-");
+    Label2->setFont(PointFont("Arial", 21.75));
+    Label2->setStyleSheet("color: white; background: transparent;");
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setHand(true);
+    PlaceTwips(Label2, 0, 150, 375, 375);
+    Label2->hide();
+    connect(Label2, &ClickLabel::clicked, this, &MainWindow::minimiseCommand);
+
+    Label3 = new ClickLabel(Picture1, "Label3");
+    Label3->setText("X");
+    Label3->setFont(PointFont("Arial", 14.25));
+    Label3->setStyleSheet("color: white; background: transparent;");
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setHand(true);
+    PlaceTwips(Label3, 0, 150, 375, 375);
+    Label3->hide();
+    connect(Label3, &ClickLabel::clicked, this, &QWidget::close);
+
+    Image14 = new ClickLabel(Picture1, "Image14");
+    Image14->setPixmap(ShellPicture("maximise"));
+    Image14->setToolTip("Maximise");
+    Image14->setHand(true);
+    Image14->resize(Image14->pixmap().size());
+    connect(Image14, &ClickLabel::clicked, this, &MainWindow::maximiseCommand);
+
+    Image15 = new ClickLabel(Picture1, "Image15");
+    Image15->setPixmap(ShellPicture("restore"));
+    Image15->setToolTip("Restore");
+    Image15->setHand(true);
+    Image15->resize(Image15->pixmap().size());
+    connect(Image15, &ClickLabel::clicked, this, &MainWindow::restoreCommand);
+}
+
+void MainWindow::buildSidePanel(QWidget *body)
+{
+    Picture2 = new QWidget(body);
+    Picture2->setObjectName("Picture2");
+    ImageBack = new QLabel(Picture2);
+    ImageBack->setObjectName("ImageBack");
+    ImageBack->setPixmap(ShellPicture("sidepanel"));
+    ImageBack->setScaledContents(true);
+    ImageBack->setMouseTracking(true);
+    ImageBack->installEventFilter(this);
+    ImageBack->lower();
+}
+
+void MainWindow::buildTaskStrip()
+{
+    Taskbar = new QWidget(this);
+    Taskbar->setObjectName("Taskbar");
+    Taskbar->setAutoFillBackground(true);
+    Taskbar->setStyleSheet("QWidget#Taskbar { background: " + CssColor(FrameBack) + "; }");
+
+    Image12 = new ClickLabel(Taskbar, "Image12");
+    Image12->setPixmap(ShellPicture("traygraph"));
+    Image12->setToolTip("Switch to Graph");
+    Image12->setHand(true);
+    Image12->resize(Image12->pixmap().size());
+    MoveTwips(Image12, 1680, 70);
+    Image12->setEnabled(false);
+    connect(Image12, &ClickLabel::clicked, this, &MainWindow::switchToGraph);
+
+    Label1 = new QLabel("Calculate an Equation", Taskbar);
+    Label1->setObjectName("Label1");
+    QFont small = PointFont("Small Fonts", 6.75);
+    small.setFamilies({"Small Fonts", "Liberation Sans Narrow", "Arial Narrow"});
+    Label1->setFont(small);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(Label1, 0, 0, 760, 375);
+
+#ifdef TALLORY_HAVE_SURFACE
+    CreateSharedControls(Picture2, Taskbar);
+    Shared().mdiArea = mdiArea;
+    Hooks().closeMessBox = [] { CloseMessBox(); };
+    Hooks().clearToolbarFrames = [] {
+        if (MainWindow *main = MDIForm1())
+            for (ClickLabel *l : main->toolbarLabels())
+                l->setBorderStyle(0);
+    };
+    Text1 = Shared().Text1;
+    Image11 = Shared().Image11;
+    // The Scheme Assistant's clickable controls show the hand cursor.
+    for (const char *name : {"lblWizard", "lblAnal", "lblClear", "chk1", "chk2", "Label4", "Label19", "Label5", "Label22"})
+        if (QWidget *w = Picture2->findChild<QWidget *>(name))
+            w->setCursor(Qt::PointingHandCursor);
+#endif
+    if (!Text1) {
+        Text1 = new QLineEdit(Taskbar);
+        Text1->setObjectName("Text1");
+        Text1->setAlignment(Qt::AlignCenter);
+        Text1->setToolTip("Enter Equation & press Enter");
+        PlaceTwips(Text1, 0, 5, 2775, 285);
+    }
+    if (!Image11) {
+        auto *tray = new ClickLabel(Taskbar, "Image11");
+        tray->setPixmap(ShellPicture("trayscheme"));
+        tray->resize(tray->pixmap().size());
+        tray->setEnabled(false);
+        Image11 = tray;
+    }
+    Image11->setToolTip("Switch to Scheme");
+    Image11->setCursor(Qt::PointingHandCursor);
+    MoveTwips(Image11, 600, 70);
+    Image11->installEventFilter(this);
+    InstallEquationBoxKeyStep(Text1);
+}
+
+QList<ClickLabel *> MainWindow::toolbarLabels() const
+{
+    return {Label6, Label7, Label8, Label9, Label10, Label11, Label12};
+}
+
+void MainWindow::layoutForWidth()
+{
+    const int w = width();
+    const int h = height();
+    const int top = TwipsToPixels(735);
+    const int bottom = TwipsToPixels(375);
+    const int side = TwipsToPixels(2200);
+    Picture1->setGeometry(0, 0, w, top);
+    Taskbar->setGeometry(0, h - bottom, w, bottom);
+    Picture2->setGeometry(0, top, side, std::max(0, h - top - bottom));
+    ImageBack->setGeometry(0, 0, side, Picture2->height());
+    mdiArea->setGeometry(side, top, std::max(0, w - side), std::max(0, h - top - bottom));
+
+    const double W = PixelsToTwips(w);
+    MoveTwips(Text1, W - 3500, 5);
+    MoveTwips(Label1, W - 4300, 0);
+    MoveTwips(Label3, W - 900, 150);
+    MoveTwips(Label2, W - 1700, 150);
+    MoveTwips(Image14, W - 1400, 240);
+    MoveTwips(Image15, W - 1400, 240);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutForWidth();
+}
+
+void MainWindow::startUp()
+{
+    // Each step is tried on its own; a failing one is skipped without a word.
+#ifdef TALLORY_HAVE_FILES
+    try { EnsureProductFolders(); } catch (...) {}
+#endif
+    try { ShowStartPage(); } catch (...) {}
+    try { ShowTipOfTheDay(); } catch (...) {}
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    for (ClickLabel *l : toolbarLabels())
+        l->show();
+    Label2->show();
+    Label3->show();
+    Image15->hide();
+    Image14->show();
+}
+
+void MainWindow::hideSharedSubmenu()
+{
+#ifdef TALLORY_HAVE_SURFACE
+    if (Shared().Label5) Shared().Label5->hide();
+    if (Shared().Label22) Shared().Label22->hide();
+#endif
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Picture1) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *e = static_cast<QMouseEvent *>(event);
+            DragStartX = float(PixelsToTwips(e->position().x()));
+            DragStartY = float(PixelsToTwips(e->position().y()));
+            translucent(this, 90);
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto *e = static_cast<QMouseEvent *>(event);
+            for (ClickLabel *l : toolbarLabels())
+                l->setBorderStyle(0);
+            hideSharedSubmenu();
+            if (e->buttons() == Qt::LeftButton) {
+                const double x = PixelsToTwips(e->position().x());
+                const double y = PixelsToTwips(e->position().y());
+                move(TwipsToPixels(PixelsToTwips(this->x()) - (DragStartX - x)),
+                     TwipsToPixels(PixelsToTwips(this->y()) - (DragStartY - y)));
+            }
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            translucent(this, 100);
+            return true;
+        default:
+            break;
+        }
+    } else if (watched == ImageBack && event->type() == QEvent::MouseMove) {
+        hideSharedSubmenu();
+        Label6->setBorderStyle(0);
+        Label7->setBorderStyle(0);
+    } else if (watched == Image11 && event->type() == QEvent::MouseButtonRelease) {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (e->button() == Qt::LeftButton && Image11->isEnabled() && Image11->rect().contains(e->position().toPoint()))
+            switchToScheme();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::openCommand() { ShowStartPage(); }
+
+// The graph form and printing come with their own work; the labels stay and do nothing yet.
+void MainWindow::graphCommand() {}
+void MainWindow::printCommand() {}
+
+void MainWindow::optionsCommand() { ShowOptions(); }
+
+void MainWindow::helpCommand()
+{
+    // A help program that cannot start is ignored.
+    ui().startProgram(ProgramFolder() + "/Help");
+}
+
+void MainWindow::aboutCommand() { ShowAbout(); }
+
+void MainWindow::minimiseCommand() { showMinimized(); }
+
+void MainWindow::maximiseCommand()
+{
+    showMaximized();
+    Image15->show();
+    Image14->hide();
+}
+
+void MainWindow::restoreCommand()
+{
+    showNormal();
+    Image14->show();
+    Image15->hide();
+}
+
+void MainWindow::switchToScheme()
+{
+#ifdef TALLORY_HAVE_SURFACE
+    if (!frmCustom())
+        OpenSchemeWindow();
+    if (SchemeWindow *w = frmCustom()) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            mdiArea->setActiveSubWindow(sub);
+        w->raise();
+        w->setFocus();
+    }
+#endif
+    CloseStartPage();
+}
+
+void MainWindow::switchToGraph()
+{
+    if (QWidget *graph = mdiArea->findChild<QWidget *>("user")) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(graph->parentWidget()))
+            mdiArea->setActiveSubWindow(sub);
+        graph->raise();
+        graph->setFocus();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    CloseProgramWindows();
+    event->accept();
+}
+
+const QStringList &ShutdownWindowOrder()
+{
+    static const QStringList order = {"results", "frmAbout", "tOption", "frmSave", "Step", "frmGROpen",
+                                      "Valid1", "frmTip", "enters", "TempSave"};
+    return order;
+}
+
+void CloseProgramWindows()
+{
+    // Children first: the scheme window (its automatic save still reads the
+    // formula store), the graph form, the start page.
+#ifdef TALLORY_HAVE_SURFACE
+    if (frmCustom())
+        CloseSchemeWindow();
+#endif
+    if (MainWindow *main = MDIForm1()) {
+        if (QWidget *graph = main->mdiArea->findChild<QWidget *>("user"))
+            graph->close();
+    }
+    CloseStartPage();
+    for (const QString &name : ShutdownWindowOrder())
+        closeTopLevel(name);
+    // Then every other window, so that the program always ends.
+    QList<QPointer<QWidget>> rest;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != MDIForm1())
+            rest << w;
+    for (const QPointer<QWidget> &w : rest)
+        if (w && w->isVisible())
+            w->close();
+}
+
+void SetSchemeExists(bool exists)
+{
+    if (MainWindow *main = MDIForm1())
+        if (main->Image11)
+            main->Image11->setEnabled(exists);
+}
+
+bool SchemeExists()
+{
+    MainWindow *main = MDIForm1();
+    return main && main->Image11 && main->Image11->isEnabled();
+}
+
+void SetGraphExists(bool exists)
+{
+    graphExists = exists;
+    if (MainWindow *main = MDIForm1())
+        main->Image12->setEnabled(exists);
+}
+
+bool GraphExists() { return graphExists; }

@@ -1,0 +1,97 @@
+#pragma once
+// The program's frame: a borderless window with its caption strip (product name,
+// toolbar of text commands, window buttons), the side panel that holds the
+// Scheme Assistant, the task strip with the tray icons and the Equation Box, and
+// the MDI area in which the start page, the scheme window and the graph form live.
+#include <QStringList>
+#include <QWidget>
+
+class ClickLabel;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Caption strip and its controls.
+    QWidget *Picture1 = nullptr;
+    QLabel *Label13 = nullptr;     // product name
+    QLabel *Image9 = nullptr;      // product icon
+    ClickLabel *Label6 = nullptr;  // "Shared"
+    ClickLabel *Label7 = nullptr;  // "Open"
+    ClickLabel *Label8 = nullptr;  // "Graph"
+    ClickLabel *Label9 = nullptr;  // "Print"
+    ClickLabel *Label10 = nullptr; // "Options"
+    ClickLabel *Label11 = nullptr; // "Help"
+    ClickLabel *Label12 = nullptr; // "About"
+    ClickLabel *Label2 = nullptr;  // "-"
+    ClickLabel *Label3 = nullptr;  // "X"
+    ClickLabel *Image14 = nullptr; // maximise
+    ClickLabel *Image15 = nullptr; // restore
+    // Side panel.
+    QWidget *Picture2 = nullptr;
+    QLabel *ImageBack = nullptr;
+    // Task strip.
+    QWidget *Taskbar = nullptr;
+    QWidget *Image11 = nullptr;    // "Switch to Scheme"; enabled while a scheme window exists
+    ClickLabel *Image12 = nullptr; // "Switch to Graph"; enabled while a graph form exists
+    QLabel *Label1 = nullptr;      // "Calculate an Equation"
+    QLineEdit *Text1 = nullptr;    // the Equation Box
+    QMdiArea *mdiArea = nullptr;
+
+    // Where the last button went down on the caption strip, twips in the strip.
+    float DragStartX = 0;
+    float DragStartY = 0;
+
+    // The toolbar labels "Shared" .. "About" in order.
+    QList<ClickLabel *> toolbarLabels() const;
+
+    // The start-up steps after the window exists: folders, start page, tip of
+    // the day, no title bar, toolbar shown.
+    void startUp();
+
+    // Toolbar and window-button commands.
+    void openCommand();
+    void graphCommand();
+    void printCommand();
+    void optionsCommand();
+    void helpCommand();
+    void aboutCommand();
+    void minimiseCommand();
+    void maximiseCommand();
+    void restoreCommand();
+    void switchToScheme();
+    void switchToGraph();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildCaptionStrip();
+    void buildSidePanel(QWidget *body);
+    void buildTaskStrip();
+    void layoutForWidth();
+    void hideSharedSubmenu();
+};
+
+// The main window while it exists, else nullptr.
+MainWindow *MDIForm1();
+
+// The windows the shutdown closes after the child windows, in this order; then
+// every other window of the program.
+const QStringList &ShutdownWindowOrder();
+// Closes the windows of the program as the shutdown does (children first).
+void CloseProgramWindows();
+
+// The flag "a scheme window exists": the tray icon "Switch to Scheme".
+void SetSchemeExists(bool exists);
+bool SchemeExists();
+// The flag "a graph form exists": the tray icon "Switch to Graph".
+void SetGraphExists(bool exists);
+bool GraphExists();

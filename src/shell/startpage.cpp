@@ -1,0 +1,253 @@
+#include "shell/startpage.h"
+
+#include "common/specialfolder.h"
+#include "common/twips.h"
+#include "common/vbcolor.h"
+#include "shell/dialogs.h"
+#include "shell/mainwindow.h"
+#include "shell/shellwidgets.h"
+#include "shell/templates.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#ifdef TALLORY_HAVE_SURFACE
+#include "surface/schemewindow.h"
+#endif
+
+namespace {
+
+QPointer<StartPage> thePage;
+
+ClickLabel *pageLabel(QWidget *parent, const QString &name, const QString &caption, double left, double top,
+                      double width, const QString &style)
+{
+    auto *l = new ClickLabel(parent, name);
+    l->setText(caption);
+    l->setStyleSheet(style);
+    l->setHand(true);
+    PlaceTwips(l, left, top, width, 300);
+    return l;
+}
+
+ClickLabel *pageImage(QWidget *parent, const QString &name, const QString &picture, const QString &tooltip,
+                      double left, double top)
+{
+    auto *l = new ClickLabel(parent, name);
+    l->setPixmap(ShellPicture(picture));
+    l->setToolTip(tooltip);
+    l->setHand(true);
+    MoveTwips(l, left, top);
+    l->resize(l->pixmap().size());
+    return l;
+}
+
+} // namespace
+
+QStringList SavedSchemeEntries()
+{
+    QStringList entries;
+    QDir dir(ProductFolder());
+    if (!dir.exists())
+        return entries;
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    for (const QString &f : files)
+        if (f.endsWith(".tdf", Qt::CaseInsensitive))
+            entries << f;
+    return entries;
+}
+
+StartPage::StartPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("enters");
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    Label11 = new QLabel(this);
+    Label11->setObjectName("Label11");
+    Label11->setStyleSheet("background: " + CssColor(0x404040) + ";");
+    Label11->setMouseTracking(true);
+    Label11->installEventFilter(this);
+    PlaceTwips(Label11, 0, 0, 4335, 7800);
+
+    const QString white = "color: white; background: transparent;";
+    auto *title = new QLabel("Scheme Wizard", this);
+    title->setObjectName("Label1");
+    title->setStyleSheet(white + " font-weight: bold;");
+    title->setFont(PointFont("Arial", 12, true));
+    PlaceTwips(title, 600, 120, 3000, 400);
+
+    Label9 = pageLabel(this, "Label9", "New Scheme", 840, 1050, 2000, white);
+    Image2 = pageImage(this, "Image2", "blankscheme", "Blank Scheme", 480, 1080);
+    connect(Label9, &ClickLabel::clicked, this, &StartPage::newScheme);
+    connect(Image2, &ClickLabel::clicked, this, &StartPage::newScheme);
+
+    auto *openHeading = new QLabel("Open Saved Scheme", this);
+    openHeading->setObjectName("Label3(1)");
+    openHeading->setStyleSheet(white);
+    PlaceTwips(openHeading, 480, 1800, 2100, 300);
+    Label7 = pageLabel(this, "Label7", "Open", 2640, 1800, 600, "color: " + CssColor(0x00FFFF) + "; background: transparent;");
+    Label10 = pageLabel(this, "Label10", "Delete", 3270, 1830, 700, "color: " + CssColor(0x0000FF) + "; background: transparent;");
+    Label7->hide();
+    Label10->hide();
+    connect(Label7, &ClickLabel::clicked, this, &StartPage::openCommand);
+    connect(Label10, &ClickLabel::clicked, this, &StartPage::deleteCommand);
+
+    File1 = new QListWidget(this);
+    File1->setObjectName("File1");
+    File1->setStyleSheet("QListWidget { background: " + CssColor(0x404040) + "; color: " + CssColor(0xE0E0E0) + "; }");
+    PlaceTwips(File1, 840, 2160, 2895, 2430);
+    File1->addItems(SavedSchemeEntries());
+    connect(File1, &QListWidget::itemClicked, this, [this] {
+        Label7->show();
+        Label10->show();
+    });
+
+    auto *sampleHeading = new QLabel("Open a Sample", this);
+    sampleHeading->setObjectName("Label3(2)");
+    sampleHeading->setStyleSheet(white);
+    PlaceTwips(sampleHeading, 480, 5160, 2100, 300);
+    lblField = pageLabel(this, "lblField", "Field Planting", 1200, 5520, 2400, white);
+    lblApp = pageLabel(this, "lblApp", "Appliance Cost", 1200, 5880, 2400, white);
+    lblPack = pageLabel(this, "lblPack", "Packaging Stats", 1200, 6240, 2400, white);
+    lblWage = pageLabel(this, "lblWage", "Disposable Income", 1200, 6600, 2400, white);
+    connect(lblField, &ClickLabel::clicked, this, [this] { sampleCommand("FieldPlanting"); });
+    connect(lblApp, &ClickLabel::clicked, this, [this] { sampleCommand("ApplianceCost"); });
+    connect(lblPack, &ClickLabel::clicked, this, [this] { sampleCommand("Packaging"); });
+    connect(lblWage, &ClickLabel::clicked, this, [this] { sampleCommand("DisposableIncome"); });
+
+    Image10 = pageImage(this, "Image10", "quickhelp", QString(), 360, 7300);
+    Label8 = pageLabel(this, "Label8", "Quick Help", 840, 7320, 2000, white);
+    connect(Image10, &ClickLabel::clicked, this, [] { ShowQuick(); });
+    connect(Label8, &ClickLabel::clicked, this, [] { ShowQuick(); });
+
+    // Thin lines between the panel's sections.
+    for (int y : {1560, 4920, 7080}) {
+        auto *line = new QLabel(this);
+        line->setObjectName(QString("Line%1").arg(y));
+        line->setStyleSheet("background: " + CssColor(0xEBF9FE) + ";");
+        PlaceTwips(line, 240, y, 3855, 15);
+        line->setFixedHeight(1);
+    }
+
+    auto *templatesHeading = pageLabel(this, "Label6", "or Choose a template", 5160, 600, 3600,
+                                       "color: " + CssColor(0x404040) + "; background: transparent;");
+    templatesHeading->setFont(PointFont("Arial", 12, true));
+    templatesHeading->resize(templatesHeading->width(), TwipsToPixels(360));
+    const QList<QPair<int, QPair<int, int>>> places = {{3, {5280, 960}}, {4, {8400, 960}}, {6, {5280, 3240}},
+                                                       {7, {8400, 3240}}, {1, {5280, 5520}}, {5, {8400, 5520}}};
+    for (const auto &p : places) {
+        const int n = p.first;
+        const SchemeTemplate *t = FindSchemeTemplate(n);
+        auto *img = pageImage(this, QString("Image%1").arg(n), QString("template%1").arg(n), t ? t->tooltip : QString(),
+                              p.second.first, p.second.second);
+        img->setFrameShape(QFrame::Box);
+        img->setLineWidth(1);
+        img->setFixedSize(TwipsToPixels(2730), TwipsToPixels(2010));
+        img->setScaledContents(true);
+        Image[n] = img;
+        connect(img, &ClickLabel::clicked, this, [n] { SchemeTemplates(n); });
+    }
+
+    Label4 = new ClickLabel(this, "Label4");
+    Label4->setText("X");
+    Label4->setToolTip("Close");
+    Label4->setFont(PointFont("Arial", 12, true));
+    Label4->setStyleSheet("color: " + CssColor(0x808080) + "; background: transparent;");
+    Label4->setHand(true);
+    PlaceTwips(Label4, 0, 120, 300, 360);
+    connect(Label4, &ClickLabel::clicked, this, [] { CloseStartPage(); });
+}
+
+QString StartPage::selectedEntry() const
+{
+    const QListWidgetItem *item = File1->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void StartPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Label11->resize(Label11->width(), height());
+    MoveTwips(Label4, PixelsToTwips(width()) - 800, 120);
+}
+
+bool StartPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label11 && event->type() == QEvent::MouseMove) {
+        if (MainWindow *main = MDIForm1())
+            for (ClickLabel *l : {main->Label8, main->Label9, main->Label10, main->Label11, main->Label12})
+                l->setBorderStyle(0);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StartPage::newScheme()
+{
+#ifdef TALLORY_HAVE_SURFACE
+    if (frmCustom())
+        CloseSchemeWindow();
+    OpenSchemeWindow();
+#endif
+    SetSchemeExists(true);
+    CloseStartPage();
+}
+
+void StartPage::openCommand()
+{
+    // Wired to the scheme reader when it lands.
+}
+
+void StartPage::deleteCommand()
+{
+    // Wired to the delete dialog when it lands.
+}
+
+void StartPage::sampleCommand(const QString &stem)
+{
+    Q_UNUSED(stem);
+}
+
+StartPage *enters() { return thePage; }
+
+StartPage *ShowStartPage()
+{
+    if (thePage) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(thePage->parentWidget()))
+            sub->mdiArea()->setActiveSubWindow(sub);
+        thePage->raise();
+        return thePage;
+    }
+    MainWindow *main = MDIForm1();
+    auto *page = new StartPage;
+    thePage = page;
+    if (main) {
+        QMdiSubWindow *sub = main->mdiArea->addSubWindow(page, Qt::FramelessWindowHint);
+        sub->setObjectName("entersWindow");
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->showMaximized();
+    } else {
+        page->setAttribute(Qt::WA_DeleteOnClose);
+        page->show();
+    }
+    return page;
+}
+
+void CloseStartPage()
+{
+    StartPage *page = thePage;
+    if (!page)
+        return;
+    thePage = nullptr;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(page->parentWidget()))
+        sub->close();
+    else
+        page->close();
+}

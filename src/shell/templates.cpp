@@ -1,0 +1,43 @@
+#include "shell/templates.h"
+
+#include "shell/mainwindow.h"
+#include "shell/startpage.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVariant>
+
+#ifdef TALLORY_HAVE_SURFACE
+#include "surface/schemewindow.h"
+#endif
+
+void SchemeTemplates(int image)
+{
+    const SchemeTemplate *t = FindSchemeTemplate(image);
+    if (!t)
+        return;
+#ifdef TALLORY_HAVE_SURFACE
+    if (frmCustom())
+        CloseSchemeWindow();
+    OpenSchemeWindow();
+    SchemeWindow *w = frmCustom();
+    if (!w)
+        return;
+    for (const TemplateBox &b : t->boxes) {
+        const QString name = QString(QChar(b.kind)) + QString::number(b.number);
+        QObject *box = w->findChild<QObject *>(name);
+        if (!box)
+            continue;
+        box->setProperty("Visible", true);
+        box->setProperty("Top", float(b.top));
+        box->setProperty("Left", float(b.left));
+    }
+    w->Text1->setText(QString::number(t->inputs + 1));
+    w->Text3[0]->setText(QString::number(t->labels + 1));
+    w->Text2->setText(QString::number(t->answers + 1));
+    for (int n = 1; n <= t->answers; ++n)
+        w->Option[n]->setVisible(true);
+#endif
+    SetSchemeExists(true);
+    CloseStartPage();
+}
