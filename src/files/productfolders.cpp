@@ -2,6 +2,7 @@
 
 #include "common/specialfolder.h"
 #include "common/vberror.h"
+#include "files/filehooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,7 @@ QImage PiePlaceholderPicture()
 
 void EnsureProductFolders()
 {
+    InstallSchemeFileHooks();
     try {
         const QString product = ProductFolder();
         if (HoldsNoFile(product)) {

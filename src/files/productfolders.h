@@ -14,7 +14,8 @@ inline constexpr char SchemePieBitmapName[] = "image196401.bmp";
 // missing, or holds only its "resource" subfolder) is created with its empty
 // marker "Zolm.txt" and both pie bitmaps drawn from the placeholder picture; a
 // resource folder that holds no file is created with its empty marker
-// "Zoln.txt". Every failure is silent.
+// "Zoln.txt". Every failure is silent. Also installs the scheme files' hooks
+// into the scheme window (InstallSchemeFileHooks, filehooks.h).
 void EnsureProductFolders();
 
 // The built-in placeholder picture the pie bitmaps start from.

@@ -1,0 +1,132 @@
+#include "files/deletedialog.h"
+
+#include "common/specialfolder.h"
+#include "common/twips.h"
+#include "files/dialogpictures.h"
+#include "files/filehooks.h"
+#include "files/schemewriter.h"
+#include "surface/twipwidgets.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+QPointer<DeleteDialog> &TheDialog()
+{
+    static QPointer<DeleteDialog> dialog;
+    return dialog;
+}
+
+void RemoveInside(const QString &folder, const QString &name)
+{
+    const QString path = PathNoCase(folder, name);
+    const QFileInfo info(path);
+    // Only an ordinary file lying directly in the folder.
+    if (info.absolutePath() != QFileInfo(folder).absoluteFilePath())
+        return;
+    if (info.isFile() || info.isSymLink())
+        QFile::remove(path);
+}
+
+}  // namespace
+
+void DeleteSchemeFiles(const QString &entry)
+{
+    if (!IsSafeSchemeName(entry))
+        return;
+    try {
+        const QString product = SpecialFolder(LocalAppDataFolder) + "/Tallory";
+        const QString resource = product + "/resource";
+        RemoveInside(product, entry);
+        RemoveInside(resource, entry + "2");
+        RemoveInside(resource, entry + "3");
+        RemoveInside(resource, MarkerNameOf(entry));
+    } catch (const std::exception &) {
+        // No folder: nothing to remove.
+    }
+}
+
+DeleteDialog::DeleteDialog()
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint
+                           | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("frmDelete");
+    setWindowTitle("Tallory");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setFixedSize(TwipsToPixels(4035), TwipsToPixels(1710));
+    setMouseTracking(true);
+
+    Label1 = new TwipLabel("Label1", "Are you sure you want to delete this file?", 120, 120, 3735, 375, this);
+    Label1->setForeColor(0x400000);
+    Label1->setFontSpec("Arial", 9.75);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label2 = new TwipLabel("Label2", QString(), 360, 600, 3375, 375, this);
+    Label2->setForeColor(0x80);
+    Label2->setFontSpec("Arial Narrow", 11.25);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setBorderStyle(1);
+    Image1 = new TwipLabel("Image1", QString(), 1920, 1200, 885, 330, this);
+    Image1->setPixmap(DialogButtonPicture("Delete"));
+    Image1->setToolTip("Delete File");
+    Image8 = new TwipLabel("Image8", QString(), 2880, 1200, 885, 330, this);
+    Image8->setPixmap(DialogButtonPicture("Close"));
+    Image8->setToolTip("Close Dialog");
+    for (TwipLabel *image : {Image1, Image8}) {
+        image->setMouseTracking(true);
+        // A frame only: this dialog sets no hand cursor.
+        connect(image, &TwipLabel::mouseMoved, this, [image](Qt::MouseButtons, QPointF) { image->setBorderStyle(1); });
+    }
+    connect(Image1, &TwipLabel::clicked, this, &DeleteDialog::deleteClick);
+    connect(Image8, &TwipLabel::clicked, this, &QWidget::close);
+}
+
+void DeleteDialog::deleteClick()
+{
+    DeleteSchemeFiles(Label2->text());
+    if (FilesHooks().showStartPage)
+        FilesHooks().showStartPage();
+    close();
+}
+
+void DeleteDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    Image1->setBorderStyle(0);
+    Image8->setBorderStyle(0);
+    QWidget::mouseMoveEvent(event);
+}
+
+void DeleteDialog::closeEvent(QCloseEvent *event)
+{
+    if (TheDialog() == this)
+        TheDialog().clear();
+    QWidget::closeEvent(event);
+}
+
+void ShowDeleteDialog(const QString &entry)
+{
+    QPointer<DeleteDialog> &dialog = TheDialog();
+    if (!dialog) {
+        dialog = new DeleteDialog;
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->Label2->setText(entry);
+}
+
+void CloseDeleteDialog()
+{
+    if (DeleteDialog *dialog = TheDialog())
+        dialog->close();
+}
+
+DeleteDialog *frmDelete() { return TheDialog(); }

@@ -1,0 +1,234 @@
+#include "files/savedialog.h"
+
+#include "common/interaction.h"
+#include "common/specialfolder.h"
+#include "common/twips.h"
+#include "common/vbcolor.h"
+#include "files/dialogpictures.h"
+#include "files/schemewriter.h"
+#include "surface/piepicture.h"
+#include "surface/schemewindow.h"
+#include "surface/sharedcontrols.h"
+#include "surface/twipwidgets.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+QPointer<SaveDialog> &TheDialog()
+{
+    static QPointer<SaveDialog> dialog;
+    return dialog;
+}
+
+QWidget *Frame(const QString &name, int x, int y, int w, int h, QWidget *parent)
+{
+    auto *line = new QWidget(parent);
+    line->setObjectName(name);
+    line->setAutoFillBackground(true);
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::Window, VbColor(0x684537));
+    line->setPalette(pal);
+    line->setGeometry(x, y, w, h);
+    return line;
+}
+
+void SetFieldColour(QLineEdit *field, std::uint32_t colour)
+{
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Text, VbColor(colour));
+    field->setPalette(pal);
+}
+
+}  // namespace
+
+SaveDialog::SaveDialog()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName("frmSave");
+    setWindowTitle("Save As");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, VbColor(0x6F5833));
+    setPalette(pal);
+    setFixedSize(TwipsToPixels(4455), TwipsToPixels(4455));
+    setMouseTracking(true);
+
+    Label6 = new TwipLabel("Label6", QString(), 0, 0, 4455, 495, this);
+    Label6->setTransparent(false);
+    Label6->setBackColor(0x404040);
+    Label6->setForeColor(0xE0E0E0);
+    Label6->setCursor(Qt::SizeAllCursor);
+    Label3 = new TwipLabel("Label3", "Save Scheme", 120, 120, 1800, 285, this);
+    Label3->setForeColor(VbWhite);
+    Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label3->setFontSpec("Arial", 9.75, true);
+    Label5 = new TwipLabel("Label5", QString(), 120, 600, 4215, 3255, this);
+    Label5->setTransparent(false);
+    Label5->setBackColor(VbWhite);
+    Label5->setBorderStyle(1);
+    Label1 = new TwipLabel("Label1", "Save As:", 360, 720, 900, 285, this);
+    nameField = new QLineEdit(this);
+    nameField->setObjectName("nameField");
+    nameField->setGeometry(TwipsToPixels(1320), TwipsToPixels(720), TwipsToPixels(2655), TwipsToPixels(405));
+    nameField->setText(Hint);
+    SetFieldColour(nameField, 0x808080);
+    nameField->installEventFilter(this);
+    Label2 = new TwipLabel("Label2", "Click to overwrite", 360, 1320, 2400, 285, this);
+    File1 = new QListWidget(this);
+    File1->setObjectName("File1");
+    File1->setGeometry(TwipsToPixels(480), TwipsToPixels(1680), TwipsToPixels(3495), TwipsToPixels(1845));
+    Image4 = new TwipLabel("Image4", QString(), 2280, 3960, 885, 330, this);
+    Image4->setPixmap(DialogButtonPicture("Save"));
+    Image4->setToolTip("Save Template");
+    Image8 = new TwipLabel("Image8", QString(), 3360, 3960, 885, 330, this);
+    Image8->setPixmap(DialogButtonPicture("Close"));
+    Image8->setToolTip("Close Dialog");
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setGeometry(TwipsToPixels(3120), TwipsToPixels(4920), 60, 20);
+    Frame("Line1", 0, 0, 1, height(), this);
+    Frame("Line2", width() - 1, 0, 1, height(), this);
+    Frame("Line3", 0, height() - 1, width(), 1, this);
+
+    for (TwipLabel *image : {Image4, Image8}) {
+        image->setMouseTracking(true);
+        connect(image, &TwipLabel::mouseMoved, this, [image](Qt::MouseButtons, QPointF) {
+            image->setCursor(Qt::PointingHandCursor);
+            image->setBorderStyle(1);
+        });
+    }
+    connect(Image4, &TwipLabel::clicked, this, &SaveDialog::saveClick);
+    connect(Image8, &TwipLabel::clicked, this, &QWidget::close);
+    connect(File1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { entryClick(item->text()); });
+    Label6->setMouseTracking(false);
+    connect(Label6, &TwipLabel::pressed, this, [this](Qt::MouseButton, QPointF at, QPoint) {
+        DragStartX = float(at.x());
+        DragStartY = float(at.y());
+    });
+    connect(Label6, &TwipLabel::mouseMoved, this, [this](Qt::MouseButtons buttons, QPointF at) {
+        if (buttons == Qt::LeftButton) {
+            const double dx = at.x() - DragStartX, dy = at.y() - DragStartY;
+            move(x() + TwipsToPixels(dx), y() + TwipsToPixels(dy));
+        }
+    });
+
+    readList();
+}
+
+void SaveDialog::readList()
+{
+    File1->clear();
+    try {
+        const QStringList entries = QDir(ProductFolder())
+                                        .entryList({"*.Tdf"}, QDir::Files | QDir::Hidden,
+                                                   QDir::Name | QDir::IgnoreCase);
+        File1->addItems(entries);
+    } catch (const std::exception &) {
+        // No folder: an empty list.
+    }
+}
+
+void SaveDialog::nameFieldClick()
+{
+    nameField->clear();
+    SetFieldColour(nameField, VbBlack);
+}
+
+void SaveDialog::entryClick(const QString &entry)
+{
+    for (int i = 0; i < File1->count(); ++i)
+        if (File1->item(i)->text() == entry)
+            File1->setCurrentRow(i);
+    nameField->setText(entry);
+}
+
+void SaveDialog::failAndOfferAgain()
+{
+    close();
+    ui().message("Please select a file.", "Tallory Help", MsgButtons::Ok);
+    ShowSaveDialog();
+}
+
+void SaveDialog::saveClick()
+{
+    const QString name = nameField->text();
+    // The untouched hint and a name that would leave the folder count as no name.
+    if (name.isEmpty() || name == Hint || !IsSafeSchemeName(name)) {
+        failAndOfferAgain();
+        return;
+    }
+    try {
+        SchemeWindow *w = frmCustom();
+        if (w && w->pic)
+            w->pic->keepDrawing();
+        const QListWidgetItem *selected = File1->currentItem();
+        const QString entry = selected && selected->isSelected() ? selected->text() : QString();
+        if (name != entry) {
+            const SchemeFilePaths paths = NewSchemePaths(name);
+            SaveSchemeFiles(paths.main, paths.record, paths.pie,
+                            Shared().GraphPending ? paths.marker : QString());
+        } else {
+            const SchemeFilePaths paths = SavedSchemePaths(entry);
+            SaveSchemeFiles(paths.main, paths.record, paths.pie);
+        }
+    } catch (const std::exception &) {
+        failAndOfferAgain();
+        return;
+    }
+    close();
+}
+
+void SaveDialog::closeEvent(QCloseEvent *event)
+{
+    // Every closing unloads: the next showing starts afresh.
+    if (TheDialog() == this)
+        TheDialog().clear();
+    QWidget::closeEvent(event);
+}
+
+void SaveDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    // The bare background takes the hover frames off.
+    Image4->setBorderStyle(0);
+    Image8->setBorderStyle(0);
+    QWidget::mouseMoveEvent(event);
+}
+
+bool SaveDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == nameField && event->type() == QEvent::MouseButtonPress)
+        nameFieldClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ShowSaveDialog()
+{
+    QPointer<SaveDialog> &dialog = TheDialog();
+    if (!dialog) {
+        dialog = new SaveDialog;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            dialog->move(area.center() - dialog->rect().center());
+        }
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->Text1->setFocus();
+}
+
+void CloseSaveDialog()
+{
+    if (SaveDialog *dialog = TheDialog())
+        dialog->close();
+}
+
+SaveDialog *frmSave() { return TheDialog(); }

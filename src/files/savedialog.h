@@ -1,0 +1,55 @@
+#pragma once
+// The Save Scheme dialog frmSave ("Save As"): saves the open scheme in the
+// product folder under a new name or over a saved scheme chosen from the list.
+// A small borderless window that stays on top and leaves the scheme usable.
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class TwipLabel;
+
+class SaveDialog : public QWidget {
+    Q_OBJECT
+public:
+    SaveDialog();
+
+    // The name field's initial hint; left untouched it counts as no name.
+    static constexpr const char *Hint = "     Do not use an extension";
+
+    TwipLabel *Label6 = nullptr;   // title strip (drag moves the dialog)
+    TwipLabel *Label3 = nullptr;   // "Save Scheme"
+    TwipLabel *Label5 = nullptr;   // white panel
+    TwipLabel *Label1 = nullptr;   // "Save As:"
+    QLineEdit *nameField = nullptr;
+    TwipLabel *Label2 = nullptr;   // "Click to overwrite"
+    QListWidget *File1 = nullptr;  // the saved schemes of the product folder
+    TwipLabel *Image4 = nullptr;   // Save ("Save Template")
+    TwipLabel *Image8 = nullptr;   // Close ("Close Dialog")
+    QLineEdit *Text1 = nullptr;    // below the visible area: takes the focus
+    float DragStartX = 0, DragStartY = 0;
+
+    // The list read afresh from ProductFolder() with the pattern "*.Tdf".
+    void readList();
+    // A click into the name field: empties it, text black.
+    void nameFieldClick();
+    // A click on a list entry: its file name into the name field.
+    void entryClick(const QString &entry);
+    // The Save image's click.
+    void saveClick();
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void failAndOfferAgain();
+};
+
+// Shows the dialog (loading a fresh one when none is open), centred on the screen.
+void ShowSaveDialog();
+// Closes (unloads) it when open.
+void CloseSaveDialog();
+// The open dialog, or nullptr.
+SaveDialog *frmSave();
