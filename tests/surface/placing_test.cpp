@@ -1,0 +1,202 @@
+// The add commands at the cross and the drop grid.
+#include "surfacefixture.h"
+
+#include "common/vbcolor.h"
+#include "surface/twipwidgets.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTest>
+
+TEST(DropGrid, TopSnapsToTheRowBelowItsLine)
+{
+    struct Case { float top, snapped; };
+    const Case cases[] = {
+        {-500, 1320}, {0, 1320},      {1320, 1320},    {1800, 1320},    {1800.5f, 1920}, {2400, 1920},
+        {2400.5f, 2520}, {3000, 2520}, {3001, 3120},   {8400, 7920},    {8400.5f, 8520}, {9000, 8520},
+        {9000.5f, 9120}, {9120, 9120}, {20000, 9120},
+    };
+    for (const Case &c : cases)
+        EXPECT_FLOAT_EQ(SnapDropTop(c.top), c.snapped) << c.top;
+}
+
+TEST(DropGrid, LeftSnapsToTheColumnRightOfItsLine)
+{
+    struct Case { float left, snapped; };
+    const Case cases[] = {
+        {-100, 360},     {1680, 360},      {1681, 1800},    {3120, 1800},    {3120.5f, 3240},
+        {4560, 3240},    {4561, 4680},     {16080, 14760},  {16081, 16200}, {17520, 16200},
+        {17520.5f, 17640}, {30000, 17640},
+    };
+    for (const Case &c : cases)
+        EXPECT_FLOAT_EQ(SnapDropLeft(c.left), c.snapped) << c.left;
+}
+
+TEST_F(SchemeTest, AddInputBoxPlacesTheNextBoxAtTheCross)
+{
+    w->show();
+    QTest::mouseClick(w->Image1, Qt::LeftButton);
+    EXPECT_TRUE(w->T[1]->property("Visible").toBool());
+    EXPECT_FLOAT_EQ(w->T[1]->property("Left").toFloat(), 1640);
+    EXPECT_FLOAT_EQ(w->T[1]->property("Top").toFloat(), 1810);
+    EXPECT_EQ(w->Text1->text(), "2");
+    // A new left press moves the cross; the next box lands at the press point.
+    w->pressStep(Qt::LeftButton, 6000, 4500);
+    w->releaseStep(Qt::LeftButton, 6000, 4500);
+    w->addInputBox();
+    EXPECT_FLOAT_EQ(w->T[2]->property("Left").toFloat(), 6000);
+    EXPECT_FLOAT_EQ(w->T[2]->property("Top").toFloat(), 4500);
+    // Without a new press the boxes stack exactly.
+    w->addInputBox();
+    EXPECT_FLOAT_EQ(w->T[3]->property("Left").toFloat(), 6000);
+    EXPECT_FLOAT_EQ(w->T[3]->property("Top").toFloat(), 4500);
+    EXPECT_EQ(w->Text1->text(), "4");
+    EXPECT_TRUE(interaction.messages().isEmpty());
+}
+
+TEST_F(SchemeTest, AddCommandsStopAtTheirLimitsButCountOn)
+{
+    struct Family { void (SchemeWindow::*add)(); int limit; QLineEdit *SchemeWindow::*counter; const char *message; };
+    for (int n = 1; n <= 60; ++n)
+        w->addInputBox();
+    EXPECT_TRUE(interaction.messages().isEmpty());
+    EXPECT_TRUE(w->T[60]->property("Visible").toBool());
+    EXPECT_EQ(w->Text1->text(), "61");
+    w->addInputBox();
+    EXPECT_EQ(w->Text1->text(), "62");
+    w->addInputBox();
+    EXPECT_EQ(w->Text1->text(), "63");
+    auto msgs = interaction.callsOf("message");
+    ASSERT_EQ(msgs.size(), 2);
+    EXPECT_EQ(msgs[0].text, "There are no more input boxes.");
+    EXPECT_EQ(msgs[0].title, "Brackenworth");
+    EXPECT_EQ(msgs[0].icon, int(MsgIcon::Exclamation));
+    EXPECT_EQ(msgs[0].buttons, int(MsgButtons::Ok));
+
+    interaction.calls.clear();
+    for (int n = 1; n <= 21; ++n)
+        w->addLabelBox();
+    EXPECT_TRUE(w->L[20]->property("Visible").toBool());
+    EXPECT_EQ(w->Text3[0]->text(), "22");
+    EXPECT_EQ(interaction.messages(), QStringList({"There are no more labels."}));
+
+    interaction.calls.clear();
+    for (int n = 1; n <= 13; ++n)
+        w->addAnswerBox();
+    EXPECT_TRUE(w->A[12]->property("Visible").toBool());
+    EXPECT_EQ(w->Text2->text(), "14");
+    EXPECT_EQ(interaction.messages(), QStringList({"There are no more answer boxes."}));
+    EXPECT_EQ(interaction.callsOf("message")[0].title, "Brackenworth");
+    EXPECT_EQ(w->ActiveAnswerNumber(), 12);
+}
+
+TEST_F(SchemeTest, AddAnswerBoxShowsItsSelectorAndMakesItActive)
+{
+    w->addAnswerBox();
+    EXPECT_FALSE(w->Option[1]->isHidden());
+    EXPECT_EQ(w->ActiveAnswerNumber(), 1);
+    w->addAnswerBox();
+    EXPECT_EQ(w->ActiveAnswerNumber(), 2);
+    EXPECT_EQ(Shared().lblABox->text(), "Answer 2 Active");
+    EXPECT_EQ(Shared().AB->text(), "2");
+    EXPECT_EQ(w->A[1]->property("BackColor").toUInt(), AnswerColor);
+    EXPECT_EQ(w->A[2]->property("BackColor").toUInt(), HighlightColor);
+    EXPECT_EQ(w->A[2]->text(), "0");
+    EXPECT_EQ(w->Text2->text(), "3");
+}
+
+TEST_F(SchemeTest, AddGivesTheNewBoxTheFocus)
+{
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+    w->addLabelBox();
+    EXPECT_EQ(w->focusWidget(), w->L[1]);
+    w->addInputBox();
+    EXPECT_EQ(w->focusWidget(), w->T[1]);
+}
+
+TEST_F(SchemeTest, CounterSetByAReaderDecidesTheNextBox)
+{
+    w->T[2]->setProperty("Visible", true);
+    w->Text1->setText("2");
+    w->pressStep(Qt::LeftButton, 8000, 6000);
+    w->addInputBox();
+    EXPECT_FLOAT_EQ(w->T[2]->property("Left").toFloat(), 8000);
+    EXPECT_FALSE(w->T[1]->property("Visible").toBool());
+    EXPECT_EQ(w->Text1->text(), "3");
+}
+
+TEST_F(SchemeTest, DroppedBoxLandsInTheGridCellOfItsCentredCorner)
+{
+    QWidget *box = w->T[4];
+    box->setProperty("Visible", true);
+    box->setProperty("Text", QStringLiteral("42"));
+    const float width = box->property("Width").toFloat(), height = box->property("Height").toFloat();
+    ASSERT_FLOAT_EQ(width, 1215);
+    ASSERT_FLOAT_EQ(height, 375);
+    struct Case { float x, y, left, top; };
+    const Case cases[] = {
+        {1680 + 607.5f, 2400 + 187.5f, 360, 1920},        // corner on both lines: cell above and left
+        {1681 + 607.5f, 2400.5f + 187.5f, 1800, 2520},
+        {5000, 1000, 3240, 1320},                          // just below the toolbar strip
+        {30000, 20000, 17640, 9120},                       // far right, far down
+    };
+    for (const Case &c : cases) {
+        w->dropBox(box, c.x, c.y);
+        EXPECT_FLOAT_EQ(box->property("Left").toFloat(), c.left) << c.x;
+        EXPECT_FLOAT_EQ(box->property("Top").toFloat(), c.top) << c.y;
+    }
+    EXPECT_EQ(box->property("Text").toString(), "42");
+    EXPECT_FLOAT_EQ(box->property("Width").toFloat(), 1215);
+}
+
+// A drop event as the toolkit delivers it at the end of a box's drag.
+static bool Drop(QWidget *target, const QPoint &pos, QWidget *box)
+{
+    QMimeData mime;
+    mime.setData(BoxDragMimeType, box->objectName().toUtf8());
+    QDragEnterEvent enter(pos, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(pos, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(pos), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+TEST_F(SchemeTest, DropOnTheBareSurfaceMovesTheBoxOntoTheGrid)
+{
+    w->showNormal();
+    w->resize(900, 650);
+    QApplication::processEvents();
+    QWidget *box = w->A[2];
+    box->setProperty("Visible", true);
+    EXPECT_TRUE(Drop(w, QPoint(300, 300), box));  // 4500, 4500 twips
+    EXPECT_FLOAT_EQ(box->property("Left").toFloat(), SnapDropLeft(4500 - 607.5f));
+    EXPECT_FLOAT_EQ(box->property("Top").toFloat(), SnapDropTop(4500 - 187.5f));
+
+    // Over another box or the toolbar strip the drop does nothing.
+    QWidget *other = w->T[5];
+    other->setProperty("Left", 6000.0f);
+    other->setProperty("Top", 6000.0f);
+    other->setProperty("Visible", true);
+    const float left = box->property("Left").toFloat(), top = box->property("Top").toFloat();
+    EXPECT_FALSE(Drop(w, other->geometry().center(), box));
+    EXPECT_FALSE(Drop(w, QPoint(150, 20), box));
+    EXPECT_FLOAT_EQ(box->property("Left").toFloat(), left);
+    EXPECT_FLOAT_EQ(box->property("Top").toFloat(), top);
+}
+
+TEST_F(SchemeTest, DropOnAnOperatorPictureReachesItsSignal)
+{
+    QWidget *dropped = nullptr;
+    QObject::connect(w->Picture4, &TwipLabel::boxDropped, [&](QWidget *b) { dropped = b; });
+    EXPECT_TRUE(Drop(w->Picture4, QPoint(5, 5), w->T[9]));
+    EXPECT_EQ(dropped, w->T[9]);
+    // Pictures that are no drop targets refuse the box.
+    EXPECT_FALSE(Drop(w->Picture9, QPoint(2, 2), w->T[9]));
+}

@@ -1,0 +1,223 @@
+// The bare surface: band, cross, the two popups and the colours of a move and a click.
+#include "surfacefixture.h"
+
+#include "common/vbcolor.h"
+#include "surface/twipwidgets.h"
+
+#include <QCheckBox>
+#include <QMenu>
+
+#include "surface/shapes.h"
+#include <QTest>
+
+TEST_F(SchemeTest, SelectionHoldsForCornersFromStartInclusiveToEndExclusive)
+{
+    w->SelStartX = 1000;
+    w->SelStartY = 2000;
+    w->SelEndX = 4000;
+    w->SelEndY = 5000;
+    struct Case { float left, top; bool in; };
+    const Case cases[] = {
+        {1000, 2000, true},    {999.5f, 2000, false}, {1000, 1999.5f, false}, {3999.5f, 4999.5f, true},
+        {4000, 3000, false},   {3000, 5000, false},   {4000, 5000, false},    {2500, 3500, true},
+        {500, 1500, false},    {4500, 3000, false},
+    };
+    QWidget *box = w->T[7];
+    for (const Case &c : cases) {
+        box->setProperty("Left", c.left);
+        box->setProperty("Top", c.top);
+        EXPECT_EQ(w->IsInSelection(box), c.in) << c.left << "," << c.top;
+    }
+    // Neither the box's size nor its visibility counts.
+    box->setProperty("Left", 500.0f);
+    box->setProperty("Top", 1500.0f);
+    box->setProperty("Width", 10000.0f);
+    box->setProperty("Height", 10000.0f);
+    EXPECT_FALSE(w->IsInSelection(box));
+    box->setProperty("Left", 1000.0f);
+    box->setProperty("Top", 2000.0f);
+    box->setProperty("Visible", false);
+    EXPECT_TRUE(w->IsInSelection(box));
+}
+
+TEST_F(SchemeTest, OperatePopupOpensOnlyForALeftBandMoreThan200RightAndDown)
+{
+    struct Case { Qt::MouseButton button; float dx, dy; bool opens; };
+    const Case cases[] = {
+        {Qt::LeftButton, 201, 201, true},    {Qt::LeftButton, 200, 201, false}, {Qt::LeftButton, 201, 200, false},
+        {Qt::LeftButton, 200, 200, false},   {Qt::LeftButton, 0, 0, false},     {Qt::LeftButton, -500, -500, false},
+        {Qt::LeftButton, 500, -500, false},  {Qt::MiddleButton, 500, 500, false}, {Qt::LeftButton, 200.5f, 3000, true},
+    };
+    for (const Case &c : cases) {
+        interaction.calls.clear();
+        w->pressStep(c.button, 1000, 2000);
+        w->moveStep(c.button, 1000 + c.dx, 2000 + c.dy);
+        EXPECT_TRUE(w->bandShown());
+        w->releaseStep(c.button, 1000 + c.dx, 2000 + c.dy);
+        const auto popups = interaction.callsOf("popup");
+        ASSERT_EQ(popups.size(), c.opens ? 1 : 0) << c.dx << "," << c.dy;
+        if (c.opens)
+            EXPECT_EQ(popups[0].text, "mnuOperate");
+        EXPECT_FALSE(w->MouseHeld);
+        w->clickStep();
+        EXPECT_FALSE(w->bandShown());
+    }
+}
+
+TEST_F(SchemeTest, ReleaseComparesWithTheLastMoveTheSurfaceSaw)
+{
+    w->moveStep(Qt::NoButton, 5000, 5000);
+    w->pressStep(Qt::LeftButton, 5000, 5000);
+    w->releaseStep(Qt::LeftButton, 9000, 9000);
+    EXPECT_TRUE(interaction.callsOf("popup").isEmpty());
+}
+
+TEST_F(SchemeTest, LeftPressMovesTheCrossToTheBandStart)
+{
+    w->pressStep(Qt::LeftButton, 4000, 3000);
+    EXPECT_TRUE(w->MouseHeld);
+    EXPECT_FLOAT_EQ(w->cross->left(), 3920);
+    EXPECT_FLOAT_EQ(w->cross->top(), 2870);
+    w->moveStep(Qt::LeftButton, 2000, 1500);  // dragged up and to the left
+    w->releaseStep(Qt::LeftButton, 2000, 1500);
+    EXPECT_FLOAT_EQ(w->cross->left(), 3920);
+    EXPECT_FLOAT_EQ(w->cross->top(), 2870);
+    EXPECT_TRUE(interaction.callsOf("popup").isEmpty());
+    // The middle button starts a band but moves no cross.
+    w->pressStep(Qt::MiddleButton, 6000, 6000);
+    EXPECT_FLOAT_EQ(w->cross->left(), 3920);
+    EXPECT_TRUE(w->MouseHeld);
+}
+
+TEST_F(SchemeTest, RightPressOpensTheSchemePopupAndEndsThePress)
+{
+    w->pressStep(Qt::RightButton, 4000, 3000);
+    const auto popups = interaction.callsOf("popup");
+    ASSERT_EQ(popups.size(), 1);
+    EXPECT_EQ(popups[0].text, "mnuPopup");
+    EXPECT_EQ(popups[0].items,
+              QStringList({"Clear All Inputs", "Clear All Answers", "Unselect Answers", "Undo Box (disabled)"}));
+    EXPECT_FALSE(w->MouseHeld);
+    EXPECT_FLOAT_EQ(w->cross->left(), 1560);  // a right press leaves the cross
+    EXPECT_FLOAT_EQ(w->SelStartX, 4000);
+    // No band follows the pointer afterwards.
+    w->moveStep(Qt::NoButton, 6000, 6000);
+    EXPECT_FALSE(w->bandShown());
+    // "Undo Box" follows the grouping state.
+    w->mnuRemove->setEnabled(true);
+    w->pressStep(Qt::RightButton, 4000, 3000);
+    EXPECT_EQ(interaction.callsOf("popup").last().items.last(), "Undo Box");
+}
+
+TEST_F(SchemeTest, ClearAllInputsWritesZeroEverywhereAndRecalculates)
+{
+    vortex().setFormula(1, "I1 + I2 + 5");
+    w->T[1]->setText("2");
+    w->T[2]->setText("3");
+    ASSERT_EQ(w->A[1]->text(), "10");
+    interaction.popupChoices << "Clear All Inputs";
+    w->pressStep(Qt::RightButton, 4000, 3000);
+    for (int n = 1; n <= 60; ++n)
+        EXPECT_EQ(w->T[n]->text(), "0") << n;
+    EXPECT_EQ(w->A[1]->text(), "5");
+    EXPECT_EQ(vortex().formula(1), "I1 + I2 + 5");
+}
+
+TEST_F(SchemeTest, ClearAllAnswersKeepsFormulasForTheNextRecalculation)
+{
+    vortex().setFormula(2, "I1 * 3");
+    w->T[1]->setText("2");
+    w->A[5]->setText("9");
+    ASSERT_EQ(w->A[2]->text(), "6");
+    w->clearAllAnswers();
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(w->A[n]->text(), "0") << n;
+    w->T[1]->setText("4");
+    EXPECT_EQ(w->A[2]->text(), "12");
+    EXPECT_EQ(w->A[5]->text(), "0");
+}
+
+TEST_F(SchemeTest, MoveAndClickGiveTheBoxesTheirRestingColours)
+{
+    w->A[4]->setProperty("BackColor", HighlightColor);
+    w->T[9]->setProperty("BackColor", HighlightColor);
+    w->HoverFormula = "I9 + A4";
+    w->Label13->setText("Section 3");
+    w->moveStep(Qt::NoButton, 3000, 3000);
+    EXPECT_TRUE(w->HoverFormula.isEmpty());
+    EXPECT_TRUE(w->Label13->text().isEmpty());
+    for (int n = 1; n <= 60; ++n)
+        EXPECT_EQ(w->T[n]->property("BackColor").toUInt(), InputMovedColor) << n;
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(w->A[n]->property("BackColor").toUInt(), AnswerColor) << n;
+    EXPECT_FLOAT_EQ(w->SelEndX, 3000);
+    w->clickStep();
+    for (int n = 1; n <= 60; ++n)
+        EXPECT_EQ(w->T[n]->property("BackColor").toUInt(), VbWhite) << n;
+}
+
+TEST_F(SchemeTest, RealMouseGestureDrawsTheBandOpensOperateAndTheClickErasesIt)
+{
+    w->showNormal();
+    w->resize(900, 650);
+    QApplication::processEvents();
+    const QPoint start(200, 200), end(240, 250);  // 600 x 750 twips
+    QTest::mousePress(w, Qt::LeftButton, {}, start);
+    EXPECT_TRUE(w->MouseHeld);
+    EXPECT_FLOAT_EQ(w->SelStartX, 3000);
+    EXPECT_FLOAT_EQ(w->SelStartY, 3000);
+    EXPECT_FLOAT_EQ(w->cross->left(), 2920);
+    QMouseEvent move(QEvent::MouseMove, QPointF(end), w->mapToGlobal(QPointF(end)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    EXPECT_TRUE(w->bandShown());
+    EXPECT_FLOAT_EQ(w->SelEndX, 3600);
+    EXPECT_FLOAT_EQ(w->SelEndY, 3750);
+    // The band is drawn in pen colour 1 from the press to the pointer.
+    const QImage shot = w->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(start.x() + 10, start.y()), VbColor(1));
+    EXPECT_EQ(shot.pixelColor(end.x(), end.y() - 10), VbColor(1));
+    EXPECT_NE(shot.pixelColor(start.x() + 10, start.y() + 10), VbColor(1));
+
+    interaction.popupChoices << "Grouping Box";
+    bool grouped = false;
+    QObject::connect(w->mnuGroup, &QAction::triggered, [&] {
+        grouped = true;
+        EXPECT_FLOAT_EQ(w->SelEndX, 3600);  // the item reads the band unchanged
+    });
+    QTest::mouseRelease(w, Qt::LeftButton, {}, end);
+    ASSERT_EQ(interaction.callsOf("popup").size(), 1);
+    EXPECT_EQ(interaction.callsOf("popup")[0].text, "mnuOperate");
+    EXPECT_TRUE(grouped);
+    EXPECT_FALSE(w->MouseHeld);
+    // The release gave the Equation Box the focus; the click removed the band.
+    EXPECT_FALSE(w->bandShown());
+}
+
+TEST_F(SchemeTest, PressesOnControlsAreNotSurfacePresses)
+{
+    w->showNormal();
+    w->resize(900, 650);
+    QApplication::processEvents();
+    w->T[3]->setProperty("Left", 3000.0f);
+    w->T[3]->setProperty("Top", 3000.0f);
+    w->T[3]->setProperty("Visible", true);
+    const QPoint onBox = w->T[3]->geometry().center();
+    w->moveStep(Qt::NoButton, 100, 100);
+    QMouseEvent move(QEvent::MouseMove, QPointF(onBox), w->mapToGlobal(QPointF(onBox)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);  // passed on by a control: not the surface's move
+    EXPECT_FLOAT_EQ(w->SelEndX, 100);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(onBox), w->mapToGlobal(QPointF(onBox)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    EXPECT_FALSE(w->MouseHeld);
+    EXPECT_FLOAT_EQ(w->cross->left(), 1560);
+    // Grid lines and grouping rectangles do not cover the surface.
+    w->Check1->setChecked(true);
+    w->Shape1[0]->show();
+    const QPoint onShape = w->Shape1[0]->geometry().center();
+    QTest::mousePress(w, Qt::LeftButton, {}, onShape);
+    EXPECT_TRUE(w->MouseHeld);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, onShape);
+}
