@@ -1,0 +1,59 @@
+#pragma once
+// What the scheme-file tests share: the product folders made, the scheme files'
+// hooks in place, and every window of this layer closed after each test.
+#include "common/specialfolder.h"
+#include "files/autosave.h"
+#include "files/deletedialog.h"
+#include "files/filehooks.h"
+#include "files/productfolders.h"
+#include "files/savedialog.h"
+#include "formula/formulastore.h"
+#include "surface/schemewindow.h"
+#include "surface/sharedcontrols.h"
+#include "testenv.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+class FilesTest : public TalloryTest {
+protected:
+    void SetUp() override
+    {
+        TalloryTest::SetUp();
+        EnsureSharedControls();
+        EnsureProductFolders();
+        Shared().GraphPending = 0;
+        startPageClosed = 0;
+        startPageShown = 0;
+        FilesHooks().closeStartPage = [this] { ++startPageClosed; };
+        FilesHooks().showStartPage = [this] { ++startPageShown; };
+    }
+    void TearDown() override
+    {
+        CloseSchemeWindow();
+        DiscardVortex();
+        CloseSaveDialog();
+        CloseDeleteDialog();
+        CloseTempSave();
+        FilesHooks() = FileHooks();
+        Shared().GraphPending = 0;
+    }
+
+    static QString product() { return ProductFolder(); }
+    static QString resource() { return ResourceFolder(); }
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+    }
+
+    int startPageClosed = 0;
+    int startPageShown = 0;
+};
