@@ -1,0 +1,209 @@
+// Readers meeting broken files: each stops at its step, keeps what it filled,
+// shows no message and never crashes.
+#include "filestest.h"
+
+#include "files/schemecodec.h"
+#include "files/schemereader.h"
+#include "files/schemewriter.h"
+#include "surface/answerbox.h"
+#include "surface/inputbox.h"
+#include "surface/labelbox.h"
+#include "surface/piepicture.h"
+#include "surface/twipwidgets.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+
+namespace {
+
+class FailureTest : public FilesTest {
+protected:
+    // Saves a small scheme as "Broken" and closes it (T1 hidden: no LastSession).
+    void saveBroken()
+    {
+        SchemeWindow &w = EnsureSchemeWindow();
+        w.T[2]->setText("3");
+        w.T[2]->setVisibleBox(true);
+        w.T[3]->setText("4");
+        w.T[3]->setVisibleBox(true);
+        for (int n = 1; n <= 3; ++n) {
+            w.L[n]->setText(QString("Label %1").arg(n));
+            w.L[n]->setLeft(1000.0f * n);
+            w.L[n]->setVisibleBox(true);
+        }
+        w.Check2->setChecked(true);
+        w.Text4->setText("Broken heading");
+        vortex().setFormula(1, "I2 * I3");
+        vortex().setPercentage(1, "55");
+        w.pic->setVisible(true);
+        const SchemeFilePaths paths = NewSchemePaths("Broken");
+        SaveSchemeFiles(paths.main, paths.record, paths.pie);
+        CloseSchemeWindow();
+        DiscardVortex();
+        Shared().Image11->setEnabled(false);
+    }
+    QString mainPath() const { return product() + "/Broken.Tdf"; }
+    QString recordPath() const { return resource() + "/Broken.tdf2"; }
+    QString piePath() const { return resource() + "/Broken.Tdf3"; }
+};
+
+}  // namespace
+
+TEST_F(FailureTest, MissingMainFileLeavesNoSchemeAndClosesTheStartPage)
+{
+    EnsureSchemeWindow().T[1]->setText("9");
+    frmCustom()->T[1]->setVisibleBox(true);
+    OpenSavedScheme("Nothing.Tdf");
+    EXPECT_EQ(frmCustom(), nullptr);
+    EXPECT_EQ(startPageClosed, 1);
+    EXPECT_TRUE(interaction.calls.isEmpty());
+    // The scheme that was open was saved before it closed.
+    EXPECT_TRUE(readFile(product() + "/LastSession.tdf").startsWith("9,"));
+}
+
+TEST_F(FailureTest, NoEntrySelectedOnlyClosesTheSchemeAndTheStartPage)
+{
+    EnsureSchemeWindow();
+    OpenSavedScheme(QString());
+    EXPECT_EQ(frmCustom(), nullptr);
+    EXPECT_EQ(startPageClosed, 1);
+}
+
+TEST_F(FailureTest, MainFileOf218NumbersOpensNoWindow)
+{
+    saveBroken();
+    QByteArray line = readFile(mainPath());
+    writeFile(mainPath(), line.left(line.lastIndexOf(',')) + "\r\n");
+    OpenSavedScheme("Broken.Tdf");
+    EXPECT_EQ(frmCustom(), nullptr);
+    EXPECT_FALSE(Shared().Image11->isEnabled());
+}
+
+TEST_F(FailureTest, ANonNumberItemStopsAtThatBox)
+{
+    saveBroken();
+    QList<QByteArray> items = readFile(mainPath()).chopped(2).split(',');
+    items[6] = "x";   // T3's value
+    writeFile(mainPath(), items.join(',') + "\r\n");
+    OpenSavedScheme("Broken.Tdf");
+    SchemeWindow *w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->T[2]->text(), " 3");
+    EXPECT_TRUE(w->T[2]->Visible());
+    EXPECT_EQ(w->T[3]->text(), "");
+    EXPECT_FALSE(w->T[3]->Visible());
+    EXPECT_EQ(w->L[1]->text(), "");
+    EXPECT_FALSE(Shared().Image11->isEnabled());
+    EXPECT_EQ(startPageClosed, 1);
+}
+
+TEST_F(FailureTest, RecordFileOf88RecordsFailsAfterTheBoxes)
+{
+    saveBroken();
+    writeFile(recordPath(), readFile(recordPath()) + QByteArray(481, ' '));
+    OpenSavedScheme("Broken.Tdf");
+    SchemeWindow *w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->T[3]->text(), " 4");
+    EXPECT_EQ(w->L[1]->text(), "");
+    EXPECT_FALSE(w->L[1]->Visible());
+    EXPECT_EQ(vortex().formula(1), "");
+    EXPECT_FALSE(Shared().Image11->isEnabled());
+}
+
+TEST_F(FailureTest, RecordFileWithSomeBytesMoreStillReads87)
+{
+    saveBroken();
+    writeFile(recordPath(), readFile(recordPath()) + QByteArray(240, ' '));
+    OpenSavedScheme("Broken.Tdf");
+    ASSERT_NE(frmCustom(), nullptr);
+    EXPECT_EQ(frmCustom()->Text4->text(), "Broken heading");
+    EXPECT_TRUE(Shared().Image11->isEnabled());
+}
+
+TEST_F(FailureTest, ALabelFieldThatIsNoNumberStopsAtThatLabel)
+{
+    saveBroken();
+    QByteArray bytes = readFile(recordPath());
+    bytes.replace(2 * 481 + 200, 15, QByteArray("abc").leftJustified(15, ' '));   // L3's Left
+    writeFile(recordPath(), bytes);
+    OpenSavedScheme("Broken.Tdf");
+    SchemeWindow *w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->L[2]->Visible());
+    EXPECT_EQ(w->L[2]->Left(), 2000);
+    EXPECT_EQ(w->L[3]->text(), "Label 3");   // its text came before the failing Left
+    EXPECT_FALSE(w->L[3]->Visible());
+    EXPECT_FALSE(w->Text4->isVisibleTo(w));   // the heading comes later
+    EXPECT_FALSE(Shared().Image11->isEnabled());
+}
+
+TEST_F(FailureTest, MissingRecordFileIsNotCreatedAndStopsAtTheFirstLabel)
+{
+    saveBroken();
+    QFile::remove(recordPath());
+    OpenSavedScheme("Broken.Tdf");
+    ASSERT_NE(frmCustom(), nullptr);
+    EXPECT_EQ(frmCustom()->T[2]->text(), " 3");
+    EXPECT_FALSE(QFile::exists(recordPath()));
+    EXPECT_FALSE(QFile::exists(resource() + "/Broken.Tdf2"));
+}
+
+TEST_F(FailureTest, MissingPieFileKeepsEverythingButThePie)
+{
+    saveBroken();
+    QFile::remove(piePath());
+    OpenSavedScheme("Broken.Tdf");
+    SchemeWindow *w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Text4->text(), "Broken heading");
+    EXPECT_EQ(vortex().formula(1), "I2 * I3");
+    EXPECT_EQ(w->A[1]->text(), "12");   // recalculated when the empty inputs were blanked
+    EXPECT_EQ(vortex().percentage(1), "0");
+    EXPECT_FALSE(w->pic->isVisibleFlag());
+    EXPECT_TRUE(Shared().Image11->isEnabled());
+    EXPECT_EQ(startPageClosed, 1);
+    EXPECT_TRUE(interaction.calls.isEmpty());
+}
+
+TEST_F(FailureTest, HeadingFlagTwoLeavesTheFreshHeading)
+{
+    saveBroken();
+    QList<QByteArray> items = readFile(mainPath()).chopped(2).split(',');
+    items[216] = "2";
+    writeFile(mainPath(), items.join(',') + "\r\n");
+    OpenSavedScheme("Broken.Tdf");
+    SchemeWindow *w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->Check2->isChecked());
+    EXPECT_FALSE(w->Text4->isVisibleTo(w));
+    EXPECT_EQ(w->Text4->text(), "Heading");
+}
+
+TEST_F(FailureTest, AFailedReadLeavesTheFilesFreeForTheNextSave)
+{
+    saveBroken();
+    QFile::remove(piePath());
+    OpenSavedScheme("Broken.Tdf");
+    ASSERT_NE(frmCustom(), nullptr);
+    const SchemeFilePaths paths = SavedSchemePaths("Broken.Tdf");
+    EXPECT_NO_THROW(SaveSchemeFiles(paths.main, paths.record, paths.pie));
+    EXPECT_TRUE(QFile::exists(piePath()));
+}
+
+TEST_F(FailureTest, ASaveThatFailsKeepsTheEarlierFilesWhole)
+{
+    saveBroken();
+    const QByteArray before = readFile(mainPath());
+    QDir(resource()).removeRecursively();
+    EnsureSchemeWindow().T[1]->setText("99");
+    const SchemeFilePaths paths = SavedSchemePaths("Broken.Tdf");
+    EXPECT_THROW(SaveSchemeFiles(paths.main, paths.record, paths.pie), std::exception);
+    EXPECT_EQ(readFile(mainPath()), before);
+    // The automatic save fails as silently.
+    frmCustom()->T[1]->setVisibleBox(true);
+    CloseSchemeWindow();
+    EXPECT_FALSE(QFile::exists(product() + "/LastSession.tdf"));
+    EXPECT_TRUE(interaction.calls.isEmpty());
+}
