@@ -91,17 +91,11 @@ void LabelBox::applyAlignment()
         align = Qt::AlignLeft;
     else if (m_alignment == 1)
         align = Qt::AlignRight;
-    const bool blocked = signalsBlocked();
-    blockSignals(true);
-    QTextCursor all(document());
-    all.select(QTextCursor::Document);
-    QTextBlockFormat format;
-    format.setAlignment(align);
-    all.mergeBlockFormat(format);
+    // The document's own option, not a format per line: an empty line with a
+    // format of its own would swallow the next Enter.
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(align);
     document()->setDefaultTextOption(option);
-    blockSignals(blocked);
 }
 
 void LabelBox::setAlignmentCode(int code)
@@ -160,9 +154,10 @@ void LabelBox::keyPressEvent(QKeyEvent *event)
     }
     if (enter && event->modifiers() != Qt::NoModifier) {
         // Every Enter starts a plain new line.
-        QKeyEvent plain(event->type(), event->key(), Qt::NoModifier, QStringLiteral("\r"),
-                        event->isAutoRepeat(), event->count());
-        QTextEdit::keyPressEvent(&plain);
+        QTextCursor cursor = textCursor();
+        cursor.insertBlock();
+        setTextCursor(cursor);
+        ensureCursorVisible();
         event->accept();
         return;
     }
