@@ -2,8 +2,9 @@
 
 #include "common/interaction.h"
 #include "common/numbers.h"
-#include "common/settings.h"
 #include "formula/formulastore.h"
+
+#include <QSettings>
 
 #include <charconv>
 #include <cmath>
@@ -101,11 +102,10 @@ double valueOf(const Token &t)
 // when the raw tokens do not fit the table.
 bool Tokenize(State &s, const char *group, int groupLen)
 {
-    for (int k = 1; k <= TableSize; ++k) {
-        s.raw[k] = RawToken();
-        s.tokens[k] = Token();
-    }
+    // Entries are cleared as they come into use: only raw tokens 1..i and
+    // tokens 1..TokenCount are ever read.
     int i = 1;
+    s.raw[1] = RawToken();
     auto capacity = [] {
         throw EvalCapacityError(9, QStringLiteral("Subscript out of range"));
     };
@@ -133,6 +133,8 @@ bool Tokenize(State &s, const char *group, int groupLen)
             s.raw[i].p = group + c;
             s.raw[i].len = 1;
             ++i;
+            if (i <= TableSize)
+                s.raw[i] = RawToken();
         }
     }
     if (i > TableSize)
@@ -147,6 +149,7 @@ bool Tokenize(State &s, const char *group, int groupLen)
             return false;
         if (!isSign(r)) {
             Token &t = s.tokens[++n];
+            t = Token();
             t.kind = r.kind == 1 ? 1 : 2;
             t.p = r.p;
             t.len = r.len;
@@ -156,6 +159,7 @@ bool Tokenize(State &s, const char *group, int groupLen)
         const RawToken &next = s.raw[j + 1];
         if (next.kind == 1) {
             Token &t = s.tokens[++n];
+            t = Token();
             t.kind = 1;
             t.sign = r.p[0];
             t.p = next.p;
@@ -164,6 +168,7 @@ bool Tokenize(State &s, const char *group, int groupLen)
         } else if (isSign(next)) {
             const RawToken &third = s.raw[j + 2];
             Token &t = s.tokens[++n];
+            t = Token();
             t.kind = 1;
             t.sign = (r.p[0] == '-') != (next.p[0] == '-') ? '-' : 0;
             t.p = third.p;
@@ -187,15 +192,65 @@ int FindOperator(const State &s, char op, int start)
 
 enum class AngleUnit { Degrees, Gradians, Radians };
 
+// The angle flags as GetBoolSetting reads them, but through one long-lived
+// settings object: every change made in this program (the options dialog, tests)
+// is seen at once, and a read costs a fraction of a microsecond instead of the
+// tens that building a settings object takes for every group.
+bool angleFlag(const char *key, bool defaultValue)
+{
+    static QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tallory"),
+                           QStringLiteral("Tallory"));
+    const QVariant v = store.value(QLatin1String("Options/") + QLatin1String(key));
+    if (!v.isValid())
+        return defaultValue;
+    const QString text = v.toString().trimmed();
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return ok ? number != 0.0 : defaultValue;
+}
+
 AngleUnit readAngleUnit()
 {
-    if (GetBoolSetting(QStringLiteral("Options"), QStringLiteral("Trig1"), true))
+    if (angleFlag("Trig1", true))
         return AngleUnit::Degrees;
-    if (GetBoolSetting(QStringLiteral("Options"), QStringLiteral("Trig2"), false))
+    if (angleFlag("Trig2", false))
         return AngleUnit::Gradians;
-    if (GetBoolSetting(QStringLiteral("Options"), QStringLiteral("Trig3"), false))
+    if (angleFlag("Trig3", false))
         return AngleUnit::Radians;
     return AngleUnit::Degrees;  // none set: the default unit
+}
+
+// TextOfFixedFour into a byte string.
+std::string_view fixedFourChars(qint64 units, std::string &out)
+{
+    char buf[32];
+    const bool negative = units < 0;
+    const quint64 u = negative ? quint64(0) - quint64(units) : quint64(units);
+    const quint64 whole = u / 10000;
+    const int frac = int(u % 10000);
+    char *p = buf;
+    if (negative)
+        *p++ = '-';
+    if (whole > 0)
+        p = std::to_chars(p, buf + sizeof buf, whole).ptr;
+    if (frac > 0) {
+        *p++ = '.';
+        const char f[4] = {char('0' + frac / 1000), char('0' + frac / 100 % 10), char('0' + frac / 10 % 10),
+                           char('0' + frac % 10)};
+        int fl = 4;
+        while (f[fl - 1] == '0')
+            --fl;
+        for (int i = 0; i < fl; ++i)
+            *p++ = f[i];
+    }
+    if (whole == 0 && frac == 0)
+        *p++ = '0';
+    out.assign(buf, p);
+    return out;
 }
 
 enum class Reduced { Done, DivByZero, Failed };
@@ -266,8 +321,16 @@ Reduced ReduceGroup(State &s, std::string &out)
                 case 'S': v = std::sin(angleIn(valueOf(right))); break;
                 case 'C': v = std::cos(angleIn(valueOf(right))); break;
                 case 'G': v = std::tan(angleIn(valueOf(right))); break;
-                case 'P': v = angleOut(EvalArcCos(valueOf(right))); break;
-                case 'N': v = angleOut(EvalArcSin(valueOf(right))); break;
+                case 'P':
+                case 'N': {
+                    // EvalArcCos / EvalArcSin fail from magnitude 1 on; tested
+                    // here so that the common failure costs no exception.
+                    const double x = valueOf(right);
+                    if (!(std::fabs(x) < 1))
+                        return Reduced::Failed;
+                    v = angleOut(op == 'P' ? EvalArcCos(x) : EvalArcSin(x));
+                    break;
+                }
                 case 'F': v = angleOut(std::atan(valueOf(right))); break;
                 case 'Q': {
                     const double l = throughText(valueOf(left));
@@ -275,8 +338,8 @@ Reduced ReduceGroup(State &s, std::string &out)
                     break;
                 }
                 }
-                if (std::isnan(v))
-                    throw VbError(5, QStringLiteral("EvalFunc"), QStringLiteral("Invalid procedure call or argument"));
+                if (!std::isfinite(v))
+                    return Reduced::Failed;  // overflow, or no real result
                 left.hasValue = true;
                 left.value = throughText(v);
                 for (int k = a; k <= s.tokenCount - 2; ++k)
@@ -298,12 +361,11 @@ Reduced ReduceGroup(State &s, std::string &out)
             if (sum > -exact && sum < exact)
                 first = double(sum) / 10000.0;
             else
-                first = ValueOfText(TextOfFixedFour(sum).toStdString());
+                first = ValueOfText(fixedFourChars(sum, out));
         } else {
             first = valueOf(s.tokens[1]);
         }
-        const qint64 units = FixedFourOfValue(first);
-        out = TextOfFixedFour(units).toStdString();
+        fixedFourChars(FixedFourOfValue(first), out);
         return Reduced::Done;
     } catch (const VbError &) {
         return Reduced::Failed;

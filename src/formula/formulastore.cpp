@@ -170,8 +170,16 @@ void Mind()
         {QStringLiteral("SIN"), QStringLiteral("1S")},  {QStringLiteral("TAN"), QStringLiteral("1G")},
         {QStringLiteral("SQ"), QStringLiteral("Q")},
     };
-    for (const auto &w : words)
-        t.replace(w[0], w[1]);
+    // Every word holds an S, C or T, which no substituted value contains.
+    bool wordLetters = false;
+    for (const QChar c : std::as_const(t))
+        if (c == u'S' || c == u'C' || c == u'T') {
+            wordLetters = true;
+            break;
+        }
+    if (wordLetters)
+        for (const auto &w : words)
+            t.replace(w[0], w[1]);
     targets->setEquationBoxText(t);
 }
 

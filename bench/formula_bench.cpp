@@ -1,0 +1,88 @@
+// Timings of the evaluator and of a full recalculation.
+#include "common/settings.h"
+#include "formula/evaluator.h"
+#include "formula/formulastore.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const char *const ExampleFormulas[] = {
+    "2 * (3 + 4)", "2(3+4)", "3-2^2", "5+-3", "5--3", "2^-1", "(1/3)*3", "1/3*3", "2/3", "()",
+    "100^.5", "((4+5)R)", "(3Q)", "(1S(30))", "(1N(.5))", "(1F(1))", "(1N(2))", "2*(1N(2))",
+    "-8^(1/3)", "5*", "1.2.3+1", "5-", "+5", "1/0", "(2", "2)",
+};
+
+// Sixty characters, six bracket groups.
+const char SixtyChars[] = "(12.5 + 3) * (4 - 1.25) / (2 + 6) + (7.5-2) * (3+1) - (18/3)";
+
+void BM_EvalFormula_Examples(benchmark::State &state)
+{
+    const QString text = QString::fromLatin1(ExampleFormulas[state.range(0)]);
+    state.SetLabel(ExampleFormulas[state.range(0)]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EvalFormula(text));
+}
+BENCHMARK(BM_EvalFormula_Examples)->DenseRange(0, int(std::size(ExampleFormulas)) - 1);
+
+void BM_EvalFormula_Sixty(benchmark::State &state)
+{
+    const QString text = QString::fromLatin1(SixtyChars);
+    if (text.size() != 60 || EvalFormula(text) != QLatin1String("21.3281"))
+        state.SkipWithError("unexpected formula or result");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EvalFormula(text));
+}
+BENCHMARK(BM_EvalFormula_Sixty);
+
+struct FakeBoxes : FormulaTargets {
+    QString equationBox;
+    QString inputs[61];
+    QString answers[13];
+    QString equationBoxText() const override { return equationBox; }
+    void setEquationBoxText(const QString &text) override { equationBox = text; }
+    QString inputText(int n) const override { return inputs[n]; }
+    QString answerText(int m) const override { return answers[m]; }
+    void setAnswerText(int m, const QString &text) override { answers[m] = text; }
+};
+
+void BM_Solve_Twelve(benchmark::State &state)
+{
+    FakeBoxes boxes;
+    for (int n = 1; n <= 60; ++n)
+        boxes.inputs[n] = QString::number(n * 1.25);
+    setFormulaTargets(&boxes);
+    const char *formulas[12] = {
+        "I1 + I2 + I3", "(I4 + I5) * I6", "A1 / I7", "((I8 + I9)SQ)", "(I10R) + I11", "(SIN(I12))",
+        "A2 - A1 * I13", "(I14 + I15 + I16) / 3", "I17^2 + I18", "(ATAN(I19 / I20))", "A10 + A11",
+        "I58 * I59 - I60",
+    };
+    for (int k = 0; k < 12; ++k)
+        vortex().setFormula(k + 1, QString::fromLatin1(formulas[k]));
+    for (auto _ : state)
+        Solve();
+    setFormulaTargets(nullptr);
+    DiscardVortex();
+}
+BENCHMARK(BM_Solve_Twelve);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    // A private settings store: the benchmark must not read the user's own.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    SaveSetting("Options", "Trig1", "-1");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
