@@ -492,10 +492,11 @@ QString EvalFormula(const QString &text)
             advice = "Missing )";
         }
         if (advice) {
-            fail(error);
+            // The dialog may run other handlers; the result is fixed before it opens.
+            const QString result = fail(error);
             if (g_hooks)
                 g_hooks->showBracketAdvice(QString::fromLatin1(advice), QString::fromLatin1(work));
-            return g_evalErrorText;
+            return result;
         }
     }
 
