@@ -89,9 +89,15 @@ static void StyleCheck(QCheckBox *c, const QString &name, const QString &caption
     c->setToolTip(tip);
     TwipRect{left, top, 1815, 255}.apply(c);
     c->setAutoFillBackground(true);
+    c->setBackgroundRole(QPalette::Window);
     QPalette p = c->palette();
-    p.setColor(QPalette::Window, VbColor(0x404040));
-    p.setColor(QPalette::WindowText, VbColor(0xFFFFFF));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Window, VbColor(0x404040));
+        p.setColor(g, QPalette::Button, VbColor(0x404040));
+        p.setColor(g, QPalette::WindowText, VbColor(0xFFFFFF));
+        p.setColor(g, QPalette::Base, VbColor(0xFFFFFF));
+        p.setColor(g, QPalette::Text, VbColor(0x000000));
+    }
     c->setPalette(p);
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(8.25);
@@ -122,9 +128,15 @@ AnswerOption::AnswerOption(int number, QWidget *parent) : QRadioButton(parent), 
     m_width = (number <= 2 || number >= 10) ? 1215 : 1095;
     TwipRect{m_left, m_top, m_width, 255}.apply(this);
     setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
     QPalette p = palette();
-    p.setColor(QPalette::Window, VbColor(0x404040));
-    p.setColor(QPalette::WindowText, VbColor(0xE0E0E0));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Window, VbColor(0x404040));
+        p.setColor(g, QPalette::Button, VbColor(0x404040));
+        p.setColor(g, QPalette::WindowText, VbColor(0xE0E0E0));
+        p.setColor(g, QPalette::Base, VbColor(0xFFFFFF));
+        p.setColor(g, QPalette::Text, VbColor(0x000000));
+    }
     setPalette(p);
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(8.25);

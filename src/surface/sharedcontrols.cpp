@@ -117,10 +117,10 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     // Wizard and analysis images, disabled until a scheme (and an answer) asks for them.
     s.lblWizard = MakeImage(side, "lblWizard", "wizard", 400, 1800, 375, 375, "Equation Wizard");
     s.lblWizard->setEnabled(false);
-    MakeLabel(side, "lblWizardName", "Equation Wizard", 840, 1880, 1215, 255, white, arial, 8.25);
+    MakeLabel(side, "lblWizardName", "Equation Wizard", 840, 1880, 1335, 255, white, arial, 8.25);
     s.lblAnal = MakeImage(side, "lblAnal", "analyze", 400, 2340, 375, 375, "Analyze Formulas");
     s.lblAnal->setEnabled(false);
-    MakeLabel(side, "lblAnalName", "Analyze Formulas", 840, 2420, 1215, 255, white, arial, 8.25);
+    MakeLabel(side, "lblAnalName", "Analyze Formulas", 840, 2420, 1335, 255, white, arial, 8.25);
 
     // Clear Formula and its notice.
     s.lblClear = MakeImage(side, "lblClear", "clear", 400, 2920, 315, 315, "Clear Formula");

@@ -107,8 +107,10 @@ TEST_F(SchemeTest, FreshWindowPlacesItsControlsAtTheirTwips)
         EXPECT_FLOAT_EQ(o->left(), lefts[(k - 1) / 3]) << k;
         EXPECT_FLOAT_EQ(o->top(), tops[(k - 1) % 3]) << k;
         EXPECT_FLOAT_EQ(o->width_(), (k <= 2 || k >= 10) ? 1215 : 1095) << k;
-        EXPECT_EQ(o->palette().color(QPalette::Window), VbColor(0x404040));
+        o->ensurePolished();
+        EXPECT_EQ(o->grab().toImage().pixelColor(o->width() - 2, 1), VbColor(0x404040)) << k;
     }
+    EXPECT_EQ(w->Check3->grab().toImage().pixelColor(w->Check3->width() - 2, 1), VbColor(0x404040));
     EXPECT_EQ(w->Check1->text(), "Grid Lines");
     EXPECT_EQ(w->Check1->toolTip(), "Add/Remove Grid Lines");
     EXPECT_EQ(w->Check2->toolTip(), "Add Heading");
