@@ -95,6 +95,10 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 
 MainWindow::~MainWindow()
 {
+#ifdef TALLORY_HAVE_SURFACE
+    if (Shared().mdiArea == mdiArea)
+        Shared().mdiArea = nullptr;
+#endif
     if (theMainWindow == this)
         theMainWindow = nullptr;
 }

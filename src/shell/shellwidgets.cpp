@@ -41,7 +41,8 @@ void ClickLabel::mouseMoveEvent(QMouseEvent *event)
     if (m_hoverFrame && m_borderStyle != 1)
         setBorderStyle(1);
     emit hovered();
-    QLabel::mouseMoveEvent(event);
+    // Handled here: the window below must not see it, or it would take the frame off again.
+    event->accept();
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)

@@ -1,0 +1,242 @@
+// Options, tip of the day, small dialogs and the Equation Box.
+#include "shellfixture.h"
+
+#include "common/settings.h"
+#include "common/twips.h"
+#include "shell/equationbox.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+TEST_F(ShellTest, OptionsFirstRunShowsDefaults)
+{
+    OptionsDialog *d = ShowOptions();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Option10->isChecked());
+    EXPECT_FALSE(d->Option11->isChecked());
+    EXPECT_FALSE(d->Option12->isChecked());
+    EXPECT_TRUE(d->Check4->isChecked());
+    EXPECT_FALSE(d->Check1->isChecked());
+    EXPECT_EQ(d->pos(), QPoint(TwipsToPixels(2700), TwipsToPixels(300)));
+    EXPECT_EQ(d->size(), QSize(TwipsToPixels(6510), TwipsToPixels(3240)));
+    EXPECT_TRUE(d->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(d->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(d->testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+TEST_F(ShellTest, OptionsRoundTrip)
+{
+    OptionsDialog *d = ShowOptions();
+    d->Option12->setChecked(true);
+    d->Check4->setChecked(false);
+    d->Check1->setChecked(true);
+    Click(d->Image1);
+    FlushDeletes();
+    EXPECT_EQ(tOption(), nullptr);
+    EXPECT_EQ(GetSetting("Options", "Trig3"), "-1");
+    EXPECT_EQ(GetSetting("Options", "Trig2"), "0");
+    EXPECT_EQ(GetSetting("Options", "Trig1"), "0");
+    EXPECT_EQ(GetSetting("Options", "Tips"), "0");
+    EXPECT_EQ(GetSetting("Options", "save data"), "1");
+
+    d = ShowOptions();
+    EXPECT_TRUE(d->Option12->isChecked());
+    EXPECT_FALSE(d->Option10->isChecked());
+    EXPECT_FALSE(d->Check4->isChecked());
+    EXPECT_TRUE(d->Check1->isChecked());
+    d->Option11->setChecked(true);
+    d->close();  // closing any other way loses the change
+    FlushDeletes();
+    EXPECT_EQ(GetSetting("Options", "Trig2"), "0");
+    EXPECT_EQ(GetSetting("Options", "Trig3"), "-1");
+}
+
+TEST_F(ShellTest, OptionsLastTrueUnitWinsAndAllFalseShowsNone)
+{
+    struct Case { const char *t1, *t2, *t3; bool deg, grad, rad; };
+    const QList<Case> cases = {{"-1", "-1", "0", false, true, false},
+                               {"-1", "0", "-1", false, false, true},
+                               {"True", "-1", "-1", false, false, true},
+                               {"0", "0", "0", false, false, false},
+                               {"False", "0", "0", false, false, false}};
+    for (const Case &c : cases) {
+        SaveSetting("Options", "Trig1", c.t1);
+        SaveSetting("Options", "Trig2", c.t2);
+        SaveSetting("Options", "Trig3", c.t3);
+        OptionsDialog *d = ShowOptions();
+        EXPECT_EQ(d->Option10->isChecked(), c.deg) << c.t1 << c.t2 << c.t3;
+        EXPECT_EQ(d->Option11->isChecked(), c.grad) << c.t1 << c.t2 << c.t3;
+        EXPECT_EQ(d->Option12->isChecked(), c.rad) << c.t1 << c.t2 << c.t3;
+        d->close();
+        FlushDeletes();
+    }
+}
+
+TEST_F(ShellTest, OptionsTitleStripDragMovesTheDialog)
+{
+    OptionsDialog *d = ShowOptions();
+    const QPoint start = d->pos();
+    SendMouse(d->lblTop, QEvent::MouseButtonPress, QPoint(20, 5), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(d->lblTop, QEvent::MouseMove, QPoint(60, 5), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(d->pos(), start + QPoint(40, 0));
+    EXPECT_EQ(d->drag->DragStartX, 300.f);
+    // Another button held with the left one: no move.
+    SendMouse(d->lblTop, QEvent::MouseMove, QPoint(90, 5), Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(d->pos(), start + QPoint(40, 0));
+}
+
+TEST_F(ShellTest, OptionsCloseImageHoverFrame)
+{
+    OptionsDialog *d = ShowOptions();
+    SendMouse(d->Image1, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(d->Image1->borderStyle(), 1);
+    EXPECT_EQ(d->Image1->cursor().shape(), Qt::PointingHandCursor);
+    SendMouse(d->Label1, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(d->Image1->borderStyle(), 0);
+}
+
+TEST_F(ShellTest, TipOfTheDayShowsATipOfTheProgramFolderFile)
+{
+    TipWindow *tip = ShowTipOfTheDay();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(GetSetting("File", "Show Tips at Startup"), "1");
+    EXPECT_TRUE(tip->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_GE(tip->TipLines.size(), 25);
+    ASSERT_GE(tip->TipIndex, 1);
+    ASSERT_LE(tip->TipIndex, tip->TipLines.size());
+    EXPECT_EQ(tip->lblTipText->text(), tip->TipLines[tip->TipIndex - 1]);
+    for (int i = 0; i < 20; ++i) {
+        Click(tip->Label3);
+        EXPECT_TRUE(tip->TipLines.contains(tip->lblTipText->text()));
+    }
+    Click(tip->Label2);
+    FlushDeletes();
+    EXPECT_EQ(frmTip(), nullptr);
+}
+
+TEST_F(ShellTest, TipsFileLinesEmptyOnesIncluded)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/tips.txt";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("First tip\r\n\r\nThird tip\r\n");
+    f.close();
+    TipWindow tip;
+    ASSERT_TRUE(tip.LoadTips(path));
+    EXPECT_EQ(tip.TipLines, QStringList({"First tip", "", "Third tip"}));
+    EXPECT_FALSE(tip.LoadTips(dir.path() + "/missing.txt"));
+    EXPECT_FALSE(tip.LoadTips(QString()));
+}
+
+TEST_F(ShellTest, EmptyTipsFileShowsNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/tips.txt";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    TipWindow tip;
+    EXPECT_TRUE(tip.LoadTips(path));
+    EXPECT_TRUE(tip.TipLines.isEmpty());
+    EXPECT_EQ(tip.lblTipText->text(), QString());
+    tip.ShowRandomTip();
+    EXPECT_EQ(tip.lblTipText->text(), QString());
+}
+
+TEST_F(ShellTest, MissingTipsFileExplainsItself)
+{
+    // Hide the program folder's file for this test.
+    const QString file = QCoreApplication::applicationDirPath() + "/TIPOFDAY01.TXT";
+    const QString aside = file + ".aside";
+    ASSERT_TRUE(QFile::rename(file, aside));
+    TipWindow *tip = ShowTipOfTheDay();
+    QFile::rename(aside, file);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->lblTipText->text(),
+              "That the TIPOFDAY01.TXT file was not found? \r\n\r\nCreate a text file named TIPOFDAY01.TXT using "
+              "NotePad with 1 tip per line. Then place it in the same directory as the application. ");
+}
+
+TEST_F(ShellTest, SmallDialogsPlacesAndTopmostRule)
+{
+    QuickHelp *quick = ShowQuick();
+    EXPECT_EQ(quick->size(), QSize(TwipsToPixels(6015), TwipsToPixels(4215)));
+    EXPECT_FALSE(quick->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(quick->Image2->toolTip(), "Close dialog");
+    WizardHelp *wiz = ShowWizHelp();
+    EXPECT_EQ(wiz->windowTitle(), "Equation Wizard Help");
+    EXPECT_TRUE(wiz->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(wiz->testAttribute(Qt::WA_ShowWithoutActivating));
+    MessageBoxWindow *box = ShowMessBox("Wizard will generate your brackets.");
+    EXPECT_EQ(box->lblMessage->text(), "Wizard will generate your brackets.");
+    EXPECT_FALSE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(box->lblClear->toolTip(), "Clear All");
+    // "Close" brings the hidden wizard back.
+    QWidget step;
+    step.setObjectName("Step");
+    Click(box->lblClear);
+    FlushDeletes();
+    EXPECT_TRUE(step.isVisible());
+    EXPECT_EQ(MessBox(), nullptr);
+    Click(quick->Image2);
+    FlushDeletes();
+    EXPECT_EQ(Quick(), nullptr);
+}
+
+// The Equation Box: upper case as typed; Enter evaluates the raw text.
+TEST_F(ShellTest, EquationBoxTypesUpperCase)
+{
+    makeMain();
+    QLineEdit *box = main->Text1;
+    box->setFocus();
+    QTest::keyClicks(box, "2r + sin");
+    EXPECT_EQ(box->text(), "2R + SIN");
+}
+
+#ifdef TALLORY_HAVE_FORMULA
+TEST_F(ShellTest, EquationBoxEnterEvaluates)
+{
+    makeMain();
+    QLineEdit *box = main->Text1;
+    struct Case { const char *typed; const char *shown; };
+    const QList<Case> cases = {{"2 * (3 + 4)", "14"}, {"(1s(30))", ".5"}, {"1 / 4", ".25"}};
+    for (const Case &c : cases) {
+        box->clear();
+        QTest::keyClicks(box, c.typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->text(), c.shown) << c.typed;
+    }
+    EXPECT_TRUE(interaction.messages().isEmpty());
+}
+
+TEST_F(ShellTest, EquationBoxBoxTokensGetTheInvalidCharacterMessage)
+{
+    makeMain();
+    QLineEdit *box = main->Text1;
+    QTest::keyClicks(box, "i1 + 1");
+    QTest::keyClick(box, Qt::Key_Enter);
+    EXPECT_EQ(interaction.callsOf("message").size(), 1);
+    EXPECT_NE(box->text(), "I1 + 1");
+}
+
+TEST_F(ShellTest, EquationBoxCapacityFailureShowsInvalidEntryAndEmpties)
+{
+    makeMain();
+    QLineEdit *box = main->Text1;
+    QStringList terms;
+    for (int i = 0; i < 120; ++i)
+        terms << "1";
+    const QString text = terms.join(" + ");
+    box->setText(text);
+    EquationBoxEnter(box);
+    ASSERT_EQ(interaction.messages().size(), 1);
+    EXPECT_EQ(interaction.messages()[0], "Invalid Entry:   " + text);
+    EXPECT_EQ(interaction.callsOf("message")[0].title, "Tallory");
+    EXPECT_EQ(box->text(), QString());
+}
+#endif

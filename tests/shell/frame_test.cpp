@@ -1,0 +1,317 @@
+// The main window: start-up, shutdown, toolbar commands, caption strip, hover.
+#include "shellfixture.h"
+
+#include "common/settings.h"
+#include "common/specialfolder.h"
+#include "common/twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+
+#ifdef TALLORY_HAVE_FILES
+TEST_F(ShellTest, FirstStartMakesFoldersAndFilesSecondStartWritesNothing)
+{
+    QDir(ProductFolder()).removeRecursively();
+    makeMain();
+    const QStringList made = {ProductFolder() + "/Zolm.txt", ResourceFolder() + "/Zoln.txt",
+                              ProductFolder() + "/image1964.bmp", ProductFolder() + "/image196401.bmp"};
+    for (const QString &path : made)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+
+    // Mark every file; a second start must leave each mark in place.
+    for (const QString &path : made) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("mark");
+    }
+    TearDown();
+    makeMain();
+    for (const QString &path : made) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("mark")) << path.toStdString();
+    }
+    EXPECT_EQ(QDir(ProductFolder()).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(ResourceFolder()).entryList(QDir::Files).size(), 1);
+}
+#endif
+
+TEST_F(ShellTest, StartUpShowsFrameStartPageAndTip)
+{
+    makeMain();
+    EXPECT_EQ(main->objectName(), "MDIForm1");
+    EXPECT_TRUE(main->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(main->width(), TwipsToPixels(14595));
+    EXPECT_EQ(main->height(), TwipsToPixels(8880));
+    EXPECT_EQ(main->Picture1->height(), TwipsToPixels(735));
+    EXPECT_EQ(main->Picture2->width(), TwipsToPixels(2200));
+    EXPECT_EQ(main->Taskbar->height(), TwipsToPixels(375));
+    QStringList captions;
+    for (ClickLabel *l : main->toolbarLabels()) {
+        EXPECT_TRUE(l->isVisible());
+        captions << l->text();
+    }
+    EXPECT_EQ(captions, QStringList({"Shared", "Open", "Graph", "Print", "Options", "Help", "About"}));
+    EXPECT_EQ(main->Label2->text(), "-");
+    EXPECT_EQ(main->Label3->text(), "X");
+    EXPECT_TRUE(main->Label2->isVisible());
+    EXPECT_TRUE(main->Label3->isVisible());
+    EXPECT_TRUE(main->Image14->isVisible());
+    EXPECT_FALSE(main->Image15->isVisible());
+    EXPECT_NE(enters(), nullptr);
+    ASSERT_NE(frmTip(), nullptr);
+    EXPECT_TRUE(frmTip()->isVisible());
+    EXPECT_FALSE(main->Image11->isEnabled());
+    EXPECT_FALSE(main->Image12->isEnabled());
+#ifdef TALLORY_HAVE_SURFACE
+    EXPECT_EQ(frmCustom(), nullptr);
+    EXPECT_EQ(Shared().mdiArea, main->mdiArea);
+    EXPECT_EQ(Shared().Text1, main->Text1);
+#endif
+}
+
+TEST_F(ShellTest, ResizeMovesStripControlsFromTheRightEdge)
+{
+    makeMain();
+    main->resize(TwipsToPixels(12000), TwipsToPixels(8000));
+    const double W = PixelsToTwips(main->width());
+    EXPECT_EQ(main->Text1->x(), TwipsToPixels(W - 3500));
+    EXPECT_EQ(main->Label1->x(), TwipsToPixels(W - 4300));
+    EXPECT_EQ(main->Label3->x(), TwipsToPixels(W - 900));
+    EXPECT_EQ(main->Label2->x(), TwipsToPixels(W - 1700));
+    EXPECT_EQ(main->Image14->x(), TwipsToPixels(W - 1400));
+    EXPECT_EQ(main->Image15->x(), TwipsToPixels(W - 1400));
+    EXPECT_EQ(main->ImageBack->height(), main->Picture2->height());
+}
+
+TEST_F(ShellTest, TipsSwitchedOffShowNoTip)
+{
+    SaveSetting("Options", "Tips", "0");
+    makeMain();
+    EXPECT_EQ(frmTip(), nullptr);
+    EXPECT_NE(enters(), nullptr);
+}
+
+TEST_F(ShellTest, HelpStartsTheHelpProgramBesideTalloryEveryClick)
+{
+    makeMain();
+    Click(main->Label11);
+    Click(main->Label11);
+    const auto starts = interaction.callsOf("startProgram");
+    ASSERT_EQ(starts.size(), 2);
+    for (const auto &call : starts)
+        EXPECT_EQ(call.text, QCoreApplication::applicationDirPath() + "/Help");
+}
+
+TEST_F(ShellTest, HelpThatCannotStartIsIgnored)
+{
+    makeMain();
+    interaction.startProgramResult = false;
+    Click(main->Label11);
+    EXPECT_EQ(interaction.callsOf("startProgram").size(), 1);
+    EXPECT_TRUE(interaction.messages().isEmpty());
+}
+
+TEST_F(ShellTest, AboutLinkOpensTheProductPageAndCloses)
+{
+    makeMain();
+    Click(main->Label12);
+    ASSERT_NE(frmAbout(), nullptr);
+    EXPECT_TRUE(frmAbout()->isVisible());
+    EXPECT_EQ(frmAbout()->geometry().topLeft(), QPoint(TwipsToPixels(2000), TwipsToPixels(400)));
+    EXPECT_EQ(frmAbout()->size(), QSize(TwipsToPixels(7815), TwipsToPixels(4395)));
+    EXPECT_TRUE(frmAbout()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(frmAbout()->testAttribute(Qt::WA_ShowWithoutActivating));
+    Click(frmAbout()->lblLink);
+    FlushDeletes();
+    const auto urls = interaction.callsOf("openUrl");
+    ASSERT_EQ(urls.size(), 1);
+    EXPECT_EQ(urls[0].text, QString("https://") + TALLORY_SITE_HOST + "/tallory.htm");
+    EXPECT_EQ(frmAbout(), nullptr);
+}
+
+TEST_F(ShellTest, OpenShowsTheStartPageAgainAndOptionsOpensOnce)
+{
+    makeMain();
+    CloseStartPage();
+    EXPECT_EQ(enters(), nullptr);
+    Click(main->Label7);
+    EXPECT_NE(enters(), nullptr);
+    Click(main->Label10);
+    OptionsDialog *first = tOption();
+    ASSERT_NE(first, nullptr);
+    Click(main->Label10);
+    EXPECT_EQ(tOption(), first);
+}
+
+TEST_F(ShellTest, GraphAndPrintDoNothingYet)
+{
+    makeMain();
+    Click(main->Label8);
+    Click(main->Label9);
+    EXPECT_TRUE(interaction.calls.isEmpty());
+    EXPECT_FALSE(main->Image12->isEnabled());
+}
+
+TEST_F(ShellTest, MaximiseAndRestoreSwapTheirImages)
+{
+    makeMain();
+    Click(main->Image14);
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_TRUE(main->Image15->isVisible());
+    EXPECT_FALSE(main->Image14->isVisible());
+    Click(main->Image15);
+    EXPECT_FALSE(main->isMaximized());
+    EXPECT_TRUE(main->Image14->isVisible());
+    EXPECT_FALSE(main->Image15->isVisible());
+}
+
+TEST_F(ShellTest, CaptionStripDragMovesWithLeftButtonOnlyAndIsTranslucentWhileHeld)
+{
+    makeMain();
+    main->move(100, 100);
+    const QPoint start = main->pos();
+    // Right button: translucent, but no move.
+    SendMouse(main->Picture1, QEvent::MouseButtonPress, QPoint(300, 10), Qt::RightButton, Qt::RightButton);
+    EXPECT_NEAR(main->windowOpacity(), 230 / 255.0, 0.002);
+    SendMouse(main->Picture1, QEvent::MouseMove, QPoint(340, 30), Qt::NoButton, Qt::RightButton);
+    EXPECT_EQ(main->pos(), start);
+    SendMouse(main->Picture1, QEvent::MouseButtonRelease, QPoint(340, 30), Qt::RightButton, Qt::NoButton);
+    EXPECT_NEAR(main->windowOpacity(), 1.0, 0.002);
+    // Left button: the window follows the pointer.
+    SendMouse(main->Picture1, QEvent::MouseButtonPress, QPoint(300, 10), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(main->Picture1, QEvent::MouseMove, QPoint(340, 30), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(main->pos(), start + QPoint(40, 20));
+    SendMouse(main->Picture1, QEvent::MouseButtonRelease, QPoint(340, 30), Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(main->windowOpacity(), 1.0, 0.002);
+}
+
+TEST(Translucent, AlphaFromPercent)
+{
+    EXPECT_EQ(TranslucentAlpha(90), 230);
+    EXPECT_EQ(TranslucentAlpha(100), 255);
+    EXPECT_EQ(TranslucentAlpha(5), 13);
+    EXPECT_EQ(TranslucentAlpha(0), 0);
+    EXPECT_EQ(TranslucentAlpha(101), -1);
+    EXPECT_EQ(TranslucentAlpha(-1), -1);
+    QWidget w;
+    w.setWindowOpacity(0.5);
+    translucent(&w, 150);
+    EXPECT_NEAR(w.windowOpacity(), 0.5, 0.002);
+}
+
+TEST_F(ShellTest, HoverFramesToolbarLabelsUntilTheStripIsCrossed)
+{
+    makeMain();
+    EXPECT_EQ(main->Label8->cursor().shape(), Qt::PointingHandCursor);
+    SendMouse(main->Label8, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+    SendMouse(main->Label6, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(main->Label8->borderStyle(), 1);
+    EXPECT_EQ(main->Label6->borderStyle(), 1);
+#ifdef TALLORY_HAVE_SURFACE
+    // "Shared" opens its submenu.
+    ASSERT_NE(Shared().Label5, nullptr);
+    EXPECT_TRUE(Shared().Label5->isVisible());
+    EXPECT_TRUE(Shared().Label22->isVisible());
+#endif
+    // The side panel's background takes the frame off "Shared" and "Open" only.
+    SendMouse(main->ImageBack, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(main->Label6->borderStyle(), 0);
+    EXPECT_EQ(main->Label8->borderStyle(), 1);
+#ifdef TALLORY_HAVE_SURFACE
+    EXPECT_FALSE(Shared().Label5->isVisible());
+#endif
+    SendMouse(main->Picture1, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+    for (ClickLabel *l : main->toolbarLabels())
+        EXPECT_EQ(l->borderStyle(), 0);
+}
+
+TEST_F(ShellTest, StartPagePanelTakesFramesOffGraphToAbout)
+{
+    makeMain();
+    for (ClickLabel *l : main->toolbarLabels())
+        SendMouse(l, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+    ASSERT_NE(enters(), nullptr);
+    SendMouse(enters()->Label11, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(main->Label6->borderStyle(), 1);
+    EXPECT_EQ(main->Label7->borderStyle(), 1);
+    for (ClickLabel *l : {main->Label8, main->Label9, main->Label10, main->Label11, main->Label12})
+        EXPECT_EQ(l->borderStyle(), 0);
+}
+
+// Every window of the program closes on quitting, the named ones in their order.
+TEST_F(ShellTest, ShutdownClosesEveryWindowInOrder)
+{
+    makeMain();
+    QStringList closed;
+    struct Recorder : QObject {
+        QStringList *out;
+        explicit Recorder(QStringList *o) : out(o) {}
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Close)
+                *out << o->objectName();
+            return false;
+        }
+    } recorder(&closed);
+    QList<QWidget *> others;
+    for (const char *name : {"TempSave", "Valid1", "frmGROpen", "Step", "frmSave", "results", "Step2", "frmDelete"}) {
+        auto *w = new QWidget;
+        w->setObjectName(name);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        w->installEventFilter(&recorder);
+    }
+    ShowOptions()->installEventFilter(&recorder);
+    ShowAbout()->installEventFilter(&recorder);
+    ShowQuick()->installEventFilter(&recorder);
+    ShowWizHelp()->installEventFilter(&recorder);
+    ASSERT_NE(frmTip(), nullptr);
+    frmTip()->installEventFilter(&recorder);
+#ifdef TALLORY_HAVE_SURFACE
+    Hooks().autoSave = [&] { closed << "autoSave"; };
+    OpenSchemeWindow();
+    ASSERT_NE(frmCustom(), nullptr);
+    frmCustom()->T[1]->setProperty("Visible", true);
+#endif
+    main->close();
+    FlushDeletes();
+    QStringList expected;
+#ifdef TALLORY_HAVE_SURFACE
+    expected << "autoSave";
+    EXPECT_EQ(frmCustom(), nullptr);
+#endif
+    expected << "results" << "frmAbout" << "tOption" << "frmSave" << "Step" << "frmGROpen" << "Valid1" << "frmTip"
+             << "TempSave";
+    ASSERT_GE(closed.size(), expected.size());
+    EXPECT_EQ(closed.mid(0, expected.size()), expected);
+    QStringList rest = closed.mid(expected.size());
+    rest.sort();
+    EXPECT_EQ(rest, QStringList({"Quick", "Step2", "WizHelp", "frmDelete"}));
+    EXPECT_EQ(enters(), nullptr);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+#ifdef TALLORY_HAVE_SURFACE
+TEST_F(ShellTest, SwitchToSchemeOpensAFreshSchemeWhenNoneExists)
+{
+    makeMain();
+    main->Image11->setEnabled(true);
+    QTest::mouseClick(main->Image11, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    ASSERT_NE(frmCustom(), nullptr);
+    EXPECT_EQ(enters(), nullptr);
+    EXPECT_TRUE(main->mdiArea->isAncestorOf(frmCustom()));
+}
+
+TEST_F(ShellTest, DisabledSwitchToSchemeDoesNothing)
+{
+    makeMain();
+    QTest::mouseClick(main->Image11, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(frmCustom(), nullptr);
+    EXPECT_NE(enters(), nullptr);
+}
+#endif
