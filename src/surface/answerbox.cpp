@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
+#include <QTimer>
 #include <exception>
 
 namespace {
@@ -53,8 +55,11 @@ AnswerBox::AnswerBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m
     QLineEdit::setText(QStringLiteral("0"));
     NoContextMenu(this);
     connect(this, &QLineEdit::textChanged, this, [this] { changeStep(); });
-
     hide();
+    // The window builds its popups after its boxes: wire them once it is built
+    // (a popup that opens before that wires them itself).
+    if (SchemeWindow *scheme = SchemeOf(parent); scheme && n == 12)
+        QTimer::singleShot(0, scheme, [scheme] { WireBoxMenus(*scheme); });
 }
 
 QMenu *AnswerBox::ownMenu()

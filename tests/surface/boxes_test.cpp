@@ -34,6 +34,7 @@ protected:
     void SetUp() override
     {
         TalloryTest::SetUp();
+        QLocale::setDefault(QLocale::c()); // "." as the decimal point of the shown values
         CloseSchemeWindow();
         OpenSchemeWindow();
         w = frmCustom();
@@ -48,6 +49,7 @@ protected:
         SetBoxDragRunner({});
         Hooks().openFormulaData = nullptr;
         CloseSchemeWindow();
+        QLocale::setDefault(QLocale::system());
         QApplication::processEvents();
     }
 
@@ -416,7 +418,6 @@ TEST_F(BoxesTest, AnswerPopupItemsTable)
         {"9", "Re-Calculate", "I1", "9"},
         {"9", "Re-Calculate", "I1 * 2", "6"},
     };
-    QLocale::setDefault(QLocale::c());
     w->T[1]->QLineEdit::setText("3");
     AnswerBox *a = w->A[5];
     a->show();
@@ -429,7 +430,20 @@ TEST_F(BoxesTest, AnswerPopupItemsTable)
         EXPECT_EQ(a->text(), c.after);
         EXPECT_EQ(vortex().formula(5), c.formula);
     }
-    QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(BoxesTest, WindowMenusAreWiredOnceTheWindowIsBuilt)
+{
+    QApplication::processEvents();
+    w->A[3]->setText("2.71828");
+    w->mnuD2[3]->trigger();
+    EXPECT_EQ(w->A[3]->text(), "2.72");
+    w->L[4]->setText("Note");
+    w->LabelMenuIndex = 4;
+    w->mnuBorder->setChecked(false);
+    w->mnuBorder->trigger();
+    EXPECT_EQ(w->L[4]->BorderStyle(), 1);
+    EXPECT_EQ(w->L[5]->BorderStyle(), 0);
 }
 
 TEST_F(BoxesTest, FormulaDataItemCallsTheHookWithTheAnswerNumber)
