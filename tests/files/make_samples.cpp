@@ -65,7 +65,7 @@ void Build(const Sample &sample, const QString &folder)
     int label = 1;
     for (int i = 0; i < sample.inputs.size(); ++i) {
         const float top = RowTop + RowStep * i;
-        Label(w, label++, sample.inputs[i].label, 240, top, 2640);
+        Label(w, label++, sample.inputs[i].label, 240, top + 45, 2640);   // text level with the box
         InputBox *t = w.T[i + 1];
         t->setLeft(3000);
         t->setTop(top);
@@ -75,7 +75,7 @@ void Build(const Sample &sample, const QString &folder)
     }
     for (int k = 0; k < sample.answers.size(); ++k) {
         const float top = RowTop + RowStep * k;
-        Label(w, label++, sample.answers[k].label, 4440, top, 2640);
+        Label(w, label++, sample.answers[k].label, 4440, top + 45, 2640);
         AnswerBox *a = w.A[k + 1];
         a->setLeft(7200);
         a->setTop(top);
