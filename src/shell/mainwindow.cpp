@@ -24,7 +24,10 @@
 #include "surface/sharedcontrols.h"
 #endif
 #ifdef TALLORY_HAVE_FILES
+#include "files/filehooks.h"
 #include "files/productfolders.h"
+#include "files/schemereader.h"
+#include "files/sharedschemes.h"
 #endif
 
 static void initResources() { Q_INIT_RESOURCE(shell); }
@@ -235,6 +238,27 @@ void MainWindow::buildTaskStrip()
     for (const char *name : {"lblWizard", "lblAnal", "lblClear", "chk1", "chk2", "Label4", "Label19", "Label5", "Label22"})
         if (QWidget *w = Picture2->findChild<QWidget *>(name))
             w->setCursor(Qt::PointingHandCursor);
+#ifdef TALLORY_HAVE_FILES
+    // The Shared submenu's two commands.
+    if (Shared().Label5)
+        connect(Shared().Label5, &TwipLabel::clicked, this, [this] {
+            nxOpen();
+            hideSharedSubmenu();
+            CloseStartPage();
+        });
+    if (Shared().Label22)
+        connect(Shared().Label22, &TwipLabel::clicked, this, [this] {
+            if (!Shared().Label22->isEnabled())
+                return;
+            hideSharedSubmenu();
+            SaveSharedScheme();
+        });
+#endif
+#endif
+#ifdef TALLORY_HAVE_FILES
+    FilesHooks().closeStartPage = [] { CloseStartPage(); };
+    FilesHooks().showStartPage = [] { ShowStartPage(); };
+    InstallSchemeFileHooks();
 #endif
     if (!Text1) {
         Text1 = new QLineEdit(Taskbar);

@@ -19,6 +19,10 @@
 #ifdef TALLORY_HAVE_SURFACE
 #include "surface/schemewindow.h"
 #endif
+#ifdef TALLORY_HAVE_FILES
+#include "files/deletedialog.h"
+#include "files/schemereader.h"
+#endif
 
 namespace {
 
@@ -202,17 +206,27 @@ void StartPage::newScheme()
 
 void StartPage::openCommand()
 {
-    // Wired to the scheme reader when it lands.
+#ifdef TALLORY_HAVE_FILES
+    // The reader closes the start page itself.
+    OpenSavedScheme(selectedEntry());
+#endif
 }
 
 void StartPage::deleteCommand()
 {
-    // Wired to the delete dialog when it lands.
+#ifdef TALLORY_HAVE_FILES
+    ShowDeleteDialog(selectedEntry());
+#endif
+    CloseStartPage();
 }
 
 void StartPage::sampleCommand(const QString &stem)
 {
+#ifdef TALLORY_HAVE_FILES
+    OpenSample(stem);
+#else
     Q_UNUSED(stem);
+#endif
 }
 
 StartPage *enters() { return thePage; }
