@@ -38,7 +38,7 @@ void SchemeWindow::selectAnswer(int k)
     s.equat1->setText(vortex().formula(k));
     s.lblWizard->setEnabled(true);
     for (int j = 1; j <= 12; ++j)
-        SetBoxProperty(BoxWidget(A[j]), "BackColor", j == k ? HighlightColor : AnswerColor);
+        SetBoxColour(BoxWidget(A[j]), "BackColor", j == k ? HighlightColor : AnswerColor);
     if (Check3->isChecked())
         SetBoxProperty(BoxWidget(A[k]), "Text", QString());
 }
@@ -56,5 +56,5 @@ void SchemeWindow::unselectAnswers()
         Option[k]->setChecked(false);
     }
     for (int k = 1; k <= 12; ++k)
-        SetBoxProperty(BoxWidget(A[k]), "BackColor", AnswerColor);
+        SetBoxColour(BoxWidget(A[k]), "BackColor", AnswerColor);
 }

@@ -43,3 +43,11 @@ inline void SetBoxProperty(QWidget *box, const char *name, const QVariant &value
     if (box)
         box->setProperty(name, value);
 }
+
+// A colour write that repaints only when the colour changes (the surface's
+// moves recolour all 72 boxes on every move).
+inline void SetBoxColour(QWidget *box, const char *name, uint colour)
+{
+    if (box && box->property(name).toUInt() != colour)
+        box->setProperty(name, colour);
+}

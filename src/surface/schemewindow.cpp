@@ -71,7 +71,7 @@ public:
 };
 } // namespace
 
-static void InstallFormulaTargets()
+void InstallFormulaTargets()
 {
     static SchemeFormulaTargets targets;
     setFormulaTargets(&targets);
@@ -341,6 +341,17 @@ void SchemeWindow::buildBoxes()
     for (int n = 1; n <= 12; ++n)
         A[n] = new AnswerBox(n, this);
 #endif
+    // A box dragged onto another box must not type its name into it: the drag
+    // carries text for the toolkit, and text boxes take text drops by default.
+    for (int n = 1; n <= 60; ++n)
+        if (QWidget *b = BoxWidget(T[n]))
+            b->setAcceptDrops(false);
+    for (int n = 1; n <= 12; ++n)
+        if (QWidget *b = BoxWidget(A[n]))
+            b->setAcceptDrops(false);
+    for (int n = 1; n <= 20; ++n)
+        if (QWidget *b = BoxWidget(L[n]))
+            b->setAcceptDrops(false);
 }
 
 void SchemeWindow::wireControls()

@@ -200,6 +200,10 @@ void CloseSchemeWindow();
 // The open scheme window, opening a fresh one when none is open.
 SchemeWindow &EnsureSchemeWindow();
 
+// Makes Mind and Solve read the Equation Box (Shared().Text1) and the open
+// window's boxes; done by CreateSharedControls and OpenSchemeWindow.
+void InstallFormulaTargets();
+
 // Where a dropped box's top-left corner lands on the drop grid.
 float SnapDropTop(float top);
 float SnapDropLeft(float left);

@@ -2,6 +2,7 @@
 
 #include "common/twips.h"
 #include "surface/icons.h"
+#include "surface/schemewindow.h"
 #include "surface/twipwidgets.h"
 
 #include <QList>
@@ -187,6 +188,7 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     // When the panel goes (the main window closing, a test's host), nothing may
     // point at its controls any more.
     QObject::connect(s.lblABox, &QObject::destroyed, [] { Forget(); });
+    InstallFormulaTargets();
 }
 
 void EnsureSharedControls()

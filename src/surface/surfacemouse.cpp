@@ -53,9 +53,9 @@ void SchemeWindow::moveStep(Qt::MouseButtons, float x, float y)
     if (Label13)
         Label13->setText(QString());
     for (int n = 1; n <= 60; ++n)
-        SetBoxProperty(BoxWidget(T[n]), "BackColor", InputMovedColor);
+        SetBoxColour(BoxWidget(T[n]), "BackColor", InputMovedColor);
     for (int n = 1; n <= 12; ++n)
-        SetBoxProperty(BoxWidget(A[n]), "BackColor", AnswerColor);
+        SetBoxColour(BoxWidget(A[n]), "BackColor", AnswerColor);
     SelEndX = x;
     SelEndY = y;
     if (MouseHeld) {
@@ -76,9 +76,9 @@ void SchemeWindow::releaseStep(Qt::MouseButton button, float, float, const QPoin
 void SchemeWindow::clickStep()
 {
     for (int n = 1; n <= 60; ++n)
-        SetBoxProperty(BoxWidget(T[n]), "BackColor", VbWhite);
+        SetBoxColour(BoxWidget(T[n]), "BackColor", VbWhite);
     for (int n = 1; n <= 12; ++n)
-        SetBoxProperty(BoxWidget(A[n]), "BackColor", AnswerColor);
+        SetBoxColour(BoxWidget(A[n]), "BackColor", AnswerColor);
     if (m_bandShown) {
         m_bandShown = false;
         update();

@@ -157,6 +157,7 @@ static bool Drop(QWidget *target, const QPoint &pos, QWidget *box)
 {
     QMimeData mime;
     mime.setData(BoxDragMimeType, box->objectName().toUtf8());
+    mime.setText(box->objectName());
     QDragEnterEvent enter(pos, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     QDragMoveEvent move(pos, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -189,6 +190,12 @@ TEST_F(SchemeTest, DropOnTheBareSurfaceMovesTheBoxOntoTheGrid)
     EXPECT_FALSE(Drop(w, QPoint(150, 20), box));
     EXPECT_FLOAT_EQ(box->property("Left").toFloat(), left);
     EXPECT_FLOAT_EQ(box->property("Top").toFloat(), top);
+}
+
+TEST_F(SchemeTest, BoxesTakeNoDroppedBoxAsText)
+{
+    for (QWidget *b : {static_cast<QWidget *>(w->T[5]), static_cast<QWidget *>(w->A[5]), static_cast<QWidget *>(w->L[5])})
+        EXPECT_FALSE(b->acceptDrops()) << b->objectName().toStdString();
 }
 
 TEST_F(SchemeTest, DropOnAnOperatorPictureReachesItsSignal)
