@@ -18,13 +18,12 @@ SharedControls &Shared()
 static QPointer<QWidget> ownHost;   // the hidden host of EnsureSharedControls
 static QList<QPointer<QObject>> createdControls;
 
+// The panel went, and with it the main window that held the MDI area.
 static void Forget()
 {
     SharedControls &s = Shared();
-    QMdiArea *mdi = s.mdiArea;
     const int pending = s.GraphPending;
     s = SharedControls();
-    s.mdiArea = mdi;
     s.GraphPending = pending;
 }
 
@@ -194,7 +193,7 @@ void CreateSharedControls(QWidget *side, QWidget *task)
 void EnsureSharedControls()
 {
     SharedControls &s = Shared();
-    if (s.lblABox && s.AB && s.Text1)
+    if (s.lblABox)
         return;
     if (!ownHost) {
         ownHost = new QWidget;

@@ -43,6 +43,7 @@ struct SharedControls {
     TwipLineEdit *Text1 = nullptr;    // the Equation Box
     TwipLabel *Image11 = nullptr;     // tray icon "Switch to Scheme" (enabled = a scheme window exists)
     // The MDI area the scheme window lives in; none (tests) makes it a top-level window.
+    // Set by the main window after CreateSharedControls; forgotten with the panel.
     QMdiArea *mdiArea = nullptr;
     // A pie was sent to the scheme and not yet saved under a name.
     int GraphPending = 0;
