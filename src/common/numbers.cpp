@@ -15,11 +15,52 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+double pow10(int n)
+{
+    static const double table[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
+                                   1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (n >= 0 && n <= 22)
+        return table[n];
+    return std::pow(10.0, n);
+}
+
 // Reads "digits[.digits]" mantissa text with an exponent into a double. The
 // mantissa holds only digits and at most one '.'; range errors are sorted
 // into overflow (thrown) and underflow (0).
 double decimalToDouble(const char *mant, size_t mantLen, long exponent, bool negative)
 {
+    // Fast path: at most 15 significant digits and a small power of ten. Both
+    // are exact doubles, so one multiplication or division rounds correctly.
+    {
+        qint64 m = 0;
+        int significant = 0;
+        long fraction = 0;
+        bool afterPoint = false;
+        bool fits = true;
+        for (size_t i = 0; i < mantLen; ++i) {
+            const char c = mant[i];
+            if (c == '.') {
+                afterPoint = true;
+                continue;
+            }
+            if (afterPoint)
+                ++fraction;
+            if (m == 0 && c == '0')
+                continue;
+            if (++significant > 15) {
+                fits = false;
+                break;
+            }
+            m = m * 10 + (c - '0');
+        }
+        const long e = exponent - fraction;
+        if (fits && (m == 0 || (e >= -22 && e <= 22))) {
+            double v = double(m);
+            if (m != 0)
+                v = e >= 0 ? v * pow10(int(e)) : v / pow10(int(-e));
+            return negative ? -v : v;
+        }
+    }
     char small[96];
     std::string big;
     char *buf = small;
@@ -165,14 +206,6 @@ void appendNumber(std::string &out, const Sci &s, int precision, bool leadingZer
 
 QString latin1(const std::string &s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
-double pow10(int n)
-{
-    static const double table[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
-                                   1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (n >= 0 && n <= 22)
-        return table[n];
-    return std::pow(10.0, n);
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <QSettings>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -55,6 +56,9 @@ struct State {
     RawToken raw[TableSize + 2];
     Token tokens[TableSize + 2];
     int tokenCount = 0;
+    // Operator characters met by Tokenize; a pass whose operator is absent is
+    // skipped (computed values never form operator texts).
+    std::array<bool, 128> present{};
 };
 
 State &state()
@@ -74,6 +78,33 @@ double throughText(double v)
         return 0.0;
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    // "-d.ddddddddddddddde+XX": fifteen digits fit a double exactly, so for a
+    // small exponent one multiplication or division rounds correctly (the
+    // same double that reading the text gives).
+    {
+        const char *p = buf;
+        const bool negative = *p == '-';
+        if (negative)
+            ++p;
+        qint64 m = 0;
+        for (; p < r.ptr && *p != 'e'; ++p)
+            if (*p != '.')
+                m = m * 10 + (*p - '0');
+        int x = 0;
+        if (p < r.ptr) {
+            ++p;
+            std::from_chars(*p == '+' ? p + 1 : p, r.ptr, x);
+        }
+        const int e = x - 14;
+        static constexpr double pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        if (e >= -22 && e <= 22) {
+            const double md = double(m);
+            const double back = e >= 0 ? md * pow10[e] : md / pow10[-e];
+            return negative ? -back : back;
+        }
+    }
     double back = 0;
     const auto res = std::from_chars(buf, r.ptr, back, std::chars_format::scientific);
     if (res.ec == std::errc::result_out_of_range) {
@@ -106,6 +137,7 @@ bool Tokenize(State &s, const char *group, int groupLen)
     // tokens 1..TokenCount are ever read.
     int i = 1;
     s.raw[1] = RawToken();
+    s.present.fill(false);
     auto capacity = [] {
         throw EvalCapacityError(9, QStringLiteral("Subscript out of range"));
     };
@@ -132,6 +164,7 @@ bool Tokenize(State &s, const char *group, int groupLen)
             s.raw[i].kind = 2;
             s.raw[i].p = group + c;
             s.raw[i].len = 1;
+            s.present[size_t(ch & 0x7f)] = true;
             ++i;
             if (i <= TableSize)
                 s.raw[i] = RawToken();
@@ -291,6 +324,8 @@ Reduced ReduceGroup(State &s, std::string &out)
     try {
         static const char passes[] = {'^', '/', '*', 'R', 'S', 'C', 'G', 'P', 'N', 'F', 'Q'};
         for (const char op : passes) {
+            if (!s.present[size_t(op)])
+                continue;
             for (;;) {
                 const int a = FindOperator(s, op, 1);
                 if (a == 0)
@@ -383,15 +418,13 @@ QString fail(const QString &text)
 // outside the formula alphabet is met.
 bool prepare(const QString &text, std::string &work, bool &invalid)
 {
-    static const char allowed[] = "()0123456789+-/*.^RSCGPNFQ";
-    auto ok = [](char16_t c) {
-        if (c >= 128)
-            return false;
-        for (const char *a = allowed; *a; ++a)
-            if (*a == char(c))
-                return true;
-        return false;
-    };
+    static const auto table = [] {
+        std::array<bool, 128> t{};
+        for (const char *a = "()0123456789+-/*.^RSCGPNFQ"; *a; ++a)
+            t[size_t(*a)] = true;
+        return t;
+    }();
+    auto ok = [](char16_t c) { return c < 128 && table[c]; };
     invalid = false;
     work.clear();
     const QChar *d = text.constData();
@@ -500,6 +533,19 @@ QString EvalFormula(const QString &text)
         }
     }
 
+    // `anal` takes the working text after each bracket group. Nothing can read
+    // it before this call ends, so only the last one is written, on every way
+    // out (the capacity failure included).
+    struct AnalWriter {
+        const std::string &work;
+        bool pending = false;
+        ~AnalWriter()
+        {
+            if (pending)
+                vortex().setAnal(QString::fromLatin1(work.data(), qsizetype(work.size())));
+        }
+    } anal{work};
+
     State &s = state();
     std::string value;
     for (;;) {
@@ -529,6 +575,6 @@ QString EvalFormula(const QString &text)
         if (open == 0)
             return QString::fromLatin1(value.data(), qsizetype(value.size()));
         work.replace(size_t(open - 1), size_t(close - open + 1), value);
-        vortex().setAnal(QString::fromLatin1(work.data(), qsizetype(work.size())));
+        anal.pending = true;
     }
 }

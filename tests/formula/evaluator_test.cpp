@@ -203,6 +203,9 @@ TEST_F(EvaluatorTest, TokenTableHoldsAHundredRawTokens)
     }
     EXPECT_THROW(EvalFormula(ones(50) + "*"), EvalCapacityError);  // the empty last token is the 101st
     EXPECT_THROW(EvalFormula("2*(" + ones(51) + ")"), EvalCapacityError);
+    // The groups reduced before the failure stay in anal.
+    EXPECT_THROW(EvalFormula("(1+2)*(" + ones(51) + ")"), EvalCapacityError);
+    EXPECT_EQ(vortex().anal(), "3*(" + ones(51) + ")");
     // Sign folding does not save a group that did not fit.
     QString signs;
     for (int i = 0; i < 34; ++i)
