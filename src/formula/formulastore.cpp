@@ -98,6 +98,44 @@ FormulaTargets *formulaTargets() { return g_targets; }
 
 namespace {
 
+// Every occurrence of `needle` replaced, left to right without overlap, as
+// QString::replace does; written out because the formulas are short and the
+// general search costs more than the scan.
+void replaceAll(QString &t, QStringView needle, QStringView with)
+{
+    const qsizetype n = needle.size();
+    const qsizetype len = t.size();
+    const QChar *d = t.constData();
+    const QChar first = needle[0];
+    qsizetype i = 0;
+    // Find the first occurrence; nothing to do when there is none.
+    auto matchAt = [&](qsizetype at) {
+        if (d[at] != first || at + n > len)
+            return false;
+        for (qsizetype k = 1; k < n; ++k)
+            if (d[at + k] != needle[k])
+                return false;
+        return true;
+    };
+    while (i < len && !matchAt(i))
+        ++i;
+    if (i >= len)
+        return;
+    QString out;
+    out.reserve(len + 16);
+    out.append(d, i);
+    while (i < len) {
+        if (matchAt(i)) {
+            out.append(with);
+            i += n;
+        } else {
+            out.append(d[i]);
+            ++i;
+        }
+    }
+    t = std::move(out);
+}
+
 // Which tokens letter+n (1..max) occur in t as text: a one-digit n wherever the
 // letter is followed by that digit, a two-digit n wherever followed by both.
 template <int Max>
@@ -149,7 +187,7 @@ void replaceTokens(QString &t, char16_t letter, ValueFn value)
     for (int n = Max; n >= 1; --n) {
         if (!present.test(n))
             continue;
-        t.replace(tokenText(letter, n), value(n));
+        replaceAll(t, tokenText(letter, n), value(n));
         present = tokensPresent<Max>(t, letter);
     }
 }
@@ -179,7 +217,7 @@ void Mind()
         }
     if (wordLetters)
         for (const auto &w : words)
-            t.replace(w[0], w[1]);
+            replaceAll(t, w[0], w[1]);
     targets->setEquationBoxText(t);
 }
 
