@@ -44,6 +44,8 @@ AnswerBox::AnswerBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m
     setFont(f);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::CrossCursor);
+    // The box focuses itself on a press (a left press only once it is no drag).
+    setFocusPolicy(Qt::TabFocus);
     setToolTip(n < 10 ? QStringLiteral("Answer %1").arg(n) : QStringLiteral("Answer%1").arg(n));
     setMouseTracking(true);
     m_face.width = 1215;
@@ -212,7 +214,9 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
 
 void AnswerBox::mousePressEvent(QMouseEvent *event)
 {
-    setFocus(Qt::MouseFocusReason);
+    // The left button starts a drag; it focuses the box only as a click.
+    if (event->button() != Qt::LeftButton)
+        setFocus(Qt::MouseFocusReason);
     event->accept();
     if (event->button() == Qt::LeftButton) {
         m_leftHeld = true;
@@ -240,6 +244,7 @@ void AnswerBox::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (event->button() == Qt::LeftButton && m_leftHeld) {
         m_leftHeld = false;
+        setFocus(Qt::MouseFocusReason);
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
     } else if (event->button() == Qt::RightButton && m_rightHeld) {
         m_rightHeld = false;

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDrag>
+#include <QFocusEvent>
 #include <QHash>
 #include <QMenu>
 #include <QMimeData>
@@ -82,6 +83,11 @@ void BoxFace::paint()
         pal.setColor(group, QPalette::WindowText, f);
     }
     m_widget->setPalette(pal);
+}
+
+bool MovesToAnotherControl(const QFocusEvent *event)
+{
+    return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
 }
 
 SchemeWindow *SchemeOf(const QWidget *box)

@@ -10,6 +10,7 @@
 
 class LabelBox;
 class QDrag;
+class QFocusEvent;
 class QCheckBox;
 class QMenu;
 class QMimeData;
@@ -47,6 +48,10 @@ public:
 private:
     QWidget *m_widget;
 };
+
+// Whether a focus loss is a loss to another control of the program (the box's
+// LostFocus), not a menu or another window coming up over it.
+bool MovesToAnotherControl(const QFocusEvent *event);
 
 // The scheme window that holds box, or nullptr while it stands alone.
 SchemeWindow *SchemeOf(const QWidget *box);

@@ -18,6 +18,8 @@ InputBox::InputBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m_f
     setFont(f);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::CrossCursor);
+    // The box focuses itself on a press (a left press only once it is no drag).
+    setFocusPolicy(Qt::TabFocus);
     setToolTip(QStringLiteral("Input %1").arg(n));
     m_face.width = 1215;
     m_face.height = 375;
@@ -65,13 +67,16 @@ void InputBox::keyPressEvent(QKeyEvent *event)
 
 void InputBox::focusOutEvent(QFocusEvent *event)
 {
-    SchemeKeyCount(this) = 0;
+    if (MovesToAnotherControl(event))
+        SchemeKeyCount(this) = 0;
     QLineEdit::focusOutEvent(event);
 }
 
 void InputBox::mousePressEvent(QMouseEvent *event)
 {
-    setFocus(Qt::MouseFocusReason);
+    // The left button starts a drag; it focuses the box only as a click.
+    if (event->button() != Qt::LeftButton)
+        setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton) {
         m_leftHeld = true;
         m_pressPos = event->position().toPoint();
@@ -95,6 +100,7 @@ void InputBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && m_leftHeld) {
         m_leftHeld = false;
+        setFocus(Qt::MouseFocusReason);
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
     } else if (event->button() == Qt::RightButton && m_rightHeld) {
         m_rightHeld = false;

@@ -186,7 +186,7 @@ void LabelBox::insertFromMimeData(const QMimeData *source)
 
 void LabelBox::focusOutEvent(QFocusEvent *event)
 {
-    if (m_face.back == NewLabelColor)
+    if (MovesToAnotherControl(event) && m_face.back == NewLabelColor)
         setBackColor(SchemeBackColor);
     QTextEdit::focusOutEvent(event);
 }

@@ -197,6 +197,31 @@ TEST_F(BoxesTest, LeavingTheBoxStartsTheFirstKeyRuleAgain)
     }
 }
 
+TEST_F(BoxesTest, AMessageOrMenuOverTheBoxIsNoLossOfFocus)
+{
+    InputBox *t = w->T[1];
+    focusBox(t);
+    QTest::keyClicks(t, "12");
+    for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(t, &out);
+        EXPECT_NE(w->KeyCount, 0);
+    }
+    QTest::keyClicks(t, "3");
+    EXPECT_EQ(t->text(), "123");
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(t, &out);
+    EXPECT_EQ(w->KeyCount, 0);
+
+    LabelBox *l = w->L[1];
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(l, &popup);
+    EXPECT_EQ(l->BackColor(), NewLabelColor);
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(l, &tab);
+    EXPECT_EQ(l->BackColor(), 16777215u);
+}
+
 TEST_F(BoxesTest, KeyCountStaysAboveZeroAtItsTop)
 {
     InputBox *t = w->T[1];
@@ -502,6 +527,7 @@ TEST_F(BoxesTest, LeftPressThatMovesStartsADragOfTheBox)
         QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(5 + QApplication::startDragDistance() + 2, 6));
     }
     EXPECT_EQ(dragged, (QStringList{"T4", "A2"}));
+    EXPECT_FALSE(w->T[4]->hasFocus()); // only the drop gives the focus
     EXPECT_EQ(sources, (QList<QObject *>{w->T[4], w->A[2]}));
 }
 
@@ -512,9 +538,15 @@ TEST_F(BoxesTest, LeftClickWithoutMoveFocusesWithoutDrag)
     w->T[1]->show();
     w->T[2]->show();
     focusBox(w->T[2]);
-    QTest::mouseClick(w->T[1], Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mousePress(w->T[1], Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(w->T[2]->hasFocus()); // a left press may still become a drag
+    QTest::mouseRelease(w->T[1], Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(drags, 0);
     EXPECT_TRUE(w->T[1]->hasFocus());
+    w->A[1]->show();
+    QTest::mouseClick(w->A[1], Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(w->A[1]->hasFocus());
+    EXPECT_TRUE(interaction.callsOf("popup").isEmpty());
     // Middle press focuses too.
     QTest::mouseClick(w->T[2], Qt::MiddleButton);
     EXPECT_TRUE(w->T[2]->hasFocus());
