@@ -348,8 +348,9 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, dialogFlags(false))
     lblLink->setStyleSheet("color: " + CssColor(0xC0) + "; text-decoration: underline;");
     lblLink->setHand(true);
     PlaceTwips(lblLink, 2160, 1680, 3000, 300);
+    lblLink->resize(lblLink->sizeHint().width(), lblLink->height());
     connect(lblLink, &ClickLabel::clicked, this, &AboutBox::openLink);
-    auto *updated = textLabel(this, "for updated versions.", 5220, 1680, 2400, 300);
+    auto *updated = textLabel(this, "for updated versions.", PixelsToTwips(lblLink->geometry().right() + 6), 1680, 2400, 300);
     updated->setObjectName("Label4");
     auto *line = new QFrame(this);
     line->setObjectName("Line1");

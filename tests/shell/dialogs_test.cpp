@@ -220,8 +220,9 @@ TEST_F(ShellTest, EquationBoxBoxTokensGetTheInvalidCharacterMessage)
     QLineEdit *box = main->Text1;
     QTest::keyClicks(box, "i1 + 1");
     QTest::keyClick(box, Qt::Key_Enter);
-    EXPECT_EQ(interaction.callsOf("message").size(), 1);
-    EXPECT_NE(box->text(), "I1 + 1");
+    ASSERT_EQ(interaction.callsOf("message").size(), 1);
+    EXPECT_EQ(interaction.messages()[0], "Invalid: Check equation or use Drag&Drop Operators instead.");
+    EXPECT_EQ(box->text(), "*ERR-?");
 }
 
 TEST_F(ShellTest, EquationBoxCapacityFailureShowsInvalidEntryAndEmpties)
