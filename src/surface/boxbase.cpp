@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QDrag>
 #include <QFocusEvent>
-#include <QHash>
 #include <QMenu>
 #include <QMimeData>
 #include <QPalette>
@@ -28,8 +27,11 @@ BoxDragRunner &DragRunner()
     return runner;
 }
 
-// Values a box keeps for itself while no scheme window holds it.
-struct LoneValues {
+// Values the boxes of a window without a scheme window keep for themselves
+// (boxes standing alone); they live and die with that window.
+class LoneValues : public QObject {
+public:
+    using QObject::QObject;
     qint16 keyCount = 0;
     qint16 labelMenuIndex = 0;
     QString hoverFormula;
@@ -37,8 +39,14 @@ struct LoneValues {
 
 LoneValues &Lone(const QWidget *box)
 {
-    static QHash<const QWidget *, LoneValues> values;
-    return values[SchemeRoot(box)];
+    QWidget *root = SchemeRoot(box);
+    static const QString name = QStringLiteral("BoxLoneValues");
+    auto *values = static_cast<LoneValues *>(root->findChild<QObject *>(name, Qt::FindDirectChildrenOnly));
+    if (!values) {
+        values = new LoneValues(root);
+        values->setObjectName(name);
+    }
+    return *values;
 }
 
 } // namespace
