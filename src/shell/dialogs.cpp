@@ -19,7 +19,25 @@
 #include <QRadioButton>
 #include <QTime>
 
+#ifdef TALLORY_HAVE_SURFACE
+#include "surface/schemehooks.h"
+#endif
+
 namespace {
+
+#ifdef TALLORY_HAVE_SURFACE
+// Opens the Equation Wizard afresh, once the scheme hooks carry an entry for it.
+template <class H> void showWizardAgain(H &h)
+{
+    if constexpr (requires { h.showWizard(); })
+        if (h.showWizard)
+            h.showWizard();
+}
+#else
+struct NoHooks {};
+NoHooks &Hooks() { static NoHooks none; return none; }
+template <class H> void showWizardAgain(H &) {}
+#endif
 
 QPointer<OptionsDialog> theOptions;
 QPointer<TipWindow> theTip;
@@ -415,10 +433,15 @@ MessageBoxWindow::MessageBoxWindow(QWidget *parent) : QWidget(parent, dialogFlag
     lblClear->setHand(true);
     PlaceTwips(lblClear, 1680, 1500, 1200, 330);
     connect(lblClear, &ClickLabel::clicked, this, [this] {
-        // The wizard hid itself for the message: bring it back.
+        // The wizard hid itself for the message: bring it back (a fresh one when it was closed).
+        bool shown = false;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == "Step")
+            if (w->objectName() == "Step") {
                 w->show();
+                shown = true;
+            }
+        if (!shown)
+            showWizardAgain(Hooks());
         close();
     });
     CentreTwips(this, 4560, 2040);

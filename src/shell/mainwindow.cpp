@@ -227,6 +227,7 @@ void MainWindow::buildTaskStrip()
     CreateSharedControls(Picture2, Taskbar);
     Shared().mdiArea = mdiArea;
     Hooks().closeMessBox = [] { CloseMessBox(); };
+    InstallWizardWindows(Hooks());
     Hooks().clearToolbarFrames = [] {
         if (MainWindow *main = MDIForm1())
             for (ClickLabel *l : main->toolbarLabels())

@@ -188,6 +188,26 @@ TEST_F(ShellTest, SmallDialogsPlacesAndTopmostRule)
     EXPECT_EQ(Quick(), nullptr);
 }
 
+TEST_F(ShellTest, WizardWindowsReachableThroughHooksThatCarryThem)
+{
+    struct WithEntries {
+        std::function<void(const QString &)> showMessBox;
+        std::function<void()> showWizHelp;
+    } with;
+    struct WithoutEntries {
+        int other = 0;
+    } without;
+    InstallWizardWindows(without);  // compiles and does nothing
+    InstallWizardWindows(with);
+    ASSERT_TRUE(with.showMessBox);
+    ASSERT_TRUE(with.showWizHelp);
+    with.showMessBox("Wizard will generate your brackets.");
+    ASSERT_NE(MessBox(), nullptr);
+    EXPECT_EQ(MessBox()->lblMessage->text(), "Wizard will generate your brackets.");
+    with.showWizHelp();
+    EXPECT_NE(WizHelp(), nullptr);
+}
+
 // The Equation Box: upper case as typed; Enter evaluates the raw text.
 TEST_F(ShellTest, EquationBoxTypesUpperCase)
 {
