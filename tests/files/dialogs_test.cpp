@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -314,4 +316,25 @@ TEST_F(FilesTest, ProductFoldersAreMadeOnceWithMarkersAndPieBitmaps)
     EnsureProductFolders();
     EXPECT_TRUE(QFile::exists(product() + "/Zolm.txt"));
     EXPECT_TRUE(QFile::exists(product() + "/image1964.bmp"));
+}
+
+TEST_F(SaveDialogTest, TheTitleStripDragsTheDialogAndImagesFrameOnHover)
+{
+    SaveDialog *d = open();
+    const QPoint start = d->pos();
+    auto send = [](QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    send(d->Label6, QEvent::MouseButtonPress, QPoint(50, 10), Qt::LeftButton, Qt::LeftButton);
+    send(d->Label6, QEvent::MouseMove, QPoint(70, 25), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(d->pos(), start + QPoint(20, 15));
+    send(d->Label6, QEvent::MouseMove, QPoint(90, 25), Qt::NoButton, Qt::RightButton);
+    EXPECT_EQ(d->pos(), start + QPoint(20, 15));
+
+    send(d->Image4, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(d->Image4->borderStyle(), 1);
+    EXPECT_EQ(d->Image4->cursor().shape(), Qt::PointingHandCursor);
+    send(d, QEvent::MouseMove, QPoint(5, 290), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(d->Image4->borderStyle(), 0);
 }
