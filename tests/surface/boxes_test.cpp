@@ -740,6 +740,8 @@ TEST_F(BoxesTest, JustificationItemsKeepEverythingElse)
     l->setText("Total");
     l->setLeft(2000);
     l->setBorderStyle(1);
+    l->setFontBold(true);
+    l->setBackColor(GraphicalLabelColor);
     const struct {
         const char *item;
         int alignment;
@@ -753,6 +755,8 @@ TEST_F(BoxesTest, JustificationItemsKeepEverythingElse)
         EXPECT_EQ(l->text(), "Total");
         EXPECT_FLOAT_EQ(l->Left(), 2000);
         EXPECT_EQ(l->BorderStyle(), 1);
+        EXPECT_TRUE(l->FontBold());
+        EXPECT_EQ(l->BackColor(), GraphicalLabelColor);
     }
     // The item of the current alignment cannot be chosen.
     interaction.popupChoices = {"Center"};
@@ -855,6 +859,23 @@ TEST_F(BoxesTest, DiscardRunsAfterTheChosenItem)
     EXPECT_TRUE(l->isHidden());
     EXPECT_EQ(l->text(), "");
     EXPECT_EQ(w->Text3[0]->text(), "1"); // the counter is not lowered
+}
+
+TEST_F(BoxesTest, LabelAddedInsideTheBinGoesAtTheFirstPress)
+{
+    // The cross stands in the discard zone when "Add Labels" places the box.
+    w->cross->setProperty("Left", w->Picture7->property("Left").toFloat());
+    w->cross->setProperty("Top", w->Picture7->property("Top").toFloat() + 200);
+    w->addLabelBox();
+    LabelBox *l = w->L[1];
+    ASSERT_TRUE(l->Visible());
+    QTest::keyClicks(l, "Note");
+    interaction.popupChoices = {"Graphical"};
+    QTest::mouseClick(l->viewport(), Qt::RightButton);
+    EXPECT_EQ(l->BackColor(), GraphicalLabelColor); // the item ran first
+    EXPECT_FALSE(l->Visible());
+    EXPECT_EQ(l->text(), "");
+    EXPECT_EQ(w->Text3[0]->text(), "2");
 }
 
 TEST_F(BoxesTest, LeftDragMovesALabelFreelyUntilRelease)
