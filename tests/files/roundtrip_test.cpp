@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -339,4 +340,20 @@ TEST_F(RoundTripTest, FileNamesMatchWithoutRegardToLetterCase)
     const SchemeFilePaths over = SavedSchemePaths("CASE.TDF");
     SaveSchemeFiles(over.main, over.record, over.pie);
     EXPECT_EQ(QDir(resource()).entryList({"case.*"}, QDir::Files).size(), 2);
+}
+
+TEST_F(RoundTripTest, TempSaveClosesItself100MsAfterTheSave)
+{
+    EnsureSchemeWindow().T[1]->setText("1");
+    frmCustom()->T[1]->setVisibleBox(true);
+    CloseSchemeWindow();
+    ASSERT_NE(TempSave(), nullptr);
+    EXPECT_EQ(TempSave()->windowTitle(), "TempSave");
+    EXPECT_LT(TempSave()->windowOpacity(), 0.1);
+    EXPECT_EQ(TempSave()->Timer1->interval(), 100);
+    QTest::qWait(50);
+    EXPECT_NE(TempSave(), nullptr);
+    for (int i = 0; i < 40 && TempSave(); ++i)
+        QTest::qWait(50);
+    EXPECT_EQ(TempSave(), nullptr);
 }
