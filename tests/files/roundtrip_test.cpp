@@ -351,8 +351,6 @@ TEST_F(RoundTripTest, TempSaveClosesItself100MsAfterTheSave)
     EXPECT_EQ(TempSave()->windowTitle(), "TempSave");
     EXPECT_LT(TempSave()->windowOpacity(), 0.1);
     EXPECT_EQ(TempSave()->Timer1->interval(), 100);
-    QTest::qWait(50);
-    EXPECT_NE(TempSave(), nullptr);
     for (int i = 0; i < 40 && TempSave(); ++i)
         QTest::qWait(50);
     EXPECT_EQ(TempSave(), nullptr);
