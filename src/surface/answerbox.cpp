@@ -222,9 +222,12 @@ void AnswerBox::mousePressEvent(QMouseEvent *event)
         m_leftHeld = true;
         m_pressPos = event->position().toPoint();
     } else if (event->button() == Qt::RightButton) {
-        m_rightHeld = true;
-        if (!SchemeBuildMode(this))
+        if (SchemeBuildMode(this)) {
+            m_rightHeld = true; // the release is the box's click
+        } else {
+            m_rightHeld = false;
             ui().popup(digitsMenu(), event->globalPosition().toPoint());
+        }
     }
 }
 

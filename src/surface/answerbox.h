@@ -9,7 +9,7 @@
 // Mouse: any press focuses the box; a right press outside build mode opens the
 // answer's popup "mnuA<n>Digits" (digitsMenu()); a left press that moves starts a
 // drag (boxbase.h); moving over the box shows which boxes its formula uses.
-// A right click raises clicked(n), which build mode takes up.
+// In build mode a right click raises clicked(n) instead, which build mode takes up.
 #include "surface/boxbase.h"
 
 #include <QLineEdit>
@@ -76,7 +76,7 @@ public:
     static constexpr int WidenPast = 13;
 
 signals:
-    // A right click (build mode appends the box's token).
+    // A right click in build mode (build mode appends the box's token).
     void clicked(int n);
 
 protected:

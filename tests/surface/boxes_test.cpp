@@ -576,8 +576,13 @@ TEST_F(BoxesTest, RightClickRaisesTheBuildModeClick)
     w->A[4]->show();
     QTest::mouseClick(w->T[9], Qt::RightButton);
     QTest::mouseClick(w->T[9], Qt::LeftButton);
+    QTest::mouseClick(w->A[4], Qt::RightButton); // opens the popup instead
+    EXPECT_EQ(clicks, (QList<int>{9}));
+    w->Check3->setChecked(true);
     QTest::mouseClick(w->A[4], Qt::RightButton);
-    EXPECT_EQ(clicks, (QList<int>{9, 104}));
+    QTest::mouseClick(w->T[9], Qt::RightButton);
+    EXPECT_EQ(clicks, (QList<int>{9, 104, 9}));
+    EXPECT_EQ(interaction.callsOf("popup").size(), 1);
 }
 
 // Opens the context menu of a widget as the toolkit would, and reports whether any
