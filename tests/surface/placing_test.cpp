@@ -2,8 +2,10 @@
 #include "surfacefixture.h"
 
 #include "common/vbcolor.h"
+#include "surface/boxbase.h"
 #include "surface/twipwidgets.h"
 
+#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QRadioButton>
@@ -206,4 +208,31 @@ TEST_F(SchemeTest, DropOnAnOperatorPictureReachesItsSignal)
     EXPECT_EQ(dropped, w->T[9]);
     // Pictures that are no drop targets refuse the box.
     EXPECT_FALSE(Drop(w->Picture9, QPoint(2, 2), w->T[9]));
+}
+
+TEST_F(SchemeTest, ABoxDraggedWithTheMouseLandsOnTheGridWhereItIsDropped)
+{
+    w->showNormal();
+    w->resize(900, 650);
+    QApplication::processEvents();
+    QWidget *box = w->T[4];
+    box->setProperty("Visible", true);
+    const QPoint dropAt(400, 350);  // 6000, 5250 twips
+    SetBoxDragRunner([&](QDrag *drag) {
+        // The toolkit's drag loop ends over the bare surface.
+        QDragEnterEvent enter(dropAt, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &enter);
+        QDragMoveEvent move(dropAt, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QDropEvent drop(QPointF(dropAt), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &drop);
+    });
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(box, QPoint(5 + QApplication::startDragDistance() + 3, 7));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(5 + QApplication::startDragDistance() + 3, 7));
+    SetBoxDragRunner(nullptr);
+    EXPECT_FLOAT_EQ(box->property("Left").toFloat(), SnapDropLeft(6000 - 607.5f));
+    EXPECT_FLOAT_EQ(box->property("Top").toFloat(), SnapDropTop(5250 - 187.5f));
+    EXPECT_FLOAT_EQ(box->property("Left").toFloat(), 4680);
+    EXPECT_FLOAT_EQ(box->property("Top").toFloat(), 4920);
 }
