@@ -59,7 +59,7 @@ QStringList SavedSchemeEntries()
     QDir dir(ProductFolder());
     if (!dir.exists())
         return entries;
-    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const QStringList files = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &f : files)
         if (f.endsWith(".tdf", Qt::CaseInsensitive))
             entries << f;
