@@ -1,58 +1,75 @@
 #!/usr/bin/env bash
 # Regenerates the help program's pictures (data/help/*.png) from the running
-# Tallory under Xvfb: starts the program with clean user folders, takes each
-# picture from the named window and crops it.
+# Tallory under Xvfb. For each picture it starts the program with clean user
+# folders, clicks and types its way to the window to show, takes that window
+# and crops it.
 #
-# usage: tools/helpshots.sh [path/to/Tallory]     (default: build/bin/Tallory)
-# needs: xvfb-run, xwininfo (x11-utils), import and convert (imagemagick);
-#        xdotool, when installed, for the clicks of the shot table.
+# usage: tools/helpshots.sh [path/to/Tallory] [picture ...]
+#        (default program: build/bin/Tallory; default: every picture)
+# needs: xvfb-run, xwininfo (x11-utils), import and convert (imagemagick), xdotool.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 prog=${1:-$root/build/bin/Tallory}
-out=$root/data/help
+shift || true
+out=${HELPSHOTS_OUT:-$root/data/help}
 [ -x "$prog" ] || { echo "no program at $prog" >&2; exit 1; }
+for tool in xvfb-run xwininfo import convert xdotool; do
+  command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
+done
 
-# The shot table: picture, window title to take it from ("main" is the main
-# window "Tallory"; a window that is not open falls back to it), crop inside
-# that window in per cent (left top width height), and the clicks (x%,y% of the
-# main window, separated by ";") that bring the window up, "-" for none.
-# Clicks need xdotool; without it the picture shows the window as it starts.
+# The shot table, one picture a line:
+#   name | steps | window | crop
+# steps, separated by ";" (x,y are pixels inside the main window):
+#   c:x,y  left click     r:x,y  right click    m:x,y  move the pointer there
+#   d:x1,y1,x2,y2  drag with the left button    t:text  type    k:key  press a key
+#   w:seconds  wait       -  nothing
+# window: "main" (the main window) or the exact title of another top-level
+#   window; a window that is not open falls back to the main window.
+# crop: WxH+X+Y inside that window, or "all".
+#   @farm  the steps of the small sample scheme below
+# Every run starts by closing the tip of the day with its Continue button.
+# HELPSHOTS_TABLE names a file with another table; HELPSHOTS_OUT another folder.
+if [ -n "${HELPSHOTS_TABLE:-}" ]; then shots=$(cat "$HELPSHOTS_TABLE"); else
 shots=$(cat <<'TABLE'
-main           main                 0   0 100 100  -
-scheme         main                 0   0 100 100  -
-startpage      main                 0   0 100 100  -
-graph          main                 0   0 100 100  -
-graphdata      main                 0   0 100 100  -
-options        main                 0   0 100 100  -
-print          main                 0   0 100  30  -
-tray           main                 0  60  50  40  -
-ebox           main                50  60  50  40  -
-inputbox       main                 0   0  60  60  -
-answerbox      main                20   0  60  60  -
-labels         main                40   0  60  60  -
-group          main                 0  20  70  60  -
-undo           main                30  30  60  50  -
-operators      main                50   0  50  80  -
-select         main                 0  10  70  70  -
-popups         main                10  10  70  70  -
-answerpopup    main                20  20  50  40  -
-formuladata    main                 0   0 100 100  -
-formulaexample main                 0   0  80  80  -
-assistant      main                60   0  40 100  -
-analyze        main                 0   0 100 100  -
-send           main                 0   0 100 100  -
-shared         main                 0   0 100  20  -
-shareopen      main                 0   0 100 100  -
-sharesave      main                 0   0 100 100  -
-online         main                 0   0 100 100  -
-lesson1        main                 0   0 100 100  -
-lesson2        main                 0   0  70  70  -
-lesson3        main                30   0  70  70  -
-lesson4        main                 0  20  80  80  -
-lesson5        main                 0   0 100 100  -
+main           | -                                              | main            | all
+startpage      | -                                              | main            | 827x517+146+49
+print          | @farm                                          | main            | 640x330+0+0
+tray           | @farm                                          | main            | 420x130+0+462
+ebox           | c:832,576;t:2 * (100R);k:Return;w:0.5          | main            | 420x130+553+462
+assistant      | @farm                                          | main            | 146x543+0+49
+shared         | m:44,33;w:0.5                                  | main            | 420x130+0+0
+shareopen      | m:44,33;w:0.5;c:44,60;w:1.5                    | Open            | all
+sharesave      | @farm;m:44,33;w:0.5;c:44,80;w:1.5              | Save            | all
+options        | c:300,33;w:1                                   | Tallory Options | all
+scheme         | @farm                                          | main            | all
+inputbox       | @farm;m:370,186;w:1.5                          | main            | 560x330+146+49
+answerbox      | @farm;m:370,296;w:1.5                          | main            | 560x330+146+49
+labels         | @farm;m:200,186;w:1.5                          | main            | 560x330+146+49
+group          | @farm;d:160,130,430,250;w:1;k:Up;k:Return;w:0.5 | main           | 560x330+146+49
+undo           | @farm;d:160,130,430,250;w:1;k:Up;k:Return;w:0.5;r:600,380;w:1 | main | 700x500+146+49
+operators      | @farm                                          | main            | 827x543+146+49
+select         | @farm;d:160,130,430,250;w:1                    | main            | 700x543+146+49
+popups         | @farm;r:600,300;w:1                            | main            | 827x543+146+49
+answerpopup    | @farm;r:370,296;w:1                            | main            | 560x420+146+49
+formuladata    | @farm;r:370,296;w:1;k:Up;k:Return;w:1          | Formula Data    | all
+formulaexample | @farm;m:370,296;w:1.5                          | main            | 560x330+146+49
+analyze        | @farm;c:96,217;w:1                             | Analyze Formulas | all
+graph          | c:172,33;w:1                                   | main            | all
+graphdata      | c:172,33;w:1                                   | Graph Data      | all
+send           | c:172,33;w:1                                   | main            | all
+online         | c:274,474;w:1.5                                | main            | all
+lesson1        | @farm;c:433,94;w:0.5                           | main            | all
+lesson2        | @farm;c:433,94;w:0.5;r:370,186;w:0.5           | main            | 560x330+146+49
+lesson3        | @farm;c:433,94;w:0.5;r:370,186;w:0.3;r:925,292;w:0.5 | main      | 827x330+146+49
+lesson4        | @farm;c:433,94;w:0.5;r:370,186;w:0.3;r:925,292;w:0.5 | main      | all
+lesson5        | @farm;c:433,94;w:0.5;r:370,186;w:0.3;r:925,292;w:0.5 | main      | all
 TABLE
-)
+); fi
+
+# A new scheme with three labelled inputs and a labelled answer.
+farm='c:240,128;w:1;c:170,140;c:227,74;c:175,146;t:Rows;c:170,180;c:227,74;c:175,186;t:Plants per row;c:170,220;c:227,74;c:175,226;t:Price each;c:170,290;c:227,74;c:175,296;t:Total cost;c:330,140;c:182,74;c:330,180;c:182,74;c:330,220;c:182,74;c:330,290;c:273,74;c:350,146;t:12;c:350,186;t:30;c:350,226;t:1.5;c:72,436;t:I1 * I2 * I3;k:Return;w:0.5'
+shots=${shots//@farm/$farm}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -61,59 +78,82 @@ mkdir -m 700 "$work/run"
 cat >"$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
 set -euo pipefail
-prog=$1 work=$2 out=$3 shots=$4
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+prog=$1 work=$2 out=$3 shots=$4 only=$5
 export XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 
-start_program() {
-  "$prog" >/dev/null 2>&1 &
-  pid=$!
-  for _ in $(seq 1 50); do
-    window_id main >/dev/null && break
-    sleep 0.2
-  done
-  sleep 1.5
-}
-stop_program() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
+trim() { local v=${1#"${1%%[![:space:]]*}"}; printf '%s' "${v%"${v##*[![:space:]]}"}"; }
 
-# The id of the top-level window with this title ("main": "Tallory").
-window_id() {
-  local title=$1
-  [ "$title" = main ] && title=Tallory
-  # Only real windows carry a class; Qt's helper windows share the title.
+# Top-level windows with a class (Qt's helper windows have none): id w h x y "title".
+windows() {
   xwininfo -root -children 2>/dev/null |
-    awk -v t="\"$title\": (\"" 'index($0, t) {print $1; exit}' | grep .
+    sed -n 's/^ *\(0x[0-9a-f]*\) "\(.*\)": ("[^)]*")  \([0-9]*\)x\([0-9]*\)+\(-\?[0-9]*\)+\(-\?[0-9]*\).*/\1 \3 \4 \5 \6 \2/p'
 }
-
-click() {   # x%,y% of the main window
-  command -v xdotool >/dev/null || return 0
-  local id geo x y w h px py
-  id=$(window_id main) || return 0
-  geo=$(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$NF}/Absolute upper-left Y/{y=$NF}/Width/{w=$NF}/Height/{h=$NF}END{print x,y,w,h}')
-  read -r x y w h <<<"$geo"
-  px=$((x + w * ${1%%,*} / 100)); py=$((y + h * ${1##*,} / 100))
-  xdotool mousemove "$px" "$py" click 1
-  sleep 0.6
-}
-
-while read -r name title cx cy cw ch actions; do
-  [ -n "$name" ] || continue
-  start_program
-  if [ "$actions" != - ]; then
-    IFS=';' read -ra steps <<<"$actions"
-    for s in "${steps[@]}"; do click "$s"; done
+# The main window is the largest one; another window is found by its title.
+window_id() {
+  if [ "$1" = main ]; then
+    windows | awk '{ if ($2 * $3 > best) { best = $2 * $3; id = $1 } } END { if (id) print id }' | grep .
+  else
+    windows | awk -v t="$1" '{ id = $1; $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); if ($0 == t) { print id; exit } }' | grep .
   fi
-  id=$(window_id "$title") || id=$(window_id main) || { echo "no window for $name" >&2; stop_program; continue; }
-  import -window "$id" "$work/full.png"
-  read -r W H <<<"$(identify -format "%w %h" "$work/full.png")"
-  convert "$work/full.png" -crop "$((W * cw / 100))x$((H * ch / 100))+$((W * cx / 100))+$((H * cy / 100))" \
-    +repage -strip "$out/$name.png"
-  echo "$name.png from ${title} (${cx} ${cy} ${cw} ${ch})"
-  stop_program
+}
+origin() {   # absolute x y of the main window
+  xwininfo -id "$(window_id main)" | awk '/Absolute upper-left X/{x=$NF}/Absolute upper-left Y/{y=$NF}END{print x, y}'
+}
+at() {       # x,y inside the main window -> absolute "x y"
+  local ox oy
+  read -r ox oy <<<"$(origin)"
+  echo "$((ox + ${1%%,*})) $((oy + ${1##*,}))"
+}
+step() {
+  local s=$1 arg=${1#*:}
+  case $s in
+    -) ;;
+    c:*) xdotool mousemove $(at "$arg") click 1; sleep 0.4 ;;
+    r:*) xdotool mousemove $(at "$arg") click 3; sleep 1 ;;
+    m:*) xdotool mousemove $(at "$arg"); sleep 0.3 ;;
+    d:*) IFS=, read -r x1 y1 x2 y2 <<<"$arg"
+         xdotool mousemove $(at "$x1,$y1") mousedown 1 mousemove $(at "$(( (x1 + x2) / 2 )),$(( (y1 + y2) / 2 ))") \
+           mousemove $(at "$x2,$y2") mouseup 1; sleep 0.4 ;;
+    t:*) xdotool type --delay 30 "$arg"; sleep 0.2 ;;
+    k:*) xdotool key "$arg"; sleep 0.3 ;;
+    w:*) sleep "$arg" ;;
+    *) echo "unknown step $s" >&2 ;;
+  esac
+}
+
+while IFS='|' read -r name steps title crop; do
+  name=$(trim "$name") steps=$(trim "$steps") title=$(trim "$title") crop=$(trim "$crop")
+  [ -n "$name" ] || continue
+  if [ -n "$only" ] && [[ " $only " != *" $name "* ]]; then continue; fi
+  home=$work/home-$name
+  mkdir -p "$home/.config" "$home/.local/share"
+  HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share "$prog" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 1 50); do window_id main >/dev/null && break; sleep 0.2; done
+  sleep 1.5
+  if id=$(window_id "Tip of the Day"); then
+    # Its Continue button sits at the lower right.
+    read -r _ tw th tx ty _ <<<"$(windows | grep "^$id ")"
+    xdotool mousemove $((tx + tw - 55)) $((ty + th - 22)) click 1; sleep 0.5
+  fi
+  IFS=';' read -ra list <<<"$steps"
+  for s in "${list[@]}"; do step "$s"; done
+  id=$(window_id "$title") || id=$(window_id main) || { echo "no window for $name" >&2; kill $pid; continue; }
+  # Take the screen, not the window: popup menus over it only show that way.
+  read -r _ ww wh wx wy _ <<<"$(windows | grep "^$id ")"
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$work/full.png"
+  if [ "$crop" = all ]; then
+    convert "$work/full.png" -strip "$out/$name.png"
+  else
+    convert "$work/full.png" -crop "$crop" +repage -strip "$out/$name.png"
+  fi
+  echo "$name.png: $title $crop"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
 done <<<"$shots"
 INNER
 chmod +x "$work/inner.sh"
 
 mkdir -p "$out"
-xvfb-run -a -s "-screen 0 1600x1000x24" "$work/inner.sh" "$prog" "$work" "$out" "$shots"
+xvfb-run -a -s "-screen 0 1600x1000x24" "$work/inner.sh" "$prog" "$work" "$out" "$shots" "$*"

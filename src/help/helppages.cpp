@@ -176,8 +176,9 @@ QVector<PageSpec> BuildPages()
         T("Multiplication and division are mostly worked out before addition and subtraction, "
           "but brackets make sure of it. Use them, above all with square roots and exponents."),
         T("Two examples with the square root R, written after its value:"),
-        T("2 * (100)R   gives 20, two times the root of 100.\n"
-          "(10 * 10)R   gives 10, the root of 10 times 10.", kDarkBlue, 9),
+        T("2 * (100R)   gives 20, two times the root of 100.\n"
+          "10 * 10R   gives 10, the root of 10 times 10: R takes the root of all that "
+          "stands before it inside its brackets.", kDarkBlue, 9),
     });
 
     pages << P("frmDragIn", "Adding an Input Box", 10095, {
