@@ -496,9 +496,9 @@ QuickHelp::QuickHelp(QWidget *parent) : QWidget(parent, dialogFlags(true))
         auto *line = textLabel(this, lines[i], 480, top, 5300, 300);
         line->setObjectName(QString("Label2(%1)").arg(i));
     }
-    auto *i1 = textLabel(this, "I1 for data in Input 1", 2760, 2760, 3000, 300, "color: " + CssColor(0x800000) + ";");
+    auto *i1 = textLabel(this, "I1 for data in Input 1", 3600, 2760, 2300, 300, "color: " + CssColor(0x800000) + ";");
     i1->setObjectName("Label4");
-    auto *a1 = textLabel(this, "A1 for data in Answer 1", 2760, 3060, 3000, 300, "color: " + CssColor(0x0000FF) + ";");
+    auto *a1 = textLabel(this, "A1 for data in Answer 1", 3600, 3060, 2300, 300, "color: " + CssColor(0x0000FF) + ";");
     a1->setObjectName("Label5");
 
     Image2 = new ClickLabel(this, "Image2");
