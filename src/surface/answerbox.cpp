@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -56,6 +57,7 @@ AnswerBox::AnswerBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m
     m_face.paint();
     QLineEdit::setText(QStringLiteral("0"));
     NoContextMenu(this);
+    setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] { changeStep(); });
     hide();
     // The window builds its popups after its boxes: wire them once it is built
@@ -263,4 +265,19 @@ void AnswerBox::mouseDoubleClickEvent(QMouseEvent *event)
 void AnswerBox::contextMenuEvent(QContextMenuEvent *event)
 {
     event->accept();
+}
+
+void AnswerBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->ignore();
+}
+
+void AnswerBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->ignore();
+}
+
+void AnswerBox::dropEvent(QDropEvent *event)
+{
+    event->ignore();
 }

@@ -58,7 +58,6 @@ void StartBoxDrag(QWidget *box, const QPoint &hotSpot)
     auto *drag = new QDrag(box);
     auto *mime = new QMimeData;
     mime->setData(BoxDragMimeType, box->objectName().toUtf8());
-    mime->setText(box->objectName());
     drag->setMimeData(mime);
     // The box's picture follows the pointer as its outline.
     QPixmap outline(box->size());

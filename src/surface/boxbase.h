@@ -11,9 +11,7 @@
 class LabelBox;
 class QDrag;
 class QFocusEvent;
-class QCheckBox;
 class QMenu;
-class QMimeData;
 class QWidget;
 class SchemeWindow;
 

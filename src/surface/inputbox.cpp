@@ -5,10 +5,8 @@
 #include "formula/formulastore.h"
 
 #include <QApplication>
-#include <QDrag>
+#include <QDropEvent>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QPixmap>
 
 InputBox::InputBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m_face(this)
 {
@@ -28,6 +26,7 @@ InputBox::InputBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m_f
     m_face.place();
     m_face.paint();
     NoContextMenu(this);
+    setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] { changeStep(); });
     hide();
 }
@@ -119,3 +118,18 @@ void InputBox::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
+
+void InputBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->ignore();
+}
+
+void InputBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->ignore();
+}
+
+void InputBox::dropEvent(QDropEvent *event)
+{
+    event->ignore();
+}

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QHash>
 #include <QPointer>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -44,6 +45,8 @@ LabelBox::LabelBox(int n, QWidget *parent) : QTextEdit(parent), m_number(n), m_f
     m_face.paint();
     applyAlignment();
     NoContextMenu(this);
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
     connect(this, &QTextEdit::textChanged, this, &LabelBox::onTextChanged);
     hide();
 }
@@ -343,4 +346,19 @@ QMenu *CreateLabelMenu(QWidget *schemeWindow)
     add(menu, QStringLiteral("Graphical"), "mnuGraphical");
     WireLabelMenu(schemeWindow, menu);
     return menu;
+}
+
+void LabelBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->ignore();
+}
+
+void LabelBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->ignore();
+}
+
+void LabelBox::dropEvent(QDropEvent *event)
+{
+    event->ignore();
 }

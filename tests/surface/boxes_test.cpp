@@ -567,6 +567,28 @@ TEST_F(BoxesTest, DraggedBoxLandsOnTheGridWhereTheDropMethodPutsIt)
     EXPECT_TRUE(t->hasFocus());
 }
 
+TEST_F(BoxesTest, NothingIsDroppedIntoABoxText)
+{
+    w->T[2]->setText("5");
+    w->A[2]->setText("7");
+    w->L[2]->setText("Note");
+    for (QWidget *target : std::initializer_list<QWidget *>{w->T[2], w->A[2], w->L[2]->viewport()}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        EXPECT_FALSE(target->acceptDrops());
+        QMimeData mime;
+        mime.setData(BoxDragMimeType, "T1");
+        mime.setText("T1");
+        QDragEnterEvent enter(QPoint(3, 3), Qt::MoveAction | Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(3, 3), Qt::MoveAction | Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+    }
+    EXPECT_FALSE(w->L[2]->acceptDrops());
+    EXPECT_EQ(w->T[2]->text(), "5");
+    EXPECT_EQ(w->A[2]->text(), "7");
+    EXPECT_EQ(w->L[2]->text(), "Note");
+}
+
 TEST_F(BoxesTest, RightClickRaisesTheBuildModeClick)
 {
     QList<int> clicks;
