@@ -157,8 +157,8 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     s.Label21->hide();
 
     // Drop tracker: belongs to the main window, kept from one scheme to the next.
-    s.Label18 = MakeLabel(side, "lblTracker", "DragDrop Tracker", 120, 6420, 1815, 255, white, arial, 8.25);
-    s.Label18->setAlignment(Qt::AlignCenter);
+    s.lblTracker = MakeLabel(side, "lblTracker", "DragDrop Tracker", 120, 6420, 1815, 255, white, arial, 8.25);
+    s.lblTracker->setAlignment(Qt::AlignCenter);
     s.Text4 = new TwipLineEdit(QStringLiteral("Text4"), 120, 6720, 1575, 285, side);
     s.Text4->setBackColor(14737632);
     s.Text4->setAlignment(Qt::AlignCenter);

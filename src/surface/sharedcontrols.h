@@ -33,7 +33,7 @@ struct SharedControls {
     TwipLineEdit *equat1 = nullptr;   // formula box
     TwipLabel *Label4 = nullptr;      // "Click to Assign"
     TwipLabel *Label21 = nullptr;     // "Press Enter when finished"
-    TwipLabel *Label18 = nullptr;     // "DragDrop Tracker" caption
+    TwipLabel *lblTracker = nullptr;  // "DragDrop Tracker" caption
     TwipLineEdit *Text4 = nullptr;    // drop tracker
     TwipLabel *Label19 = nullptr;     // "C": clear tracker
     TwipLabel *Label5 = nullptr;      // Shared submenu "Open"
