@@ -87,18 +87,6 @@ QPixmap ValidEntriesPicture()
     return pix;
 }
 
-QLabel *PictureLabel(QWidget *page, const QPixmap &source, int maxHeightTw)
-{
-    auto *label = new QLabel(page);
-    const QSize fit(Px(kBodyW), Px(maxHeightTw));
-    QPixmap pix = source;
-    if (pix.width() > fit.width() || pix.height() > fit.height())
-        pix = pix.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    label->setPixmap(pix);
-    label->setFixedSize(pix.size());
-    return label;
-}
-
 } // namespace
 
 HelpPage::HelpPage(const PageSpec &spec, QWidget *parent) : QWidget(parent)
@@ -120,43 +108,46 @@ HelpPage::HelpPage(const PageSpec &spec, QWidget *parent) : QWidget(parent)
     title->setWordWrap(false);
     PlaceTw(title, spec.titleXTw, 240, kBodyW, WrappedHeightTw(title, kBodyW));
 
-    int y = 840;
+    // Build every block first, then place them top to bottom. Pictures take
+    // the body width (never more than their own size) and shrink together
+    // when the page would otherwise run past its bottom.
+    struct Placed {
+        const PageBlock *block;
+        QWidget *widget;
+        QWidget *icon;
+        QPixmap source;
+        int textHeightTw;
+    };
+    QVector<Placed> placed;
     int part = 0;
     for (const PageBlock &block : spec.blocks) {
         ++part;
+        Placed item{&block, nullptr, nullptr, QPixmap(), 0};
         switch (block.kind) {
         case PageBlock::Text:
         case PageBlock::Hint:
         case PageBlock::Warning: {
             auto *label = BodyLabel(this, block.text, block.color, block.points);
             label->setObjectName(QStringLiteral("Para%1").arg(part));
-            const int h = WrappedHeightTw(label, kBodyW);
-            PlaceTw(label, kBodyX, y, kBodyW, h);
+            item.widget = label;
+            item.textHeightTw = WrappedHeightTw(label, kBodyW);
             if (block.kind != PageBlock::Text) {
                 auto *icon = new QLabel(this);
                 icon->setObjectName(block.kind == PageBlock::Hint ? QStringLiteral("Bulb%1").arg(part)
                                                                   : QStringLiteral("Prohibit%1").arg(part));
                 icon->setPixmap(block.kind == PageBlock::Hint ? BulbIcon() : ProhibitIcon());
-                PlaceTw(icon, 240, y, 360, 360);
-                y += std::max(h, 360);
-            } else {
-                y += h;
+                item.icon = icon;
             }
-            y += kGap;
             break;
         }
         case PageBlock::Shot:
         case PageBlock::Table: {
-            y += kShotGap - kGap;
-            const QPixmap source = block.kind == PageBlock::Shot
-                                       ? QPixmap(QStringLiteral(":/help/") + block.text)
-                                       : ValidEntriesPicture();
-            QLabel *label = PictureLabel(this, source, block.size);
+            auto *label = new QLabel(this);
             label->setObjectName(QStringLiteral("Picture%1").arg(part));
             label->setProperty("Source", block.text);
-            const int h = label->height() * TwipsPerPixel;
-            PlaceTw(label, kBodyX, y, label->width() * TwipsPerPixel, h);
-            y += h + kShotGap;
+            item.source = block.kind == PageBlock::Shot ? QPixmap(QStringLiteral(":/help/") + block.text)
+                                                        : ValidEntriesPicture();
+            item.widget = label;
             break;
         }
         case PageBlock::Rule: {
@@ -166,8 +157,7 @@ HelpPage::HelpPage(const PageSpec &spec, QWidget *parent) : QWidget(parent)
             QPalette lp = line->palette();
             lp.setColor(QPalette::Window, VbColor(0x00808080));
             line->setPalette(lp);
-            PlaceTw(line, 480, y, 8535, TwipsPerPixel);
-            y += TwipsPerPixel + kShotGap;
+            item.widget = line;
             break;
         }
         case PageBlock::Link: {
@@ -181,14 +171,79 @@ HelpPage::HelpPage(const PageSpec &spec, QWidget *parent) : QWidget(parent)
             lp.setColor(QPalette::WindowText, VbColor(0x00400000));
             link->setPalette(lp);
             link->setCursor(Qt::PointingHandCursor);
-            PlaceTw(link, block.size, block.y, kBodyW, 375);
             connect(link, &HelpLabel::clicked, this,
                     [this, link] { emit linkClicked(link->text()); });
-            y = block.y + 375 + kGap;
+            item.widget = link;
             break;
         }
         }
+        placed << item;
     }
+
+    // The size of a picture at a given scale, in pixels.
+    auto pictureSize = [](const Placed &item, double scale) {
+        QSize size = item.source.size();
+        if (size.isEmpty())
+            return QSize(0, 0);
+        const QSize bound(Px(kBodyW), Px(item.block->size > 0 ? item.block->size : 1 << 20));
+        if (size.width() > bound.width() || size.height() > bound.height())
+            size = size.scaled(bound, Qt::KeepAspectRatio);
+        return QSize(qRound(size.width() * scale), qRound(size.height() * scale));
+    };
+    // Places everything at a scale; returns the bottom in twips.
+    auto layout = [&](double scale, bool apply) {
+        int y = 840;
+        for (const Placed &item : placed) {
+            const PageBlock &block = *item.block;
+            switch (block.kind) {
+            case PageBlock::Text:
+            case PageBlock::Hint:
+            case PageBlock::Warning:
+                if (apply) {
+                    PlaceTw(item.widget, kBodyX, y, kBodyW, item.textHeightTw);
+                    if (item.icon)
+                        PlaceTw(item.icon, 240, y, 360, 360);
+                }
+                y += (item.icon ? std::max(item.textHeightTw, 360) : item.textHeightTw) + kGap;
+                break;
+            case PageBlock::Shot:
+            case PageBlock::Table: {
+                y += kShotGap - kGap;
+                const QSize size = pictureSize(item, scale);
+                if (apply) {
+                    auto *label = static_cast<QLabel *>(item.widget);
+                    label->setPixmap(item.source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                    label->setFixedSize(size);
+                    PlaceTw(label, kBodyX, y, size.width() * TwipsPerPixel, size.height() * TwipsPerPixel);
+                }
+                y += size.height() * TwipsPerPixel + kShotGap;
+                break;
+            }
+            case PageBlock::Rule:
+                if (apply)
+                    PlaceTw(item.widget, 480, y, 8535, TwipsPerPixel);
+                y += TwipsPerPixel + kShotGap;
+                break;
+            case PageBlock::Link:
+                if (apply)
+                    PlaceTw(item.widget, block.size, block.y, kBodyW, 375);
+                y = std::max(y, block.y + 375 + kGap);
+                break;
+            }
+        }
+        return y;
+    };
+    const int limit = spec.next.isEmpty() ? spec.heightTw - 240 : spec.navYTw - 120;
+    double scale = 1.0;
+    if (layout(1.0, false) > limit) {
+        double low = 0.1, high = 1.0;
+        for (int i = 0; i < 20; ++i) {
+            const double mid = (low + high) / 2;
+            (layout(mid, false) > limit ? high : low) = mid;
+        }
+        scale = low;
+    }
+    layout(scale, true);
 
     if (!spec.next.isEmpty()) {
         QFont navFont(QStringLiteral("Arial"));

@@ -10,7 +10,7 @@ namespace help {
 struct PageBlock {
     enum Kind {
         Text,     // paragraph at x = 720, 8055 wide
-        Shot,     // screenshot from the resources, at most `size` twips high
+        Shot,     // screenshot from the resources, at most `size` twips high (0: any)
         Rule,     // grey line between sections
         Hint,     // paragraph with the light bulb beside it
         Warning,  // paragraph with the prohibition sign beside it

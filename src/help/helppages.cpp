@@ -19,7 +19,7 @@ PageBlock T(const char *text, quint32 color = 0, double points = 9.75)
     return b;
 }
 
-PageBlock S(const char *picture, int maxHeightTw)
+PageBlock S(const char *picture, int maxHeightTw = 0)
 {
     PageBlock b;
     b.kind = PageBlock::Shot;
@@ -99,7 +99,7 @@ QVector<PageSpec> BuildPages()
           "the scheme by drag and drop. Drop your inputs on an operator and the result appears "
           "at once in the answer box you have chosen."),
         R(),
-        S("main.png", 4500),
+        S("main.png"),
         R(),
         T("Tallory traps errors for you: a formula it cannot work out is reported instead of "
           "giving a wrong number. The interface is kept simple, and tips and warnings along "
@@ -111,7 +111,7 @@ QVector<PageSpec> BuildPages()
           "saved earlier, or pick one of the templates that come with Tallory."),
         T("A scheme works much like a spreadsheet, except that there are no rows and columns: "
           "you place its components wherever you want them on the sheet."),
-        S("scheme.png", 3600),
+        S("scheme.png"),
         T("The toolbar of the scheme window adds the components (input boxes, answer boxes and "
           "labels), switches the grid lines and the heading on and off, and holds the answer "
           "options. The answer option you set chooses which answer box shows the results."),
@@ -125,7 +125,7 @@ QVector<PageSpec> BuildPages()
         T("Tallory has a graphing utility of its own. Click the Graph icon to open it, enter "
           "your data and create a pie chart from it. The finished graph can be sent to a "
           "scheme, and resting the pointer on a colour of the chart shows the data behind it."),
-        S("graph.png", 4200),
+        S("graph.png"),
         T("Would you like your last graph data to be there again next time? Switch on the "
           "option that keeps the graph data in the Options dialog."),
     });
@@ -138,7 +138,7 @@ QVector<PageSpec> BuildPages()
           "saved schemes; click the one you want and then Open."),
         T("The samples open just like your own schemes. Whatever you save, the samples "
           "themselves always stay unchanged."),
-        S("startpage.png", 3000),
+        S("startpage.png"),
         T("To delete a scheme for good, highlight it in the list and click the Delete icon."),
         W("All schemes live in the Tallory folder under your local application-data folder. "
           "Leave them there: Tallory only finds the schemes kept in that folder."),
@@ -148,7 +148,7 @@ QVector<PageSpec> BuildPages()
         T("Click the Options icon to open the options dialog. Sine, cosine and tangent work in "
           "radians, gradians or degrees, whichever you choose. \"Auto Save Graph Data\" keeps "
           "the data of your last graph for next time."),
-        S("options.png", 2700),
+        S("options.png"),
         T("Your options are saved when you close the dialog with its Close icon."),
     });
 
@@ -157,7 +157,7 @@ QVector<PageSpec> BuildPages()
           "first, where you choose the printer and the number of copies."),
         H("Tip: the background is printed as well, so a scheme on a plain background saves "
           "ink.", kDarkGreen),
-        S("print.png", 3600),
+        S("print.png"),
     });
 
     pages << P("frmTray", "Using Tray Icons", 9900, {
@@ -165,14 +165,14 @@ QVector<PageSpec> BuildPages()
           "and the open graph, so you can move from one task to the other with one click."),
         T("An icon becomes active once a scheme or a graph is open. The icons only switch: "
           "they cannot open a scheme or a graph themselves."),
-        S("tray.png", 3600),
+        S("tray.png"),
     });
 
     pages << P("frmEbox", "Equation Box", 9900, {
         T("The Equation Box at the lower right of the main window is a quick calculator. Type "
           "an expression, press Enter, and the answer appears in the box. Do not type an "
           "\"=\" sign."),
-        S("ebox.png", 2400),
+        S("ebox.png"),
         T("Multiplication and division are mostly worked out before addition and subtraction, "
           "but brackets make sure of it. Use them, above all with square roots and exponents."),
         T("Two examples with the square root R, written after its value:"),
@@ -186,7 +186,7 @@ QVector<PageSpec> BuildPages()
         T("Left-click the scheme window where the box should go: the crosshairs move there. "
           "Then click the Input icon, and a new input box appears at the crosshairs. You can "
           "drag a box to a new place at any time."),
-        S("inputbox.png", 3600),
+        S("inputbox.png"),
         T("Rest the pointer on a box to see its name."),
         H("If a box does not take the focus when you click it, right-click it once."),
     });
@@ -196,7 +196,7 @@ QVector<PageSpec> BuildPages()
           "Formulas\"). A scheme can have up to 12 answer boxes."),
         T("Left-click the scheme to place the crosshairs, then click the Answer icon: the new "
           "answer box appears at the crosshairs. Drag it to move it."),
-        S("answerbox.png", 3600),
+        S("answerbox.png"),
         T("Rest the pointer on a box to see its name."),
         T("Adding an answer box enables its answer option in the toolbar. The answer box whose "
           "option is chosen shows the results of your calculations."),
@@ -207,7 +207,7 @@ QVector<PageSpec> BuildPages()
         T("Label boxes name your boxes or carry notes, and they take any text you like."),
         T("Left-click the scheme to place the crosshairs, then click the Label icon: the label "
           "appears at the crosshairs. Drag it to move it."),
-        S("labels.png", 3600),
+        S("labels.png"),
         T("Rest the pointer on a label to see its name."),
         H("If a label does not take the focus when you click it, right-click it once."),
         T("Labels can be given borders from their popup menu."),
@@ -218,10 +218,10 @@ QVector<PageSpec> BuildPages()
           "belong together. A scheme can have up to 7 grouping boxes."),
         T("Select an area with the mouse, then choose the grouping item from the popup menu "
           "that appears."),
-        S("group.png", 2700),
+        S("group.png"),
         T("\"Undo Box\" in the right-click menu of the scheme window removes the grouping box "
           "added last; each further \"Undo Box\" removes the one before it."),
-        S("undo.png", 2100),
+        S("undo.png"),
     });
 
     pages << P("frmOperates", "Performing Operations", 11175, {
@@ -232,7 +232,7 @@ QVector<PageSpec> BuildPages()
           "from."),
         T("Example: drop Input 1 and then Input 2 on the Add operator, then drop Input 3 on "
           "the Subtract operator. The answer box shows Input 1 + Input 2 - Input 3.", kDarkBlue),
-        S("operators.png", 3600),
+        S("operators.png"),
         T("To discard an input or answer box, drop it into the trash container. A graph is "
           "discarded by double-clicking it."),
     });
@@ -241,14 +241,14 @@ QVector<PageSpec> BuildPages()
         T("To select several input and answer boxes, hold the left mouse button at the upper "
           "left of the first box and drag to the lower right of the last one. When you let go, "
           "a popup menu offers the calculations for the selection."),
-        S("select.png", 3600),
+        S("select.png"),
         T("Answer boxes may be part of the selection, except for the operations Add, "
           "Subtract, Multiply and Divide to/from Previous: these work on the answer box whose "
           "option is set."),
     });
 
     pages << P("frmPop", "Popup Menus ", 9525, {
-        S("popups.png", 3000),
+        S("popups.png"),
         T("Label popup: right-click a label to change how it looks."),
         T("Answer box popup: right-click an answer box for fewer decimal places; its Formula "
           "Data item opens the formula dialog."),
@@ -262,8 +262,8 @@ QVector<PageSpec> BuildPages()
         T("An answer box can be told what to compute, just like a spreadsheet cell, and the "
           "scheme keeps the formula when you save it."),
         T("Right-click an answer box and choose Formula Data to open the Formula Data dialog."),
-        S("answerpopup.png", 2400),
-        S("formuladata.png", 3300),
+        S("answerpopup.png"),
+        S("formuladata.png"),
         T("In a formula, input box n is written I followed by its number (I1, I2 ...) and "
           "answer box n is A followed by its number (A1, A2 ...). Use brackets, the operators "
           "of the Equation Box and plain numbers."),
@@ -273,7 +273,7 @@ QVector<PageSpec> BuildPages()
         T("Rest the pointer on an answer box to see its formula, or its plain name when it has "
           "none."),
         T("After entering new data, choose Re-calculate from the popup menu."),
-        S("formulaexample.png", 3600),
+        S("formulaexample.png"),
     });
     pages.last().widthTw = 9420;
 
@@ -281,15 +281,15 @@ QVector<PageSpec> BuildPages()
         T("The analysis tool shows an equation in simplified form, which helps you find the "
           "mistake in a formula that does not give the answer you expect. Open it with the "
           "Analyze icon on the Scheme Assistant."),
-        S("assistant.png", 2700),
-        S("analyze.png", 2700),
+        S("assistant.png", 4800),
+        S("analyze.png"),
         T("Its dialog shows the equation with every bracketed part already calculated, and "
           "suggests brackets where they are needed."),
     });
 
     pages << P("frmDataE", "Enter Graph Data", 7530, {
         T("Enter your data, then click the Create icon on the toolbar to draw the graph."),
-        S("graphdata.png", 2700),
+        S("graphdata.png"),
         W("Open loads the data of a saved scheme. Only a scheme that was saved with a graph "
           "offers data."),
         T("With the graph-data option switched on, your data is there again the next time the "
@@ -299,7 +299,7 @@ QVector<PageSpec> BuildPages()
     pages << P("frmCreate", "Create Your Graph", 7890, {
         T("The graph form shows a pie graph and a table of your data with the percentages. The "
           "Create icon draws both. Each colour stands for one of the values you entered."),
-        S("graph.png", 3300),
+        S("graph.png"),
         T("Rest the pointer on a colour to see its field name; its row in the table is "
           "highlighted."),
     });
@@ -307,7 +307,7 @@ QVector<PageSpec> BuildPages()
     pages << P("frmSend", "Send Graph to Scheme", 9900, {
         T("A graph can be sent to a scheme as a visual aid. Click the Send icon: the graph goes "
           "to the scheme, even when no scheme is open, and its data is not imported."),
-        S("send.png", 3600),
+        S("send.png"),
         T("In the scheme window you can move the graph, rest the pointer on its colours to see "
           "their data, and discard it when you no longer need it."),
     });
@@ -318,9 +318,9 @@ QVector<PageSpec> BuildPages()
         T("Rest the pointer on Shared in the main window to reveal its Open and Save. The file "
           "dialog then takes the folder and the file; to save, type a name into its file "
           "field."),
-        S("shared.png", 1500),
-        S("shareopen.png", 2400),
-        S("sharesave.png", 2400),
+        S("shared.png"),
+        S("shareopen.png"),
+        S("sharesave.png"),
         T("For a computer off the network, copy the scheme files onto a removable drive."),
     });
     pages.last().titleXTw = 600;
@@ -329,7 +329,7 @@ QVector<PageSpec> BuildPages()
         T("Samples of schemes are waiting on our web site, each with its building instructions "
           "and formulas. Click the link below to see them."),
         L("Schemes.htm", 480, 2160),
-        S("online.png", 4800),
+        S("online.png"),
     });
 
     pages << P("frmLsn2P1", "Online Tips", 6780, {
@@ -350,7 +350,7 @@ QVector<PageSpec> BuildPages()
           "each box you click adds itself to the equation, and each operator adds its function."),
         T("First choose the answer with its answer option in the toolbar, then tick the Build "
           "Equation check box."),
-        S("lesson1.png", 3300),
+        S("lesson1.png"),
         T("The chosen answer box is emptied, ready for the new equation. You may choose other "
           "answer boxes while in this mode."),
         T("Further operators appear: brackets mark what is calculated first, and the equals "
@@ -360,14 +360,14 @@ QVector<PageSpec> BuildPages()
     pages << Lesson(P("frmClick2", "Click and Build Equations, continued", 8730, {
         T("Right-click an input or answer box to add its name (I1, I2, A1 and so on) to the "
           "selected answer box."),
-        S("lesson2.png", 3600),
+        S("lesson2.png"),
         H("In this example Input 2 was clicked. The answer box is shown magnified in the "
           "picture only."),
     }), "frmClickAdd", "frmClick3", 8160);
 
     pages << Lesson(P("frmClick3", "Click and Build Equations, continued", 7935, {
         T("Right-click an operator to add its function to the equation."),
-        S("lesson3.png", 3600),
+        S("lesson3.png"),
         T("In this example division is added."),
     }), "frmClick2", "frmClick4", 7200);
 
@@ -375,7 +375,7 @@ QVector<PageSpec> BuildPages()
         T("Add more input boxes, operators and other answer boxes the same way. Put brackets "
           "around what must be calculated first: this example adds I7 and I9 and multiplies "
           "the sum by I2."),
-        S("lesson4.png", 3300),
+        S("lesson4.png"),
         H("The two bracket buttons are separate: the left one was clicked before I7, the right "
           "one after I9."),
     }), "frmClick3", "frmClick5", 8640);
@@ -383,7 +383,7 @@ QVector<PageSpec> BuildPages()
     pages << Lesson(P("frmClick5", "Click and Build Equations, continued", 8850, {
         T("Click the equals operator to end the equation: the selected answer box shows the "
           "result. Untick Build Equations to return to the normal mode."),
-        S("lesson5.png", 3600),
+        S("lesson5.png"),
         T("Tallory remembers the equation, so new input data only needs Re-calculate."),
     }), "frmClick4", "first", 8160, true);
 

@@ -478,11 +478,11 @@ TEST_F(HelpTest, EveryPageHasItsTitleSizeAndFitsItsContent)
             SCOPED_TRACE(name.toStdString());
             EXPECT_LE(w->geometry().bottom(), bottom);
             EXPECT_LE(w->geometry().right(), page->width());
-            if (!name.startsWith("Bulb") && !name.startsWith("Prohibit"))
+            if (!name.startsWith("Bulb") && !name.startsWith("Prohibit")) {
                 for (const QRect &r : taken)
                     EXPECT_FALSE(r.intersects(w->geometry()));
-            if (!name.startsWith("Bulb") && !name.startsWith("Prohibit"))
                 taken << w->geometry();
+            }
             if (name.startsWith("Para")) {
                 ++paragraphs;
                 EXPECT_FALSE(static_cast<QLabel *>(w)->text().trimmed().isEmpty());
