@@ -210,7 +210,8 @@ QVector<PageSpec> BuildPages()
         S("labels.png"),
         T("Rest the pointer on a label to see its name."),
         H("If a label does not take the focus when you click it, right-click it once."),
-        T("Labels can be given borders from their popup menu."),
+        T("Labels can be given borders: click Label Borders on the Scheme Assistant at the left "
+          "to frame all your labels at once, and click it again to take the borders off."),
     });
 
     pages << P("frmGroup", "Adding a Grouping Box", 10095, {
