@@ -22,6 +22,7 @@ LabelBox::LabelBox(int n, QWidget *parent) : QTextEdit(parent), m_number(n), m_f
 {
     setObjectName(QStringLiteral("L%1").arg(n));
     setAcceptRichText(false);
+    setTabChangesFocus(true); // Tab moves on, as in every text box of the scheme
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameStyle(QFrame::NoFrame);
