@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QLineEdit>
@@ -393,6 +394,42 @@ TEST_F(BoxesTest, F1EvaluatesAndF2ShowsTheFormula)
     vortex().setFormula(4, "");
     QTest::keyClick(a, Qt::Key_F2);
     EXPECT_EQ(a->text(), "");
+}
+
+TEST_F(BoxesTest, BackspaceAndPasteAreTypedCharactersDeleteIsNot)
+{
+    AnswerBox *a = w->A[6];
+    a->setText("");
+    focusBox(a);
+    QTest::keyClicks(a, "i1 * 2");
+    QTest::keyClick(a, Qt::Key_Backspace);
+    EXPECT_EQ(a->text(), "I1 * ");
+    EXPECT_EQ(vortex().formula(6), "I1 * ");
+    EXPECT_EQ(equationBox(), "I1 * 2");
+    QApplication::clipboard()->setText("i4");
+    QTest::keyClick(a, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(a->text(), "I1 * i4"); // a paste is not converted
+    EXPECT_EQ(vortex().formula(6), "I1 * i4");
+    QTest::keyClick(a, Qt::Key_Home);
+    QTest::keyClick(a, Qt::Key_Delete);
+    EXPECT_EQ(a->text(), "1 * i4");
+    EXPECT_EQ(vortex().formula(6), "I1 * i4"); // Delete types no character
+}
+
+TEST_F(BoxesTest, F1WithABoxValueBeyondRangeReportsInvalidDataEntry)
+{
+    w->T[1]->QLineEdit::setText("1E400");
+    vortex().setFormula(3, "I1 + 1");
+    AnswerBox *a = w->A[3];
+    a->setText("5");
+    focusBox(a);
+    QTest::keyClick(a, Qt::Key_F1);
+    EXPECT_EQ(interaction.messages(), QStringList{"Invalid Data Entry"});
+    EXPECT_EQ(a->text(), "5");
+    interaction.popupChoices = {"Re-Calculate"};
+    QTest::mouseClick(a, Qt::RightButton);
+    EXPECT_EQ(interaction.messages(), (QStringList{"Invalid Data Entry", "Invalid Data Entry"}));
+    EXPECT_EQ(a->text(), "5");
 }
 
 TEST_F(BoxesTest, EnterWithABoxValueBeyondRangeReportsInvalidEntry)
@@ -968,6 +1005,28 @@ TEST_F(BoxesTest, BoxesOutsideASchemeWindowKeepTheirOwnCounts)
     QTest::mouseClick(l->viewport(), Qt::RightButton);
     EXPECT_EQ(l->BorderStyle(), 1);
     EXPECT_EQ(interaction.callsOf("popup").size(), 1);
+}
+
+TEST_F(BoxesTest, MoveActiveControlMovesAPlainWidgetByItsPosition)
+{
+    QWidget host;
+    host.resize(400, 300);
+    auto *plain = new QWidget(&host);
+    plain->setGeometry(10, 20, 50, 40);
+    host.show();
+    int released = 0;
+    MoveActiveControl(plain, plain->mapToGlobal(QPoint(5, 5)), [&] { ++released; });
+    EXPECT_TRUE(IsMovingControl(plain));
+    QMouseEvent move(QEvent::MouseMove, QPointF(25, 15), plain->mapToGlobal(QPointF(25, 15)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plain, &move);
+    EXPECT_EQ(plain->pos(), QPoint(30, 30));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), plain->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plain, &release);
+    EXPECT_EQ(plain->pos(), QPoint(30, 30));
+    EXPECT_EQ(released, 1);
+    EXPECT_FALSE(IsMovingControl(plain));
 }
 
 // ------------------------------------------------------------------ highlighting
