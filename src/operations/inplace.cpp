@@ -1,0 +1,133 @@
+// The commands that change the selected boxes' values in place: square, square
+// root, sine, cosine, tangent and their inverses. Each write runs the box's own
+// change step (an input box recalculates every answer) before the next box is
+// visited; a failure stops at that box and keeps what was done before it.
+#include "operations/operations.h"
+#include "operations/selection.h"
+
+#include "common/interaction.h"
+#include "common/numbers.h"
+#include "common/vberror.h"
+#include "formula/evaluator.h"
+#include "surface/schemewindow.h"
+
+#include <QLocale>
+#include <cmath>
+
+using namespace operations_detail;
+
+void SquareCommand(SchemeWindow &w, bool root)
+{
+    try {
+        for (const OperandBox &b : VisitingOrder(w)) {
+            if (!w.IsInSelection(b.box))
+                continue;
+            const double x = ValueOfText(BoxText(b.box));
+            double y;
+            if (root) {
+                if (x < 0)
+                    throw VbError(5, QStringLiteral("Tallory"), QStringLiteral("Invalid procedure call or argument"));
+                y = std::sqrt(x);
+            } else {
+                y = Checked(x * x);
+            }
+            WriteBoxText(b.box, FourDecimalNumberText(y));
+        }
+    } catch (...) {
+        ui().message(root ? QStringLiteral("Select Input boxes for square root")
+                          : QStringLiteral("Select Input boxes to square"),
+                     QStringLiteral("Tallory Help"));
+    }
+}
+
+namespace {
+
+double Apply(TrigFunction f, double radians)
+{
+    switch (f) {
+    case TrigFunction::Sine:
+        return std::sin(radians);
+    case TrigFunction::Cosine:
+        return std::cos(radians);
+    case TrigFunction::Tangent:
+        break;
+    }
+    return std::tan(radians);
+}
+
+double ApplyInverse(TrigFunction f, double y)
+{
+    switch (f) {
+    case TrigFunction::Sine:
+        return ArcSin(y);
+    case TrigFunction::Cosine:
+        return ArcCos(y);
+    case TrigFunction::Tangent:
+        break;
+    }
+    return std::atan(y);
+}
+
+}  // namespace
+
+double ArcSin(double x)
+{
+    // atan(x / sqrt(1 - x²)) has no value at |x| >= 1; those give 0.
+    const double d = -x * x + 1;
+    if (!(d > 0))
+        return 0;
+    return std::atan(x / std::sqrt(d));
+}
+
+double ArcCos(double x)
+{
+    const double d = -x * x + 1;
+    if (!(d > 0))
+        return 0;
+    return std::atan(-x / std::sqrt(d)) + 2 * std::atan(1.0);
+}
+
+void TrigCommand(SchemeWindow &w, TrigFunction f)
+{
+    try {
+        // One value for the run: with no unit flag set every box receives it as it is.
+        double value = 0;
+        for (const OperandBox &b : VisitingOrder(w)) {
+            if (!w.IsInSelection(b.box))
+                continue;
+            const double x = ValueOfText(BoxText(b.box));
+            // Tested in this order, so degrees win over gradians over radians.
+            if (w.TrigRadians)
+                value = RoundAwayFromZero(Checked(Apply(f, x)), 4);
+            if (w.TrigGradians)
+                value = RoundAwayFromZero(Checked(Apply(f, x / GradsPerRadian)), 4);
+            if (w.TrigDegrees)
+                value = RoundAwayFromZero(Checked(Apply(f, x / DegreesPerRadian)), 4);
+            WriteBoxText(b.box, GeneralNumberText(value));
+        }
+    } catch (...) {
+        ui().message(QStringLiteral("Memory OverFlow."), QStringLiteral("Brackenworth"), MsgButtons::Ok,
+                     MsgIcon::Exclamation);
+    }
+}
+
+void InverseTrigCommand(SchemeWindow &w, TrigFunction f)
+{
+    try {
+        for (const OperandBox &b : VisitingOrder(w)) {
+            if (!w.IsInSelection(b.box))
+                continue;
+            const double y = ValueOfText(BoxText(b.box));
+            double angle = 0;
+            if (w.TrigRadians)
+                angle = ApplyInverse(f, y);
+            if (w.TrigGradians)
+                angle = ApplyInverse(f, y) * GradsPerRadian;
+            if (w.TrigDegrees)
+                angle = ApplyInverse(f, y) * DegreesPerRadian;
+            WriteBoxText(b.box, FixedDecimalsText(angle, 4, QLocale::c()));
+        }
+    } catch (...) {
+        // Ends silently: the boxes done so far keep their angles.
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The Operate menu's commands over the selection band of the scheme window, and
+// the grouping rectangles with their undo. Every command works on the band the
+// release step left (SelStartX.. SelEndY) and the boxes whose top-left corner
+// lies in it (IsInSelection), visiting T1..T60 then A1..A12.
+#include <cstdint>
+
+class SchemeWindow;
+
+// Registers a listener on Hooks().opened that wires every fresh scheme window's
+// Operate items and "Undo Box" to the commands below. Call once at start-up;
+// a repeated call wires nothing twice.
+void InstallOperations();
+// Wires one window (the listener's work); a second call on the same window does nothing.
+void WireOperations(SchemeWindow &w);
+
+// Colours of a label box inside a grouping rectangle.
+inline constexpr std::uint32_t GroupedLabelColor = 8454143;      // &H80FFFF, also the rectangles' fill
+inline constexpr std::uint32_t GroupedLabelTextColor = 8388608;  // &H800000
+
+// "Sum of Selection", "Multiply Selection", "Average of Selection": the value
+// into the active answer (or a message box without one) and the proposed
+// formula into equat1 with "Click to Assign" shown.
+enum class SelectionArithmetic { Sum, Multiply, Average };
+void SelectionArithmeticCommand(SchemeWindow &w, SelectionArithmetic op);
+
+// "Square of Selection" (root false) and "Square Root of Selection" (root true), in place.
+void SquareCommand(SchemeWindow &w, bool root);
+
+// "Sine", "Cosine", "Tangent" and their inverses, in place, in the angle unit the
+// window read when it opened.
+enum class TrigFunction { Sine, Cosine, Tangent };
+void TrigCommand(SchemeWindow &w, TrigFunction f);
+void InverseTrigCommand(SchemeWindow &w, TrigFunction f);
+// Arcsine and arccosine in radians; 0 where |x| >= 1.
+double ArcSin(double x);
+double ArcCos(double x);
+
+// "Add to Previous", "Subtract from Previous", "Multiply to Previous",
+// "Divide from Previous": the active answer as accumulator over the selected inputs.
+enum class PreviousOperation { Add, Subtract, Multiply, Divide };
+void PreviousAnswerCommand(SchemeWindow &w, PreviousOperation op);
+
+// "Grouping Box" and "Undo Box".
+void GroupingBox(SchemeWindow &w);
+void UndoBox(SchemeWindow &w);
