@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr std::uint32_t GroupedLabelColor = 8454143;      // &H80FFFF
-constexpr std::uint32_t GroupedLabelTextColor = 8388608;  // &H800000
 
 // A position item as single precision; beyond its range it overflows.
 float Single(double value)
@@ -230,8 +228,8 @@ void MarkGroupedLabels()
             LabelBox *l = w->L[n];
             if (l->Left() >= r->left() && l->Top() >= r->top() && l->Left() < right && l->Top() < bottom
                 && l->BackColor() != GraphicalLabelColor) {
-                l->setBackColor(GroupedLabelColor);
-                l->setForeColor(GroupedLabelTextColor);
+                l->setBackColor(GroupedLabelBack);
+                l->setForeColor(GroupedLabelFore);
             }
         }
     }

@@ -19,25 +19,9 @@
 #include <QRadioButton>
 #include <QTime>
 
-#ifdef TALLORY_HAVE_SURFACE
 #include "surface/schemehooks.h"
-#endif
 
 namespace {
-
-#ifdef TALLORY_HAVE_SURFACE
-// Opens the Equation Wizard afresh, once the scheme hooks carry an entry for it.
-template <class H> void showWizardAgain(H &h)
-{
-    if constexpr (requires { h.showWizard(); })
-        if (h.showWizard)
-            h.showWizard();
-}
-#else
-struct NoHooks {};
-NoHooks &Hooks() { static NoHooks none; return none; }
-template <class H> void showWizardAgain(H &) {}
-#endif
 
 QPointer<OptionsDialog> theOptions;
 QPointer<TipWindow> theTip;
@@ -441,7 +425,8 @@ MessageBoxWindow::MessageBoxWindow(QWidget *parent) : QWidget(parent, dialogFlag
                 shown = true;
             }
         if (!shown)
-            showWizardAgain(Hooks());
+            if (Hooks().showWizard)
+                Hooks().showWizard();
         close();
     });
     CentreTwips(this, 4560, 2040);
@@ -573,4 +558,10 @@ WizardHelp *ShowWizHelp()
     theWizHelp = new WizardHelp(MDIForm1());
     theWizHelp->show();
     return theWizHelp;
+}
+
+void InstallWizardWindows()
+{
+    Hooks().showMessBox = [](const QString &message) { ShowMessBox(message); };
+    Hooks().showWizHelp = [] { ShowWizHelp(); };
 }

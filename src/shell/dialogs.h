@@ -115,12 +115,6 @@ WizardHelp *WizHelp();
 // The page the about box's link opens.
 QUrl AboutPageUrl();
 
-// The wizard lives below the shell and reaches its message box and help window
-// through the scheme hooks, once they carry the entries `showMessBox` and `showWizHelp`.
-template <class H> void InstallWizardWindows(H &h)
-{
-    if constexpr (requires { h.showMessBox = std::function<void(const QString &)>(); })
-        h.showMessBox = [](const QString &message) { ShowMessBox(message); };
-    if constexpr (requires { h.showWizHelp = std::function<void()>(); })
-        h.showWizHelp = [] { ShowWizHelp(); };
-}
+// The wizard lives below the shell and reaches its message box and help
+// window through the scheme hooks.
+void InstallWizardWindows();

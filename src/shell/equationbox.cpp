@@ -6,9 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#ifdef TALLORY_HAVE_FORMULA
 #include "formula/evaluator.h"
-#endif
 
 namespace {
 
@@ -57,9 +55,7 @@ void EquationBoxEnter(QLineEdit *box)
 {
     const QString typed = box->text();
     try {
-#ifdef TALLORY_HAVE_FORMULA
         box->setText(EvalFormula(typed));
-#endif
     } catch (...) {
         // The evaluator ran out of room for this text.
         ui().message("Invalid Entry:   " + typed, "Tallory");

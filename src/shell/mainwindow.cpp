@@ -18,17 +18,13 @@
 #include <QPointer>
 #include <QScreen>
 
-#ifdef TALLORY_HAVE_SURFACE
 #include "surface/schemewindow.h"
 #include "surface/schemehooks.h"
 #include "surface/sharedcontrols.h"
-#endif
-#ifdef TALLORY_HAVE_FILES
 #include "files/filehooks.h"
 #include "files/productfolders.h"
 #include "files/schemereader.h"
 #include "files/sharedschemes.h"
-#endif
 
 static void initResources() { Q_INIT_RESOURCE(shell); }
 
@@ -98,10 +94,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 
 MainWindow::~MainWindow()
 {
-#ifdef TALLORY_HAVE_SURFACE
     if (Shared().mdiArea == mdiArea)
         Shared().mdiArea = nullptr;
-#endif
     if (theMainWindow == this)
         theMainWindow = nullptr;
 }
@@ -143,11 +137,9 @@ void MainWindow::buildCaptionStrip()
     connect(Label11, &ClickLabel::clicked, this, &MainWindow::helpCommand);
     connect(Label12, &ClickLabel::clicked, this, &MainWindow::aboutCommand);
     connect(Label6, &ClickLabel::hovered, this, [] {
-#ifdef TALLORY_HAVE_SURFACE
         // Moving over "Shared" opens its submenu.
         if (Shared().Label5) Shared().Label5->show();
         if (Shared().Label22) Shared().Label22->show();
-#endif
     });
 
     Label2 = new ClickLabel(Picture1, "Label2");
@@ -223,11 +215,10 @@ void MainWindow::buildTaskStrip()
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(Label1, 0, 0, 760, 375);
 
-#ifdef TALLORY_HAVE_SURFACE
     CreateSharedControls(Picture2, Taskbar);
     Shared().mdiArea = mdiArea;
     Hooks().closeMessBox = [] { CloseMessBox(); };
-    InstallWizardWindows(Hooks());
+    InstallWizardWindows();
     Hooks().clearToolbarFrames = [] {
         if (MainWindow *main = MDIForm1())
             for (ClickLabel *l : main->toolbarLabels())
@@ -239,7 +230,6 @@ void MainWindow::buildTaskStrip()
     for (const char *name : {"lblWizard", "lblAnal", "lblClear", "chk1", "chk2", "Label4", "Label19", "Label5", "Label22"})
         if (QWidget *w = Picture2->findChild<QWidget *>(name))
             w->setCursor(Qt::PointingHandCursor);
-#ifdef TALLORY_HAVE_FILES
     // The Shared submenu's two commands.
     if (Shared().Label5)
         connect(Shared().Label5, &TwipLabel::clicked, this, [this] {
@@ -254,13 +244,9 @@ void MainWindow::buildTaskStrip()
             hideSharedSubmenu();
             SaveSharedScheme();
         });
-#endif
-#endif
-#ifdef TALLORY_HAVE_FILES
     FilesHooks().closeStartPage = [] { CloseStartPage(); };
     FilesHooks().showStartPage = [] { ShowStartPage(); };
     InstallSchemeFileHooks();
-#endif
     if (!Text1) {
         Text1 = new QLineEdit(Taskbar);
         Text1->setObjectName("Text1");
@@ -318,9 +304,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::startUp()
 {
     // Each step is tried on its own; a failing one is skipped without a word.
-#ifdef TALLORY_HAVE_FILES
     try { EnsureProductFolders(); } catch (...) {}
-#endif
     try { ShowStartPage(); } catch (...) {}
     try { ShowTipOfTheDay(); } catch (...) {}
     setWindowFlag(Qt::FramelessWindowHint, true);
@@ -334,10 +318,8 @@ void MainWindow::startUp()
 
 void MainWindow::hideSharedSubmenu()
 {
-#ifdef TALLORY_HAVE_SURFACE
     if (Shared().Label5) Shared().Label5->hide();
     if (Shared().Label22) Shared().Label22->hide();
-#endif
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -417,7 +399,6 @@ void MainWindow::restoreCommand()
 
 void MainWindow::switchToScheme()
 {
-#ifdef TALLORY_HAVE_SURFACE
     if (!frmCustom())
         OpenSchemeWindow();
     if (SchemeWindow *w = frmCustom()) {
@@ -426,7 +407,6 @@ void MainWindow::switchToScheme()
         w->raise();
         w->setFocus();
     }
-#endif
     CloseStartPage();
 }
 
@@ -457,10 +437,8 @@ void CloseProgramWindows()
 {
     // Children first: the scheme window (its automatic save still reads the
     // formula store), the graph form, the start page.
-#ifdef TALLORY_HAVE_SURFACE
     if (frmCustom())
         CloseSchemeWindow();
-#endif
     if (MainWindow *main = MDIForm1()) {
         if (QWidget *graph = main->mdiArea->findChild<QWidget *>("user"))
             graph->close();

@@ -16,13 +16,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#ifdef TALLORY_HAVE_SURFACE
 #include "surface/schemewindow.h"
-#endif
-#ifdef TALLORY_HAVE_FILES
 #include "files/deletedialog.h"
 #include "files/schemereader.h"
-#endif
 
 namespace {
 
@@ -195,38 +191,28 @@ bool StartPage::eventFilter(QObject *watched, QEvent *event)
 
 void StartPage::newScheme()
 {
-#ifdef TALLORY_HAVE_SURFACE
     if (frmCustom())
         CloseSchemeWindow();
     OpenSchemeWindow();
-#endif
     SetSchemeExists(true);
     CloseStartPage();
 }
 
 void StartPage::openCommand()
 {
-#ifdef TALLORY_HAVE_FILES
     // The reader closes the start page itself.
     OpenSavedScheme(selectedEntry());
-#endif
 }
 
 void StartPage::deleteCommand()
 {
-#ifdef TALLORY_HAVE_FILES
     ShowDeleteDialog(selectedEntry());
-#endif
     CloseStartPage();
 }
 
 void StartPage::sampleCommand(const QString &stem)
 {
-#ifdef TALLORY_HAVE_FILES
     OpenSample(stem);
-#else
-    Q_UNUSED(stem);
-#endif
 }
 
 StartPage *enters() { return thePage; }

@@ -7,16 +7,13 @@
 #include <QRadioButton>
 #include <QVariant>
 
-#ifdef TALLORY_HAVE_SURFACE
 #include "surface/schemewindow.h"
-#endif
 
 void SchemeTemplates(int image)
 {
     const SchemeTemplate *t = FindSchemeTemplate(image);
     if (!t)
         return;
-#ifdef TALLORY_HAVE_SURFACE
     if (frmCustom())
         CloseSchemeWindow();
     OpenSchemeWindow();
@@ -37,7 +34,6 @@ void SchemeTemplates(int image)
     w->Text2->setText(QString::number(t->answers + 1));
     for (int n = 1; n <= t->answers; ++n)
         w->Option[n]->setVisible(true);
-#endif
     SetSchemeExists(true);
     CloseStartPage();
 }

@@ -3,6 +3,7 @@
 // operations, shell). Those layers install the functions; an empty one is
 // simply skipped, so the surface works alone in tests.
 #include <QList>
+#include <QString>
 #include <functional>
 
 class SchemeWindow;
@@ -18,6 +19,11 @@ struct SchemeHooks {
     std::function<void()> showSaveDialog;
     // Answer popup "Formula Data" for answer n.
     std::function<void(int)> openFormulaData;
+    // The Equation Wizard's windows: its message box MessBox with a text, its
+    // help window WizHelp, and the wizard itself afresh (shell and equation
+    // install these).
+    std::function<void(const QString &)> showMessBox;
+    std::function<void()> showWizHelp, showWizard;
     // Moving over the toolbar strip: take the frames off the main window's
     // toolbar labels Label6..Label12.
     std::function<void()> clearToolbarFrames;

@@ -1,6 +1,8 @@
 // Options, tip of the day, small dialogs and the Equation Box.
 #include "shellfixture.h"
 
+#include "surface/schemehooks.h"
+
 #include "common/settings.h"
 #include "common/twips.h"
 #include "shell/equationbox.h"
@@ -188,23 +190,15 @@ TEST_F(ShellTest, SmallDialogsPlacesAndTopmostRule)
     EXPECT_EQ(Quick(), nullptr);
 }
 
-TEST_F(ShellTest, WizardWindowsReachableThroughHooksThatCarryThem)
+TEST_F(ShellTest, WizardWindowsReachableThroughTheSchemeHooks)
 {
-    struct WithEntries {
-        std::function<void(const QString &)> showMessBox;
-        std::function<void()> showWizHelp;
-    } with;
-    struct WithoutEntries {
-        int other = 0;
-    } without;
-    InstallWizardWindows(without);  // compiles and does nothing
-    InstallWizardWindows(with);
-    ASSERT_TRUE(with.showMessBox);
-    ASSERT_TRUE(with.showWizHelp);
-    with.showMessBox("Wizard will generate your brackets.");
+    InstallWizardWindows();
+    ASSERT_TRUE(Hooks().showMessBox);
+    ASSERT_TRUE(Hooks().showWizHelp);
+    Hooks().showMessBox("Wizard will generate your brackets.");
     ASSERT_NE(MessBox(), nullptr);
     EXPECT_EQ(MessBox()->lblMessage->text(), "Wizard will generate your brackets.");
-    with.showWizHelp();
+    Hooks().showWizHelp();
     EXPECT_NE(WizHelp(), nullptr);
 }
 
@@ -218,7 +212,6 @@ TEST_F(ShellTest, EquationBoxTypesUpperCase)
     EXPECT_EQ(box->text(), "2R + SIN");
 }
 
-#ifdef TALLORY_HAVE_FORMULA
 TEST_F(ShellTest, EquationBoxEnterEvaluates)
 {
     makeMain();
@@ -260,4 +253,3 @@ TEST_F(ShellTest, EquationBoxCapacityFailureShowsInvalidEntryAndEmpties)
     EXPECT_EQ(interaction.callsOf("message")[0].title, "Tallory");
     EXPECT_EQ(box->text(), QString());
 }
-#endif

@@ -1,7 +1,6 @@
 // The start page's and the Shared submenu's commands reach the scheme files.
 #include "shellfixture.h"
 
-#if defined(TALLORY_HAVE_FILES) && defined(TALLORY_HAVE_SURFACE)
 
 #include "common/specialfolder.h"
 #include "files/deletedialog.h"
@@ -110,4 +109,3 @@ TEST_F(ShellTest, SharedSaveWorksOnlyWithASchemeOpen)
     EXPECT_FALSE(Shared().Label22->isVisible());
 }
 
-#endif

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 
-#ifdef TALLORY_HAVE_FILES
 TEST_F(ShellTest, FirstStartMakesFoldersAndFilesSecondStartWritesNothing)
 {
     QDir(ProductFolder()).removeRecursively();
@@ -37,7 +36,6 @@ TEST_F(ShellTest, FirstStartMakesFoldersAndFilesSecondStartWritesNothing)
     EXPECT_EQ(QDir(ProductFolder()).entryList(QDir::Files).size(), 3);
     EXPECT_EQ(QDir(ResourceFolder()).entryList(QDir::Files).size(), 1);
 }
-#endif
 
 TEST_F(ShellTest, StartUpShowsFrameStartPageAndTip)
 {
@@ -66,11 +64,9 @@ TEST_F(ShellTest, StartUpShowsFrameStartPageAndTip)
     EXPECT_TRUE(frmTip()->isVisible());
     EXPECT_FALSE(main->Image11->isEnabled());
     EXPECT_FALSE(main->Image12->isEnabled());
-#ifdef TALLORY_HAVE_SURFACE
     EXPECT_EQ(frmCustom(), nullptr);
     EXPECT_EQ(Shared().mdiArea, main->mdiArea);
     EXPECT_EQ(Shared().Text1, main->Text1);
-#endif
 }
 
 TEST_F(ShellTest, ResizeMovesStripControlsFromTheRightEdge)
@@ -211,19 +207,15 @@ TEST_F(ShellTest, HoverFramesToolbarLabelsUntilTheStripIsCrossed)
     SendMouse(main->Label6, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(main->Label8->borderStyle(), 1);
     EXPECT_EQ(main->Label6->borderStyle(), 1);
-#ifdef TALLORY_HAVE_SURFACE
     // "Shared" opens its submenu.
     ASSERT_NE(Shared().Label5, nullptr);
     EXPECT_TRUE(Shared().Label5->isVisible());
     EXPECT_TRUE(Shared().Label22->isVisible());
-#endif
     // The side panel's background takes the frame off "Shared" and "Open" only.
     SendMouse(main->ImageBack, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(main->Label6->borderStyle(), 0);
     EXPECT_EQ(main->Label8->borderStyle(), 1);
-#ifdef TALLORY_HAVE_SURFACE
     EXPECT_FALSE(Shared().Label5->isVisible());
-#endif
     SendMouse(main->Picture1, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
     for (ClickLabel *l : main->toolbarLabels())
         EXPECT_EQ(l->borderStyle(), 0);
@@ -271,19 +263,15 @@ TEST_F(ShellTest, ShutdownClosesEveryWindowInOrder)
     ShowWizHelp()->installEventFilter(&recorder);
     ASSERT_NE(frmTip(), nullptr);
     frmTip()->installEventFilter(&recorder);
-#ifdef TALLORY_HAVE_SURFACE
     Hooks().autoSave = [&] { closed << "autoSave"; };
     OpenSchemeWindow();
     ASSERT_NE(frmCustom(), nullptr);
     frmCustom()->T[1]->setProperty("Visible", true);
-#endif
     main->close();
     FlushDeletes();
     QStringList expected;
-#ifdef TALLORY_HAVE_SURFACE
     expected << "autoSave";
     EXPECT_EQ(frmCustom(), nullptr);
-#endif
     expected << "results" << "frmAbout" << "tOption" << "frmSave" << "Step" << "frmGROpen" << "Valid1" << "frmTip"
              << "TempSave";
     ASSERT_GE(closed.size(), expected.size());
@@ -296,7 +284,6 @@ TEST_F(ShellTest, ShutdownClosesEveryWindowInOrder)
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
-#ifdef TALLORY_HAVE_SURFACE
 TEST_F(ShellTest, SwitchToSchemeOpensAFreshSchemeWhenNoneExists)
 {
     makeMain();
@@ -314,4 +301,3 @@ TEST_F(ShellTest, DisabledSwitchToSchemeDoesNothing)
     EXPECT_EQ(frmCustom(), nullptr);
     EXPECT_NE(enters(), nullptr);
 }
-#endif

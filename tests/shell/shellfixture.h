@@ -13,14 +13,12 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#ifdef TALLORY_HAVE_SURFACE
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"
 #include "surface/schemehooks.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
-#endif
 
 inline void FlushDeletes()
 {
@@ -42,9 +40,7 @@ protected:
     void SetUp() override
     {
         TalloryTest::SetUp();
-#ifdef TALLORY_HAVE_SURFACE
         Hooks() = SchemeHooks();
-#endif
     }
     void TearDown() override
     {

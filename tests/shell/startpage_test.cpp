@@ -93,7 +93,6 @@ TEST(SchemeTemplateTable, CountsMatchTheBoxes)
     }
 }
 
-#ifdef TALLORY_HAVE_SURFACE
 
 TEST_F(ShellTest, NewSchemeOpensAFreshSchemeAndClosesThePage)
 {
@@ -191,4 +190,3 @@ TEST_F(ShellTest, TemplateOverAnOpenSchemeSavesItAndKeepsNothingOfIt)
     EXPECT_EQ(frmCustom()->Text1->text(), "7");
 }
 
-#endif

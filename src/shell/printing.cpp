@@ -1,0 +1,213 @@
+#include "shell/printing.h"
+
+#include "common/interaction.h"
+#include "common/specialfolder.h"
+#include "common/twips.h"
+#include "shell/mainwindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <stdexcept>
+
+#include "formula/formulastore.h"
+#include "surface/piepicture.h"
+#include "surface/schemewindow.h"
+#include "surface/twipwidgets.h"
+#include "files/productfolders.h"
+#include "graph/graphform.h"
+
+namespace {
+
+struct PrintFailure : std::runtime_error {
+    PrintFailure() : std::runtime_error("print failed") {}
+};
+
+SchemeWindow *ActiveScheme(QWidget *active)
+{
+    SchemeWindow *scheme = frmCustom();
+    return scheme && active == scheme ? scheme : nullptr;
+}
+
+// Header label of answer k (1..12), and where it stands in its three columns of four.
+struct HeaderPlace {
+    int label;
+    float left, top;
+};
+constexpr HeaderPlace HeaderPlaces[13] = {
+    {},
+    {0, 120, 30},   {1, 120, 225},   {2, 120, 420},   {7, 120, 600},
+    {11, 3240, 30}, {10, 3240, 240}, {3, 3240, 425},  {8, 3240, 600},
+    {4, 6360, 30},  {5, 6360, 225},  {6, 6360, 425},  {9, 6360, 600},
+};
+
+// "A1 ", "A10 ": the answer's name and a blank; answer 9 takes two, so that it
+// lines up with "A10" in the same column.
+QString HeaderName(int k) { return QStringLiteral("A%1").arg(k) + (k == 9 ? QStringLiteral("  ") : QStringLiteral(" ")); }
+
+QList<QWidget *> SchemeTools(SchemeWindow &w)
+{
+    QList<QWidget *> list = {w.tools, w.Image1, w.Image2, w.Image3, w.Image4, w.Image5, w.Image6,
+                             w.Label2, w.Check1, w.Check2, w.Check3, w.cross};
+    for (int n = 1; n <= 10; ++n)
+        list << w.Picture[n];
+    list.removeAll(nullptr);
+    return list;
+}
+
+GraphForm *ActiveGraph(QWidget *active)
+{
+    GraphForm *graph = graphForm();
+    return graph && active == graph ? graph : nullptr;
+}
+
+QString BitmapPath(const char *name)
+{
+    return PathNoCase(ProductFolder(), QString::fromLatin1(name));
+}
+
+// One page: the window's image at its screen size (a pixel is 15 twips, 1/96
+// inch), shrunk when it does not fit the page.
+void PrintWindowImage(QPrinter &printer, QWidget *window)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw PrintFailure();
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QSize size = window->size();
+    double scale = printer.resolution() / 96.0;
+    if (size.width() > 0 && size.height() > 0)
+        scale = std::min({scale, page.width() / double(size.width()), page.height() / double(size.height())});
+    painter.scale(scale, scale);
+    window->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    if (!painter.end())
+        throw PrintFailure();
+}
+
+}  // namespace
+
+QWidget *ActiveChildWindow()
+{
+    MainWindow *main = MDIForm1();
+    if (!main || !main->mdiArea)
+        return nullptr;
+    QMdiArea *mdi = main->mdiArea;
+    QMdiSubWindow *sub = mdi->activeSubWindow();
+    if (!sub)
+        sub = mdi->currentSubWindow();
+    if (!sub) {
+        // No window has been activated (the frame itself inactive): the one in front.
+        const QList<QMdiSubWindow *> stack = mdi->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = stack.crbegin(); it != stack.crend() && !sub; ++it)
+            if ((*it)->isVisible())
+                sub = *it;
+    }
+    return sub ? sub->widget() : nullptr;
+}
+
+void GraphCommand()
+{
+    GraphHooks().setGraphExists = [](bool exists) { SetGraphExists(exists); };
+    ShowGraphForm();
+    SetGraphExists(true);
+}
+
+void FillPrintHeader()
+{
+    SchemeWindow *w = frmCustom();
+    if (!w)
+        return;
+    for (int k = 1; k <= 12; ++k) {
+        const HeaderPlace &place = HeaderPlaces[k];
+        TwipLabel *label = w->Label26[place.label];
+        if (!label)
+            continue;
+        label->place(place.left, place.top, 3015, 210);
+        label->setFontSpec(QStringLiteral("Arial Narrow"), 8.25);
+        label->setTransparent(true);
+        const QString formula = VortexExists() ? vortex().formula(k) : QString();
+        label->setText(formula.size() < 3 ? HeaderName(k) + QStringLiteral("- No Formula")
+                                          : HeaderName(k) + QStringLiteral("= ") + formula);
+    }
+    if (TwipLabel *name = w->Label26[12]) {
+        name->place(9600, 0, 855, 210);
+        name->setFontSpec(QStringLiteral("Arial Narrow"), 8.25);
+        name->setTransparent(true);
+        if (name->text().isEmpty())
+            name->setText(QStringLiteral("Tallory"));
+    }
+}
+
+void RestoreTools()
+{
+    QWidget *active = ActiveChildWindow();
+    if (SchemeWindow *w = ActiveScheme(active)) {
+        if (w->Picture11)
+            w->Picture11->hide();
+        for (QWidget *tool : SchemeTools(*w))
+            tool->show();
+        const bool building = w->Check3 && w->Check3->isChecked();
+        for (int n = 8; n <= 10; ++n)
+            if (w->Picture[n])
+                w->Picture[n]->setVisible(building);
+    }
+    if (GraphForm *graph = ActiveGraph(active))
+        graph->showPrintTools();
+    Q_UNUSED(active);
+}
+
+void PrintCommand(QPrinter &printer, const std::function<void(int copy)> &jobEnded)
+{
+    try {
+        QWidget *active = ActiveChildWindow();
+        if (GraphForm *graph = ActiveGraph(active))
+            graph->hidePrintTools();
+        if (SchemeWindow *w = ActiveScheme(active)) {
+            FillPrintHeader();
+            if (w->Picture11) {
+                w->Picture11->show();
+                w->Picture11->raise();
+                const double mainWidth = MDIForm1() ? PixelsToTwips(MDIForm1()->width()) : w->widthTwips();
+                w->Picture11->setWidth_(float(mainWidth - 300));
+            }
+            for (QWidget *tool : SchemeTools(*w))
+                tool->hide();
+        }
+        if (GraphExists())
+            if (GraphForm *graph = graphForm())
+                if (!graph->pic->loadBitmap(BitmapPath(GraphPieBitmapName)))
+                    throw PrintFailure();
+        if (SchemeExists())
+            if (SchemeWindow *w = frmCustom())
+                if (w->pic && !w->pic->loadBitmap(BitmapPath(SchemePieBitmapName)))
+                    throw PrintFailure();
+        const PrinterChoice choice = ui().choosePrinter(MDIForm1(), &printer);
+        if (!choice.accepted)
+            throw PrintFailure();
+        // The copies are counted here, one job each; the copy count is a 16-bit number.
+        if (choice.copies > 32767)
+            throw PrintFailure();
+        printer.setCopyCount(1);
+        for (int copy = 1; copy <= choice.copies; ++copy) {
+            if (!active)
+                throw PrintFailure();
+            printer.setPageOrientation(QPageLayout::Landscape);
+            PrintWindowImage(printer, active);
+            if (jobEnded)
+                jobEnded(copy);
+        }
+    } catch (const std::exception &) {
+        // Quiet: what was printed stays printed.
+    }
+    RestoreTools();
+}
+
+void PrintCommand()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PrintCommand(printer);
+}
