@@ -1,0 +1,239 @@
+#include "equation/assistant.h"
+
+#include "common/interaction.h"
+#include "common/numbers.h"
+#include "equation/analysis.h"
+#include "equation/assistantdialog.h"
+#include "equation/formuladata.h"
+#include "equation/wizard.h"
+#include "formula/evaluator.h"
+#include "formula/formulastore.h"
+#include "surface/labelbox.h"
+#include "surface/schemehooks.h"
+#include "surface/schemewindow.h"
+#include "surface/sharedcontrols.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+constexpr uint Designed = 14737632;  // the formula box's back colour as designed
+const QString Title = QStringLiteral("Tallory");
+
+void Message(const QString &text) { ui().message(text, Title); }
+
+// The refusals of the formula box while an answer is active: the message, or
+// an empty text for a silent refusal.
+bool RefusedKey(QChar c, QString *message)
+{
+    switch (c.unicode()) {
+    case ',': *message = QStringLiteral("Do not use a comma"); return true;
+    case '$': *message = QStringLiteral("Do not use a '$'"); return true;
+    case '%': *message = QStringLiteral("Do not use a '%'"); return true;
+    case '=': *message = QStringLiteral("Do not use an '='"); return true;
+    case '\\': *message = QStringLiteral("Did you mean '/' ?"); return true;
+    case '!': case '@': case '#': case '&': message->clear(); return true;
+    default: return false;
+    }
+}
+
+bool IsCharacterKey(const QKeyEvent *key)
+{
+    return !key->text().isEmpty() || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+           || key->key() == Qt::Key_Backspace;
+}
+
+class FormulaBoxFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || m_forwarding || watched != Shared().equat1)
+            return false;
+        m_forwarding = true;
+        const bool used = FormulaBoxKeyStep(static_cast<QKeyEvent *>(event));
+        m_forwarding = false;
+        return used;
+    }
+
+private:
+    bool m_forwarding = false;
+};
+
+// Wires the Scheme Assistant's controls of the current panel, once per set.
+void WireSharedControls()
+{
+    SharedControls &s = Shared();
+    if (!s.equat1 || s.equat1->property("formulaToolsWired").toBool())
+        return;
+    s.equat1->setProperty("formulaToolsWired", true);
+    s.equat1->installEventFilter(new FormulaBoxFilter(s.equat1));
+    if (s.Label4)
+        QObject::connect(s.Label4, &TwipLabel::clicked, s.Label4, [] { ClickToAssign(); });
+    if (s.lblClear)
+        QObject::connect(s.lblClear, &TwipLabel::clicked, s.lblClear, [] { ClearFormula(); });
+    if (s.Timer1)
+        QObject::connect(s.Timer1, &QTimer::timeout, s.Timer1, [] { EndClearedNotice(); });
+    if (s.chk1)
+        QObject::connect(s.chk1, &TwipLabel::clicked, s.chk1, [] { ToggleLabelBorders(); });
+    if (s.chk2)
+        QObject::connect(s.chk2, &TwipLabel::clicked, s.chk2, [] { ToggleLabelBold(); });
+    if (s.lblWizard)
+        QObject::connect(s.lblWizard, &TwipLabel::clicked, s.lblWizard, [] { OpenWizard(); });
+    if (s.lblAnal)
+        QObject::connect(s.lblAnal, &TwipLabel::clicked, s.lblAnal, [] { AnalyzeCommand(); });
+}
+
+// Sets a style property on all twenty label boxes, hidden ones included.
+void SetAllLabels(const char *property, const QVariant &value)
+{
+    SchemeWindow *w = frmCustom();
+    if (!w)
+        return;
+    for (int i = 1; i <= 20; ++i)
+        if (w->L[i])
+            w->L[i]->setProperty(property, value);
+}
+
+} // namespace
+
+int AssistantActiveAnswer()
+{
+    const SharedControls &s = Shared();
+    if (!s.AB)
+        return 0;
+    try {
+        const int a = int(ValueOfText(s.AB->text()));
+        return a >= 1 && a <= 12 ? a : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+bool FormulaBoxKeyStep(QKeyEvent *key)
+{
+    SharedControls &s = Shared();
+    TwipLineEdit *equat1 = s.equat1;
+    if (!equat1 || !IsCharacterKey(key))
+        return false;
+    const int a = AssistantActiveAnswer();
+    if (s.Label21)
+        s.Label21->show();
+    if (s.Label4)
+        s.Label4->hide();
+    if (a == 0) {
+        // The key still enters the box as typed.
+        Message(QStringLiteral("No Answers selected"));
+        return false;
+    }
+    const QString typed = key->text();
+    const QChar c = typed.size() == 1 ? UpperKey(typed.at(0)) : QChar();
+    try {
+        // The Equation Box follows the formula box one key behind.
+        if (FormulaTargets *t = formulaTargets())
+            t->setEquationBoxText(equat1->text());
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const QString formula = equat1->text();
+            vortex().setFormula(a, formula);
+            equat1->setBackColor(Designed);
+            Mind();
+            const QString box = formulaTargets() ? formulaTargets()->equationBoxText() : formula;
+            const QString result = EvalFormula(box);
+            if (FormulaTargets *t = formulaTargets())
+                t->setAnswerText(a, result);
+            if (s.Label21)
+                s.Label21->hide();
+            return true;
+        }
+    } catch (...) {
+        Message(QStringLiteral("Invalid Entry:   ") + equat1->text());
+        equat1->setText(QString());
+        return true;
+    }
+    if (typed.size() != 1)
+        return false;
+    QString message;
+    if (RefusedKey(c, &message)) {
+        if (!message.isEmpty())
+            Message(message);
+        return true;
+    }
+    if (c == typed.at(0))
+        return false;
+    QKeyEvent converted(key->type(), key->key(), key->modifiers(), QString(c), key->isAutoRepeat(), key->count());
+    QCoreApplication::sendEvent(equat1, &converted);
+    return true;
+}
+
+void ClickToAssign()
+{
+    SharedControls &s = Shared();
+    const int a = AssistantActiveAnswer();
+    if (a != 0) {
+        if (s.equat1)
+            vortex().setFormula(a, s.equat1->text());
+    } else {
+        Message(QStringLiteral("No Answers selected"));
+    }
+    if (s.Label4)
+        s.Label4->hide();
+}
+
+void ClearFormula()
+{
+    SharedControls &s = Shared();
+    const int a = AssistantActiveAnswer();
+    if (a == 0) {
+        Message(QStringLiteral("Please select an Answer box."));
+        return;
+    }
+    vortex().setFormula(a, QString());
+    if (FormulaTargets *t = formulaTargets())
+        t->setAnswerText(a, QStringLiteral("0"));
+    // A second Clear while the notice shows starts its 1200 ms anew.
+    if (s.Timer1)
+        s.Timer1->start();
+    if (s.Label15)
+        s.Label15->show();
+}
+
+void EndClearedNotice()
+{
+    SharedControls &s = Shared();
+    if (s.Timer1)
+        s.Timer1->stop();
+    if (s.Label15)
+        s.Label15->hide();
+}
+
+static void Toggle(TwipLabel *chk, const char *property, const QVariant &on, const QVariant &off)
+{
+    if (!chk)
+        return;
+    if (chk->text().isEmpty()) {
+        chk->setText(QStringLiteral("X"));
+        SetAllLabels(property, on);
+    } else {
+        chk->setText(QString());
+        SetAllLabels(property, off);
+    }
+}
+
+void ToggleLabelBorders() { Toggle(Shared().chk1, "BorderStyle", 1, 0); }
+void ToggleLabelBold() { Toggle(Shared().chk2, "FontBold", true, false); }
+
+void InstallFormulaTools()
+{
+    InstallAnalysisHooks();
+    SchemeHooks &h = Hooks();
+    h.openFormulaData = [](int n) { OpenFormulaData(n); };
+    h.showWizard = [] { OpenWizard(); };
+    // Wiring is once per set of controls, so a second listener does no harm.
+    h.opened << [](SchemeWindow &) { WireSharedControls(); };
+    WireSharedControls();
+}

@@ -1,0 +1,196 @@
+#include "equation/formuladata.h"
+
+#include "common/numbers.h"
+#include "common/vbcolor.h"
+#include "equation/assistantdialog.h"
+#include "formula/formulastore.h"
+#include "surface/schemewindow.h"
+#include "surface/sharedcontrols.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPointer>
+
+namespace {
+QPointer<FormulaDataDialog> theDialog;
+
+constexpr uint DialogBack = 0x6F5833;
+constexpr uint BarColour = 0x404040;
+constexpr uint White = 0xFFFFFF;
+
+// Characters the dialog's field never takes.
+bool IsDroppedKey(QChar c)
+{
+    return QStringLiteral(",!@#$%&=\\").contains(c);
+}
+} // namespace
+
+FormulaDataDialog::FormulaDataDialog(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
+{
+    setObjectName(QStringLiteral("Valid1"));
+    setWindowTitle(QStringLiteral("Formula Data"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, VbColor(DialogBack));
+    setPalette(pal);
+    setMouseTracking(true);
+    PlaceFormulaDialog(this, 5295, 2535);
+
+    Label9 = DialogLabel(this, "Label9", QString(), 0, 0, 5295, 495, White);
+    Label9->setBackColor(BarColour);
+    Label6 = DialogLabel(this, "Label6", "Formulas", 240, 120, 4200, 255, White, "Arial", 9.75, true);
+    drag = new TitleStripDrag(this, this);
+    drag->addStrip(Label9);
+    drag->addStrip(Label6);
+    Image2 = ClosePicture(this, "Image2", 4860, 100);
+
+    Label5 = DialogLabel(this, "Label5", QString(), 120, 600, 5055, 1815, 0);
+    Label5->setBackColor(White);
+    Label5->setBorderStyle(1);
+    Label1 = DialogLabel(this, "Label1", "Enter a Formula for the Answer box:", 240, 690, 3000, 255, 0);
+    Label13 = DialogLabel(this, "Label13", "e.g.  (I2 * I5) + A2", 3240, 690, 1815, 255, 0x808080);
+    west = new TwipLineEdit(QStringLiteral("west"), 240, 1020, 3720, 345, this);
+    west->setBackColor(0xC0FFFF);
+    west->setFontSpec(QStringLiteral("Arial"), 9.75, true);
+    west->installEventFilter(this);
+    Label2 = CommandLabel(this, "Label2", "Enter", "Enter Formula", 4080, 1035, 975, 315, 0, 0xE0E0E0);
+    Label12 = DialogLabel(this, "Label12", QString(), 240, 1500, 4815, 255, 0x800000);
+    Label3 = CommandLabel(this, "Label3", "Clear", "Clear Formula", 2880, 1920, 975, 315, 0, 0xE0E0E0);
+    Label4 = CommandLabel(this, "Label4", "Reveal", "Reveal Formula", 4080, 1920, 975, 315, 0, 0xE0E0E0);
+    Text1 = new TwipLineEdit(QStringLiteral("Text1"), 6000, 3000, 495, 285, this);
+
+    // The panel and the background clear the hover marks.
+    connect(Label5, &TwipLabel::mouseMoved, this, [this] { clearHoverMarks(); });
+    connect(Label1, &TwipLabel::mouseMoved, this, [this] { clearHoverMarks(); });
+    connect(Label13, &TwipLabel::mouseMoved, this, [this] { clearHoverMarks(); });
+    connect(Label12, &TwipLabel::mouseMoved, this, [this] { clearHoverMarks(); });
+    connect(Label2, &TwipLabel::clicked, this, &FormulaDataDialog::enter);
+    connect(Label3, &TwipLabel::clicked, this, &FormulaDataDialog::clear);
+    connect(Label4, &TwipLabel::clicked, this, &FormulaDataDialog::reveal);
+    connect(Image2, &TwipLabel::clicked, this, &QWidget::close);
+}
+
+int FormulaDataDialog::answerNumber() const
+{
+    try {
+        const double n = StrictValueOfText(Text1->text(), QLocale::c());
+        return (n >= 1 && n <= 12) ? int(n) : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+void FormulaDataDialog::enter()
+{
+    const int n = answerNumber();
+    if (n == 0)
+        return;
+    EnsureSchemeWindow();
+    const QString formula = west->text();
+    vortex().setFormula(n, formula);
+    QPointer<FormulaDataDialog> self(this);
+    try {
+        EvaluateAnswerFormula(n, formula);
+    } catch (...) {
+        // A box value beyond the number range: the formula stays stored, the rest stays as it was.
+        return;
+    }
+    // An invalid character closed the dialog: the answer box shows the result, nothing more.
+    if (!self || !isVisible())
+        return;
+    if (Shared().equat1)
+        Shared().equat1->setText(formula);
+    close();
+}
+
+void FormulaDataDialog::clear()
+{
+    const int n = answerNumber();
+    if (n == 0)
+        return;
+    EnsureSchemeWindow();
+    vortex().setFormula(n, QString());
+    if (FormulaTargets *t = formulaTargets())
+        t->setAnswerText(n, QString());
+    west->setText(QString());
+    Label12->setText(QStringLiteral("Answer %1 = 0").arg(n));
+}
+
+void FormulaDataDialog::reveal()
+{
+    const int n = answerNumber();
+    if (n == 0)
+        return;
+    EnsureSchemeWindow();
+    if (FormulaTargets *t = formulaTargets())
+        t->setAnswerText(n, vortex().formula(n));
+    close();
+}
+
+void FormulaDataDialog::clearHoverMarks()
+{
+    for (TwipLabel *l : {Label2, Label3, Label4})
+        SetHoverMark(l, false);
+    Image2->setBorderStyle(0);
+}
+
+void FormulaDataDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    clearHoverMarks();
+    QWidget::mouseMoveEvent(event);
+}
+
+bool FormulaDataDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != west || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        enter();
+        return true;
+    }
+    const QString text = key->text();
+    if (text.size() != 1)
+        return false;
+    const QChar c = UpperKey(text.at(0));
+    if (IsDroppedKey(c))
+        return true;
+    if (c == text.at(0))
+        return false;
+    QKeyEvent converted(key->type(), key->key(), key->modifiers(), QString(c), key->isAutoRepeat(), key->count());
+    QCoreApplication::sendEvent(west, &converted);
+    return true;
+}
+
+FormulaDataDialog *Valid1() { return theDialog; }
+
+FormulaDataDialog *OpenFormulaData(int n)
+{
+    if (n < 1 || n > 12)
+        return nullptr;
+    // The first touch of its answer number loads the dialog.
+    if (!theDialog || !theDialog->isVisible()) {
+        if (theDialog)
+            theDialog->close();
+        theDialog = new FormulaDataDialog;
+    }
+    FormulaDataDialog *d = theDialog;
+    d->Text1->setText(QString::number(n));
+    d->west->setText(vortex().formula(n));
+    d->Label6->setText(QStringLiteral("Answer %1 Formula Data").arg(n));
+    QString current;
+    if (FormulaTargets *t = formulaTargets())
+        current = t->answerText(n);
+    d->Label12->setText(QStringLiteral("Current Answer is ") + current);
+    d->show();
+    d->raise();
+    return d;
+}
+
+void CloseFormulaData()
+{
+    if (theDialog && theDialog->isVisible())
+        theDialog->close();
+}

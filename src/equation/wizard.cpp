@@ -1,0 +1,542 @@
+#include "equation/wizard.h"
+
+#include "common/interaction.h"
+#include "common/numbers.h"
+#include "common/twips.h"
+#include "common/vbcolor.h"
+#include "equation/assistantdialog.h"
+#include "formula/formulastore.h"
+#include "surface/icons.h"
+#include "surface/schemehooks.h"
+#include "surface/schemewindow.h"
+#include "surface/sharedcontrols.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+QPointer<EquationWizard> theWizard;
+QPointer<StepEditDialog> theEdit;
+
+constexpr uint WizardBack = 0xEAEAEA;
+constexpr uint BarColour = 0x404040;
+constexpr uint StripColour = 0x624011;
+constexpr uint White = 0xFFFFFF;
+constexpr uint OddStep = 0x000080;
+constexpr uint EvenStep = 0x004000;
+constexpr uint CaptionColour = 0x843A28;
+constexpr float CaptionStart = 6240, CaptionEnd = 4440;
+const QString FirstPrompt = QStringLiteral("What is the first step for your equation?");
+const QString NextPrompt = QStringLiteral("What is the next step for your equation?");
+
+struct OperatorImage {
+    int number;
+    const char *tip;
+    const char *glyph;
+};
+// Top to bottom in the column.
+const OperatorImage Operators[] = {
+    {1, "Add", "+"},          {3, "Subtract", "-"},      {4, "Multiply", "*"},
+    {5, "Divide", "/"},       {6, "Exponent", "^"},      {7, "Square Root", "R"},
+    {8, "Cosine", "COS"},     {9, "Sine", "SIN"},        {10, "Tangent", "TAN"},
+    {11, "Inverse Cosine", "ACS"}, {12, "Inverse Sine", "ASN"}, {13, "Inverse Tangent", "ATN"},
+};
+
+bool CommonDroppedKey(QChar c) { return QStringLiteral(",!@#$%&=\\").contains(c); }
+
+bool IsEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+// A button of the wizard's bottom row.
+TwipLabel *WizardButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
+                        float left, float top)
+{
+    TwipLabel *b = CommandLabel(parent, name, caption, tip, left, top, 1095, 375, White, BarColour);
+    return b;
+}
+
+// The hint: a click on a step puts it into the field above.
+QPixmap HintPicture(int w, int h)
+{
+    QPixmap pm(w, h);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = VbColor(0x843A28);
+    p.setPen(QPen(ink, 2));
+    const int ax = 10;
+    p.drawLine(ax, h - 3, ax, 4);
+    p.drawLine(ax, 3, ax - 5, 9);
+    p.drawLine(ax, 3, ax + 5, 9);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(9, h - 8));
+    f.setItalic(true);
+    p.setFont(f);
+    p.drawText(QRect(ax + 12, 0, w - ax - 12, h), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Click a step to insert it into the field"));
+    return pm;
+}
+
+// Puts text into a line edit as if typed: the key's own handling, converted.
+void SendConverted(QLineEdit *edit, QKeyEvent *key, QChar c)
+{
+    QKeyEvent converted(key->type(), key->key(), key->modifiers(), QString(c), key->isAutoRepeat(), key->count());
+    QCoreApplication::sendEvent(edit, &converted);
+}
+} // namespace
+
+bool WizardDropsKey(QChar upper)
+{
+    if (QStringLiteral("BCDEFGHJKLMNOPQRSTUVWXYZ").contains(upper))
+        return true;
+    return CommonDroppedKey(upper);
+}
+
+// ---------------------------------------------------------------- wizard
+
+EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
+{
+    setObjectName(QStringLiteral("Step"));
+    setWindowTitle(QStringLiteral("Step-by-Step Equation Builder"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, VbColor(WizardBack));
+    setPalette(pal);
+    PlaceFormulaDialog(this, 9030, 5535);
+
+    lblTop = DialogLabel(this, "lblTop", "Step-by-Step Equation Builder", 0, 0, 9030, 495, White, "Arial", 9.75, true);
+    lblTop->setBackColor(BarColour);
+    lblTop->setIndent(16);
+    drag = new TitleStripDrag(this, this);
+    drag->addStrip(lblTop);
+    DialogLabel(this, "lblSteps", "Equation steps", 120, 615, 1800, 255, White, "Arial", 9.75, true);
+
+    auto *work = DialogLabel(this, "work", QString(), 2160, 615, 6030, 4215, 0);
+    work->setBackColor(White);
+    Label7 = DialogLabel(this, "Label7", FirstPrompt, 2400, 720, 5640, 285, 0, "Arial", 8.25, true);
+
+    Text1 = new TwipLineEdit(QStringLiteral("Text1"), 2520, 1080, 3480, 420, this);
+    Text1->setFrame(false);
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setFontSpec(QStringLiteral("Arial"), 12);
+    Text1->installEventFilter(this);
+    // Four thin lines frame the field.
+    new TwipLine(QStringLiteral("Line1"), 2505, 1065, 6015, 1065, 0x808080, false, this);
+    new TwipLine(QStringLiteral("Line2"), 2505, 1515, 6015, 1515, 0x808080, false, this);
+    new TwipLine(QStringLiteral("Line3"), 2505, 1065, 2505, 1515, 0x808080, false, this);
+    new TwipLine(QStringLiteral("Line4"), 6015, 1065, 6015, 1515, 0x808080, false, this);
+    lblNext = CommandLabel(this, "lblNext", "Next >", "Next Step", 6240, 1110, 1095, 360, White, BarColour);
+
+    Image15 = new TwipLabel(QStringLiteral("Image15"), QString(), 2520, 1560, 3960, 300, this);
+    Image15->setPixmap(HintPicture(TwipsToPixels(3960), TwipsToPixels(300)));
+    Image15->hide();
+
+    for (int k = 1; k <= 5; ++k) {
+        const float top = 1980 + (k - 1) * 540;
+        StepLabel[k] = DialogLabel(this, QStringLiteral("Label%1").arg(k), QString(), 2280, top, 2100, 375,
+                                   k % 2 ? OddStep : EvenStep, "Arial", 9.75, true);
+        StepLabel[k]->setAlignment(Qt::AlignCenter);
+        StepLabel[k]->setCursor(Qt::PointingHandCursor);
+        StepLabel[k]->hide();
+        Label6[k] = DialogLabel(this, QStringLiteral("Label6(%1)").arg(k), QStringLiteral("Step %1").arg(k),
+                                CaptionStart, top, 960, 375, CaptionColour, "Arial", 12);
+        Label6[k]->hide();
+        ed[k] = DialogLabel(this, QStringLiteral("ed%1").arg(k), QStringLiteral("edit"), 5520, top + 60, 555, 255,
+                            0x0000FF, "Arial", 8.25);
+        ed[k]->setCursor(Qt::PointingHandCursor);
+        ed[k]->hide();
+        connect(StepLabel[k], &TwipLabel::clicked, this, [this, k] { stepClick(k); });
+        connect(ed[k], &TwipLabel::clicked, this, [this, k] { editStep(k); });
+    }
+
+    float top = 615;
+    for (const OperatorImage &op : Operators) {
+        auto *image = new TwipLabel(QStringLiteral("Image%1").arg(op.number), QString(), 8400, top, 435, 300, this);
+        image->setPixmap(SurfaceIcon(QStringLiteral("op:") + op.glyph, TwipsToPixels(435), TwipsToPixels(300)));
+        image->setToolTip(op.tip);
+        image->setCursor(Qt::PointingHandCursor);
+        Image[op.number] = image;
+        const int number = op.number;
+        connect(image, &TwipLabel::clicked, this, [this, number] { operatorClick(number); });
+        top += 330;
+    }
+    Image[14] = new TwipLabel(QStringLiteral("Image14"), QString(), 8400, top + 120, 435, 300, this);
+    Image[14]->setPixmap(SurfaceIcon(QStringLiteral("op:?"), TwipsToPixels(435), TwipsToPixels(300)));
+    Image[14]->setToolTip(QStringLiteral("Quick Help"));
+    Image[14]->setCursor(Qt::PointingHandCursor);
+    connect(Image[14], &TwipLabel::clicked, this, &EquationWizard::quickHelp);
+
+    lblClear = WizardButton(this, "lblClear", "Clear", "Clear All", 4440, 4980);
+    lblCancel = WizardButton(this, "lblCancel", "Cancel", "Cancel", 5700, 4980);
+    lblDone = WizardButton(this, "lblDone", "Done", "Assign Equation", 6960, 4980);
+    lblDone->setEnabled(false);
+    connect(lblNext, &TwipLabel::clicked, this, &EquationWizard::next);
+    connect(lblClear, &TwipLabel::clicked, this, &EquationWizard::clearAll);
+    connect(lblCancel, &TwipLabel::clicked, this, &EquationWizard::cancel);
+    connect(lblDone, &TwipLabel::clicked, this, &EquationWizard::done);
+
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->hide();
+    lblFind = new QLineEdit(this);
+    lblFind->setObjectName(QStringLiteral("lblFind"));
+    lblFind->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, &EquationWizard::slideTick);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(300);
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(400);
+    Timer4 = new QTimer(this);
+    Timer4->setObjectName(QStringLiteral("Timer4"));
+    Timer4->setInterval(400);
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        drawExamplePart();
+        Timer2->stop();
+        Timer3->start();
+    });
+    connect(Timer3, &QTimer::timeout, this, [this] {
+        drawExamplePart();
+        Timer3->stop();
+        Timer4->start();
+    });
+    connect(Timer4, &QTimer::timeout, this, [this] {
+        drawExamplePart();
+        Timer4->stop();
+    });
+
+    // Load.
+    StepCount = 0;
+    Timer2->start();
+    Text1->setFocus(Qt::OtherFocusReason);
+}
+
+QString EquationWizard::OperatorText(int image)
+{
+    switch (image) {
+    case 1: return QStringLiteral(" + ");
+    case 3: return QStringLiteral(" - ");
+    case 4: return QStringLiteral(" * ");
+    case 5: return QStringLiteral(" / ");
+    case 6: return QStringLiteral("^");
+    case 7: return QStringLiteral("R ");
+    case 8: return QStringLiteral("(COS())");
+    case 9: return QStringLiteral("(SIN())");
+    case 10: return QStringLiteral("(TAN())");
+    case 11: return QStringLiteral("(ACOS())");
+    case 12: return QStringLiteral("(ASIN())");
+    case 13: return QStringLiteral("(ATAN())");
+    default: return QString();
+    }
+}
+
+int EquationWizard::OperatorCaretBack(int image) { return image >= 8 && image <= 13 ? 2 : 0; }
+
+void EquationWizard::next()
+{
+    lblDone->setEnabled(true);
+    if (StepCount >= 5) {
+        Text1->setText(QString());
+        return;
+    }
+    ++StepCount;
+    SlideIndex = StepCount;
+    const int k = StepCount;
+    StepLabel[k]->setText(QLatin1Char('(') + Text1->text() + QLatin1Char(')'));
+    StepLabel[k]->show();
+    Label6[k]->show();
+    Text1->setText(QString());
+    Timer1->start();
+    Label7->setText(NextPrompt);
+    Image15->show();
+}
+
+void EquationWizard::slideTick()
+{
+    TwipLabel *caption = Label6[SlideIndex];
+    if (!caption) {
+        Timer1->stop();
+        return;
+    }
+    caption->setLeft(caption->left() - 100);
+    if (caption->left() <= CaptionEnd) {
+        Timer1->stop();
+        if (StepCount >= 1 && StepCount <= 5)
+            ed[StepCount]->show();
+    }
+}
+
+void EquationWizard::stepClick(int k)
+{
+    if (k < 1 || k > 5)
+        return;
+    Text1->insert(StepLabel[k]->text());
+    Text1->setCursorPosition(Text1->text().size());
+}
+
+void EquationWizard::editStep(int k)
+{
+    if (k < 1 || k > 5)
+        return;
+    const QString text = StepLabel[k]->text();
+    lblFind->setText(text);
+    const bool wasOpen = theEdit && theEdit->isVisible();
+    if (!wasOpen)
+        theEdit = new StepEditDialog;
+    // A second "edit" retargets the open dialog to the newly chosen step.
+    theEdit->OldStepText = lblFind->text();
+    theEdit->Text1->setText(text);
+    theEdit->show();
+    theEdit->raise();
+}
+
+void EquationWizard::operatorClick(int image)
+{
+    const QString text = OperatorText(image);
+    if (text.isEmpty())
+        return;
+    Text1->setText(Text1->text() + text);
+    Text1->setCursorPosition(Text1->text().size() - OperatorCaretBack(image));
+    Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void EquationWizard::done()
+{
+    if (!lblDone->isEnabled())
+        return;
+    if (Text1->text().isEmpty() && StepCount >= 1)
+        Text1->setText(StepLabel[StepCount]->text());
+    int n = 0;
+    try {
+        n = int(StrictValueOfText(Text2->text(), QLocale::c()));
+    } catch (...) {
+        n = 0;
+    }
+    if (n < 1 || n > 12)
+        return;  // no answer to assign to
+    const QString formula = Text1->text();
+    EnsureSchemeWindow();
+    vortex().setFormula(n, formula);
+    QPointer<EquationWizard> self(this);
+    try {
+        EvaluateAnswerFormula(n, formula);
+    } catch (...) {
+        // A box value beyond the number range: the formula stays stored, the wizard open.
+        return;
+    }
+    if (Shared().equat1)
+        Shared().equat1->setText(formula);
+    CloseStepEdit();
+    if (self)
+        close();
+}
+
+void EquationWizard::clearAll()
+{
+    // Opens again as freshly loaded; the answer it works on stays, so that Done still has a target.
+    const QString answer = Text2->text();
+    const QPoint place = pos();
+    Q_UNUSED(place);
+    close();
+    theWizard = new EquationWizard;
+    theWizard->Text2->setText(answer);
+    theWizard->show();
+}
+
+void EquationWizard::cancel()
+{
+    CloseStepEdit();
+    close();
+}
+
+void EquationWizard::quickHelp()
+{
+    if (Hooks().showWizHelp)
+        Hooks().showWizHelp();
+}
+
+void EquationWizard::drawExamplePart()
+{
+    if (m_exampleParts < 3)
+        ++m_exampleParts;
+    update();
+}
+
+void EquationWizard::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter p(this);
+    // The dark left strip under the steps' heading.
+    p.fillRect(QRect(0, TwipsToPixels(495), TwipsToPixels(2040), height() - TwipsToPixels(495)), VbColor(StripColour));
+    // The example, slanted 60 degrees upwards, in three coloured parts from one start point.
+    static const struct {
+        const char *text;
+        uint colour;
+    } parts[3] = {{"(I1 * I2)", 65535}, {"             + I8)", 8421631}, {"                       / I4", 65280}};
+    QFont f(QStringLiteral("Ariel"));
+    f.setPixelSize(18);
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    for (int i = 0; i < m_exampleParts; ++i) {
+        p.save();
+        p.translate(TwipsToPixels(200), TwipsToPixels(3700));
+        p.rotate(-60);
+        p.setPen(VbColor(parts[i].colour));
+        p.drawText(QPointF(0, fm.ascent()), QString::fromLatin1(parts[i].text));
+        p.restore();
+    }
+}
+
+void EquationWizard::closeEvent(QCloseEvent *event)
+{
+    // A closed wizard is no longer the one the message box brings back.
+    setObjectName(QString());
+    Timer1->stop();
+    Timer2->stop();
+    Timer3->stop();
+    Timer4->stop();
+    QWidget::closeEvent(event);
+}
+
+bool EquationWizard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Text1 || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    try {
+        if (IsEnter(key)) {
+            next();
+            return true;
+        }
+        const QString text = key->text();
+        if (text.size() != 1)
+            return false;
+        const QChar c = UpperKey(text.at(0));
+        if (WizardDropsKey(c))
+            return true;
+        if (c == QLatin1Char('(') || c == QLatin1Char(')')) {
+            const QString message = QStringLiteral("Wizard will generate your brackets.");
+            if (Hooks().showMessBox) {
+                hide();
+                Hooks().showMessBox(message);
+            } else {
+                ui().message(message, QStringLiteral("Tallory"));
+            }
+            return true;
+        }
+        if (c == text.at(0))
+            return false;
+        SendConverted(Text1, key, c);
+        return true;
+    } catch (...) {
+        Text1->setText(QString());
+        return true;
+    }
+}
+
+// ---------------------------------------------------------------- edit dialog
+
+StepEditDialog::StepEditDialog(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
+{
+    setObjectName(QStringLiteral("Step2"));
+    setWindowTitle(QStringLiteral("Edit Step"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, VbColor(0x6F5833));
+    setPalette(pal);
+    PlaceFormulaDialog(this, 4320, 1935);
+
+    lblTop = DialogLabel(this, "lblTop", "Edit Step", 0, 0, 4320, 375, White, "Arial", 9.75, true);
+    lblTop->setBackColor(BarColour);
+    lblTop->setIndent(12);
+    drag = new TitleStripDrag(this, this);
+    drag->addStrip(lblTop);
+    Text1 = new TwipLineEdit(QStringLiteral("Text1"), 240, 600, 3840, 405, this);
+    Text1->setBackColor(0x6F5833);
+    Text1->setForeColor(White);
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setFontSpec(QStringLiteral("Arial"), 9.75, true);
+    Text1->installEventFilter(this);
+    lblDone = CommandLabel(this, "lblDone", "Done", "Click to Change", 1612, 1260, 1095, 375, White, BarColour);
+    connect(lblDone, &TwipLabel::clicked, this, &StepEditDialog::done);
+}
+
+void StepEditDialog::done()
+{
+    try {
+        if (EquationWizard *w = Step())
+            for (int k = 1; k <= 5; ++k) {
+                QString t = w->StepLabel[k]->text();
+                if (!OldStepText.isEmpty())
+                    t.replace(OldStepText, Text1->text(), Qt::CaseSensitive);
+                w->StepLabel[k]->setText(t);
+            }
+    } catch (...) {
+        return;
+    }
+    close();
+}
+
+bool StepEditDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Text1 || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (IsEnter(key))
+        return true;
+    const QString text = key->text();
+    if (text.size() != 1)
+        return false;
+    const QChar c = UpperKey(text.at(0));
+    if (WizardDropsKey(c))
+        return true;
+    if (c == text.at(0))
+        return false;
+    SendConverted(Text1, key, c);
+    return true;
+}
+
+// ---------------------------------------------------------------- openers
+
+EquationWizard *Step() { return theWizard && theWizard->objectName() == QLatin1String("Step") ? theWizard.data() : nullptr; }
+StepEditDialog *Step2() { return theEdit && theEdit->isVisible() ? theEdit.data() : nullptr; }
+
+EquationWizard *OpenWizard()
+{
+    if (!Step())
+        theWizard = new EquationWizard;
+    EquationWizard *w = theWizard;
+    w->show();
+    w->raise();
+    if (SchemeWindow *scheme = frmCustom()) {
+        const int k = scheme->ActiveAnswerNumber();
+        if (k >= 1) {
+            w->Text2->setText(QString::number(k));
+            w->Text1->setText(vortex().formula(k));
+        }
+    }
+    return w;
+}
+
+void CloseWizard()
+{
+    if (EquationWizard *w = Step())
+        w->close();
+}
+
+void CloseStepEdit()
+{
+    if (StepEditDialog *d = Step2())
+        d->close();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// A fresh scheme window with the formula tools installed; the tools' windows
+// are closed again after every test, and the wizard's message box and help
+// window are recorded instead of shown.
+#include "testenv.h"
+
+#include "equation/analysis.h"
+#include "equation/assistant.h"
+#include "equation/formuladata.h"
+#include "equation/wizard.h"
+#include "formula/evaluator.h"
+#include "formula/formulastore.h"
+#include "surface/answerbox.h"
+#include "surface/inputbox.h"
+#include "surface/labelbox.h"
+#include "surface/schemehooks.h"
+#include "surface/schemewindow.h"
+#include "surface/sharedcontrols.h"
+#include "surface/twipwidgets.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+inline void FlushToolDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class FormulaToolsTest : public TalloryTest {
+protected:
+    void SetUp() override
+    {
+        TalloryTest::SetUp();
+        Hooks() = SchemeHooks();
+        InstallFormulaTools();
+        Hooks().showMessBox = [this](const QString &text) { messBoxTexts << text; };
+        Hooks().showWizHelp = [this] { ++wizHelpShown; };
+        OpenSchemeWindow();
+        w = frmCustom();
+        ASSERT_NE(w, nullptr);
+    }
+    void TearDown() override
+    {
+        CloseStepEdit();
+        CloseWizard();
+        CloseFormulaData();
+        CloseResults();
+        Hooks() = SchemeHooks();
+        CloseSchemeWindow();
+        setEvalHooks(nullptr);
+        FlushToolDeletes();
+        if (Shared().Label4)
+            Shared().Label4->hide();
+        if (Shared().equat1)
+            Shared().equat1->setBackColor(14737632);
+    }
+
+    // Shows input box n with a value.
+    void input(int n, const QString &text)
+    {
+        w->T[n]->show();
+        w->T[n]->setText(text);
+    }
+    // Shows answer box k and makes it the active answer through its selector.
+    void activate(int k)
+    {
+        w->A[k]->show();
+        w->Option[k]->show();
+        w->Option[k]->setChecked(true);
+    }
+    TwipLineEdit *equat1() const { return Shared().equat1; }
+    QString equationBox() const { return Shared().Text1->text(); }
+
+    SchemeWindow *w = nullptr;
+    QStringList messBoxTexts;
+    int wizHelpShown = 0;
+};
