@@ -6,6 +6,7 @@
 #include "common/vbcolor.h"
 #include "shell/dialogs.h"
 #include "shell/equationbox.h"
+#include "shell/printing.h"
 #include "shell/shellwidgets.h"
 #include "shell/startpage.h"
 
@@ -367,9 +368,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::openCommand() { ShowStartPage(); }
 
-// The graph form and printing come with their own work; the labels stay and do nothing yet.
-void MainWindow::graphCommand() {}
-void MainWindow::printCommand() {}
+void MainWindow::graphCommand() { GraphCommand(); }
+void MainWindow::printCommand() { PrintCommand(); }
 
 void MainWindow::optionsCommand() { ShowOptions(); }
 

@@ -143,13 +143,14 @@ TEST_F(ShellTest, OpenShowsTheStartPageAgainAndOptionsOpensOnce)
     EXPECT_EQ(tOption(), first);
 }
 
-TEST_F(ShellTest, GraphAndPrintDoNothingYet)
+TEST_F(ShellTest, GraphShowsTheGraphFormAndPrintAsksForAPrinter)
 {
     makeMain();
     Click(main->Label8);
+    EXPECT_TRUE(main->Image12->isEnabled());
+    EXPECT_NE(main->mdiArea->findChild<QWidget *>("user"), nullptr);
     Click(main->Label9);
-    EXPECT_TRUE(interaction.calls.isEmpty());
-    EXPECT_FALSE(main->Image12->isEnabled());
+    EXPECT_EQ(interaction.callsOf("choosePrinter").size(), 1);
 }
 
 TEST_F(ShellTest, MaximiseAndRestoreSwapTheirImages)

@@ -1,0 +1,191 @@
+#include "graph/opendata.h"
+
+#include "common/interaction.h"
+#include "common/specialfolder.h"
+#include "common/twips.h"
+#include "common/vberror.h"
+#include "common/vbcolor.h"
+#include "graph/graphform.h"
+#include "surface/twipwidgets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+QPointer<GraphOpenDialog> openDialog;
+
+constexpr float DialogWidth = 4455, DialogHeight = 3855;
+
+}  // namespace
+
+GraphOpenDialog::GraphOpenDialog(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("frmGROpen"));
+    setWindowTitle(QStringLiteral("Open Data"));
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, VbColor(0xEAEAEA));
+    setPalette(pal);
+    resize(TwipsToPixels(DialogWidth), TwipsToPixels(DialogHeight));
+
+    Label3 = new TwipLabel(QStringLiteral("Label3"), QStringLiteral("  Open Graph Data"), 0, 0, DialogWidth, 495, this);
+    Label3->setBackColor(0x404040);
+    Label3->setForeColor(0xFFFFFF);
+    Label3->setFontSpec(QStringLiteral("Arial"), 9.75, true);
+    Label3->setCursor(Qt::SizeAllCursor);
+    connect(Label3, &TwipLabel::pressed, this, [this](Qt::MouseButton, QPointF twips, QPoint) {
+        DragStartX = float(twips.x());
+        DragStartY = float(twips.y());
+    });
+    connect(Label3, &TwipLabel::mouseMoved, this, [this](Qt::MouseButtons buttons, QPointF twips) {
+        if (buttons != Qt::LeftButton)
+            return;
+        const double left = PixelsToTwips(x()) - (DragStartX - twips.x());
+        const double top = PixelsToTwips(y()) - (DragStartY - twips.y());
+        move(TwipsToPixels(left), TwipsToPixels(top));
+    });
+
+    Label1 = new TwipLabel(QStringLiteral("Label1"), QStringLiteral("Open graph data from a scheme you previously saved."),
+                           240, 645, 3975, 435, this);
+    Label1->setFontSpec(QStringLiteral("Arial"), 8.25);
+    Label1->setWordWrap(true);
+
+    File1 = new QListWidget(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    TwipRect{240, 1200, 2775, 2415}.apply(File1);
+    connect(File1, &QListWidget::itemClicked, this, [this] { Image2->setEnabled(true); });
+    connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            Image2->setEnabled(true);
+    });
+
+    auto image = [this](const QString &name, const char *kind, const QString &tip, float top) {
+        auto *img = new TwipLabel(name, QString(), 3360, top, 645, 645, this);
+        img->setBackColor(0x404040);
+        img->setPixmap(GraphToolIcon(QString::fromLatin1(kind), TwipsToPixels(645)));
+        img->setAlignment(Qt::AlignCenter);
+        img->setToolTip(tip);
+        img->setCursor(Qt::PointingHandCursor);
+        connect(img, &TwipLabel::mouseMoved, img, [img] { img->setBorderStyle(1); });
+        return img;
+    };
+    Image2 = image(QStringLiteral("Image2"), "open", QStringLiteral("Open Data"), 1320);
+    Image2->setEnabled(false);
+    Image8 = image(QStringLiteral("Image8"), "close", QStringLiteral("Close Dialog"), 2400);
+    connect(Image2, &TwipLabel::clicked, this, [this] {
+        if (Image2->isEnabled())
+            openData();
+    });
+    connect(Image8, &TwipLabel::clicked, this, [] { CloseGraphOpenDialog(); });
+    connect(Label1, &TwipLabel::mouseMoved, this, &GraphOpenDialog::bareHover);
+
+    fillList();
+}
+
+GraphOpenDialog::~GraphOpenDialog()
+{
+    if (openDialog == this)
+        openDialog = nullptr;
+}
+
+void GraphOpenDialog::fillList()
+{
+    File1->clear();
+    QDir dir(ResourceFolder());
+    // The pattern matches in any letter case; hidden files stay out, as in a file list.
+    const QStringList names = dir.entryList({QStringLiteral("*.Grf")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    File1->addItems(names);
+}
+
+void GraphOpenDialog::bareHover()
+{
+    Image2->setBorderStyle(0);
+    Image8->setBorderStyle(0);
+}
+
+void GraphOpenDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    bareHover();
+    QWidget::mouseMoveEvent(event);
+}
+
+void GraphOpenDialog::failure()
+{
+    CloseGraphOpenDialog();
+    UnloadGraphForm();
+    ui().message(QStringLiteral("No data in file."), QStringLiteral("Tallory Help"));
+    ShowGraphForm();
+}
+
+void GraphOpenDialog::openData()
+{
+    QListWidgetItem *item = File1->currentItem();
+    if (!item || !item->isSelected()) {
+        failure();
+        return;
+    }
+    try {
+        // Only the extension changes: Budget.Grf gives Budget.Tdf2.
+        const QString marker = item->text();
+        const QString stem = QFileInfo(marker).completeBaseName();
+        const QString recordPath = PathNoCase(ResourceFolder(), stem + QStringLiteral(".Tdf2"));
+
+        UnloadGraphForm();
+
+        // Opening the record file creates a missing one, empty.
+        if (!QFileInfo::exists(recordPath)) {
+            QFile create(recordPath);
+            if (!create.open(QIODevice::WriteOnly))
+                throw VbError(75, QStringLiteral("frmGROpen"), QStringLiteral("Path/File access error"));
+        }
+        ReadSchemeRecords(recordPath, Records);
+
+        // The first write loads the graph form afresh; its restored rows are overwritten.
+        GraphForm &form = LoadGraphForm();
+        for (int k = 1; k <= 9; ++k) {
+            form.NameBox[k]->setText(Records[33 + 2 * k].text(RecField::Caption));
+            form.DataBox[k]->setText(Records[34 + 2 * k].text(RecField::Caption));
+        }
+        CloseGraphOpenDialog();
+    } catch (const std::exception &) {
+        failure();
+    }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+GraphOpenDialog *frmGROpen() { return openDialog.data(); }
+
+GraphOpenDialog &ShowGraphOpenDialog()
+{
+    if (!openDialog) {
+        openDialog = new GraphOpenDialog;
+        // Centred on the screen; the topmost placement keeps its place and size.
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            openDialog->move(area.center() - QPoint(openDialog->width() / 2, openDialog->height() / 2));
+        }
+    }
+    openDialog->show();
+    openDialog->raise();
+    return *openDialog;
+}
+
+void CloseGraphOpenDialog()
+{
+    if (GraphOpenDialog *dialog = openDialog.data()) {
+        openDialog = nullptr;
+        dialog->close();
+    }
+}

@@ -1,0 +1,279 @@
+// Printing the active child window, the toolbar's "Graph", "Switch to Graph"
+// and the graph form at shutdown.
+#include "graphfixture.h"
+
+#include "common/settings.h"
+#include "common/specialfolder.h"
+#include "formula/formulastore.h"
+#include "shell/printing.h"
+#include "shell/shellwidgets.h"
+#include "shell/startpage.h"
+#include "surface/piepicture.h"
+#include "surface/twipwidgets.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// What a PDF job left behind: its page count and the first page's size.
+struct PdfJob {
+    int pages = 0;
+    double width = 0, height = 0;
+};
+
+PdfJob ReadPdf(const QString &path)
+{
+    QFile f(path);
+    PdfJob job;
+    if (!f.open(QIODevice::ReadOnly))
+        return job;
+    const QByteArray pdf = f.readAll();
+    auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])")).globalMatch(QString::fromLatin1(pdf));
+    while (it.hasNext()) {
+        it.next();
+        ++job.pages;
+    }
+    const auto box = QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*([\\d.]+)\\s+([\\d.]+)\\s+([\\d.]+)\\s+([\\d.]+)"))
+                         .match(QString::fromLatin1(pdf));
+    if (box.hasMatch()) {
+        job.width = box.captured(3).toDouble() - box.captured(1).toDouble();
+        job.height = box.captured(4).toDouble() - box.captured(2).toDouble();
+    }
+    return job;
+}
+
+class PrintTest : public GraphTest {
+protected:
+    void SetUp() override
+    {
+        GraphTest::SetUp();
+        makeMain();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath("out.pdf"));
+    }
+    // Prints with the scripted answer; records each job's PDF and what the
+    // window looked like while it printed.
+    void print(PrinterChoice answer)
+    {
+        interaction.printerAnswers << answer;
+        PrintCommand(printer, [this](int copy) {
+            copies << copy;
+            jobs << ReadPdf(printer.outputFileName());
+            QFile::remove(printer.outputFileName());
+            if (onJob)
+                onJob();
+        });
+    }
+    void activate(QWidget *child)
+    {
+        auto *sub = qobject_cast<QMdiSubWindow *>(child->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        main->mdiArea->setActiveSubWindow(sub);
+    }
+
+    QTemporaryDir folder;
+    QPrinter printer;
+    QList<int> copies;
+    QList<PdfJob> jobs;
+    std::function<void()> onJob;
+};
+
+// The tools the scheme window hides while it prints.
+QList<QWidget *> SchemeTools(SchemeWindow &w)
+{
+    return {w.tools, w.Image1, w.Image2, w.Image3, w.Image4, w.Image5, w.Image6, w.Label2, w.Check1,
+            w.Check2, w.Check3, w.cross, w.Picture1, w.Picture4, w.Picture7};
+}
+
+}  // namespace
+
+TEST_F(PrintTest, SchemePrintsWithItsFormulaHeaderOneLandscapeJobPerCopy)
+{
+    OpenSchemeWindow();
+    SchemeWindow &w = *frmCustom();
+    activate(&w);
+    ASSERT_EQ(ActiveChildWindow(), &w);
+    vortex().setFormula(1, "I1");            // two characters: no formula
+    vortex().setFormula(2, "I1 + I2");
+    vortex().setFormula(9, "A1 * 2");
+    vortex().setFormula(12, "(SIN(I3))");
+
+    QStringList header;
+    bool toolsHidden = true;
+    onJob = [&] {
+        header.clear();
+        for (int i = 0; i <= 12; ++i)
+            header << w.Label26[i]->text();
+        EXPECT_TRUE(w.Picture11->isVisibleTo(&w));
+        for (QWidget *tool : SchemeTools(w))
+            toolsHidden = toolsHidden && !tool->isVisibleTo(&w);
+    };
+    print({true, 3});
+
+    EXPECT_EQ(interaction.callsOf("choosePrinter").size(), 1);
+    EXPECT_EQ(copies, QList<int>({1, 2, 3}));
+    ASSERT_EQ(jobs.size(), 3);
+    for (const PdfJob &job : jobs) {
+        EXPECT_EQ(job.pages, 1);
+        EXPECT_GT(job.width, job.height);  // landscape
+    }
+    EXPECT_TRUE(toolsHidden);
+    ASSERT_EQ(header.size(), 13);
+    // Three columns of four: labels 0, 1, 2, 7 hold A1..A4, 11, 10, 3, 8 hold A5..A8, 4, 5, 6, 9 hold A9..A12.
+    EXPECT_EQ(header[0], "A1 - No Formula");
+    EXPECT_EQ(header[1], "A2 = I1 + I2");
+    EXPECT_EQ(header[2], "A3 - No Formula");
+    EXPECT_EQ(header[7], "A4 - No Formula");
+    EXPECT_EQ(header[11], "A5 - No Formula");
+    EXPECT_EQ(header[10], "A6 - No Formula");
+    EXPECT_EQ(header[4], "A9  = A1 * 2");
+    EXPECT_EQ(header[5], "A10 - No Formula");
+    EXPECT_EQ(header[9], "A12 = (SIN(I3))");
+    EXPECT_EQ(header[12], "Tallory");
+    EXPECT_FLOAT_EQ(w.Label26[11]->left(), 3240);
+    EXPECT_FLOAT_EQ(w.Label26[9]->top(), 600);
+    EXPECT_FLOAT_EQ(w.Picture11->width_(), float(PixelsToTwips(main->width()) - 300));
+
+    // Afterwards the header goes and the tools come back; build-mode pads stay hidden.
+    EXPECT_FALSE(w.Picture11->isVisibleTo(&w));
+    for (QWidget *tool : SchemeTools(w))
+        EXPECT_TRUE(tool->isVisibleTo(&w)) << tool->objectName().toStdString();
+    EXPECT_FALSE(w.Picture8->isVisibleTo(&w));
+    EXPECT_FALSE(w.Picture10->isVisibleTo(&w));
+}
+
+TEST_F(PrintTest, NineAnswersWithoutFormulasLineUpTheirNames)
+{
+    OpenSchemeWindow();
+    activate(frmCustom());
+    print({true, 1});
+    SchemeWindow &w = *frmCustom();
+    EXPECT_EQ(w.Label26[4]->text(), "A9  - No Formula");
+    EXPECT_EQ(w.Label26[9]->text(), "A12 - No Formula");
+    EXPECT_EQ(jobs.size(), 1);
+}
+
+TEST_F(PrintTest, CancelPrintsNothingAndShowsEveryToolAgain)
+{
+    OpenSchemeWindow();
+    SchemeWindow &w = *frmCustom();
+    activate(&w);
+    print({false, 1});
+    EXPECT_EQ(interaction.callsOf("choosePrinter").size(), 1);
+    EXPECT_TRUE(jobs.isEmpty());
+    EXPECT_FALSE(QFile::exists(printer.outputFileName()));
+    EXPECT_FALSE(w.Picture11->isVisibleTo(&w));
+    for (QWidget *tool : SchemeTools(w))
+        EXPECT_TRUE(tool->isVisibleTo(&w)) << tool->objectName().toStdString();
+    EXPECT_TRUE(interaction.messages().isEmpty());
+}
+
+TEST_F(PrintTest, InBuildModeTheEqualsAndBracketsComeBackAndTheTrigPadStays)
+{
+    OpenSchemeWindow();
+    SchemeWindow &w = *frmCustom();
+    activate(&w);
+    // Build mode as its switch leaves the window: the pads shown.
+    w.Check3->setChecked(true);
+    for (QWidget *pad : {w.Picture8, w.Picture9, w.Picture10, w.Picture12[0]})
+        pad->show();
+    bool trigShownWhilePrinting = false;
+    onJob = [&] { trigShownWhilePrinting = w.Picture12[0]->isVisibleTo(&w) && !w.Picture8->isVisibleTo(&w); };
+    print({true, 1});
+    EXPECT_TRUE(trigShownWhilePrinting);
+    EXPECT_TRUE(w.Picture8->isVisibleTo(&w));
+    EXPECT_TRUE(w.Picture9->isVisibleTo(&w));
+    EXPECT_TRUE(w.Picture10->isVisibleTo(&w));
+    EXPECT_TRUE(w.Picture12[0]->isVisibleTo(&w));
+}
+
+TEST_F(PrintTest, GraphFormPrintsWithoutItsToolbarAndReloadsThePieBitmaps)
+{
+    GraphCommand();
+    GraphForm &form = *graphForm();
+    SetData(form, {"3", "6"});
+    form.createGraph();
+    form.sendToScheme();  // opens a scheme window, which comes to the front
+    activate(&form);
+    ASSERT_EQ(ActiveChildWindow(), &form);
+
+    // Draw over both pies; printing loads them afresh from their bitmaps.
+    form.pic->drawing().fill(Qt::black);
+    frmCustom()->pic->drawing().fill(Qt::black);
+    bool hidden = false;
+    onJob = [&] {
+        hidden = true;
+        for (QWidget *tool : QList<QWidget *>{form.Image6, form.Image2, form.Image4, form.Image9, form.Image7,
+                                               form.Check2, form.Label33, form.Label34})
+            hidden = hidden && !tool->isVisibleTo(&form);
+    };
+    print({true, 2});
+    EXPECT_EQ(jobs.size(), 2);
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(frmCustom()->Picture11->isVisibleTo(frmCustom()));  // the scheme was not the one printed
+    for (QWidget *tool : QList<QWidget *>{form.Image6, form.Image7, form.Check2, form.Label33, form.Label34})
+        EXPECT_TRUE(tool->isVisibleTo(&form));
+    EXPECT_EQ(form.pic->drawing().pixel(0, 0), QColor(Qt::white).rgb());
+    EXPECT_EQ(frmCustom()->pic->drawing().pixel(0, 0), QColor(Qt::white).rgb());
+}
+
+TEST_F(PrintTest, StartPagePrintsAsItShows)
+{
+    ASSERT_NE(enters(), nullptr);
+    ASSERT_EQ(ActiveChildWindow(), enters());
+    print({true, 1});
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(jobs[0].pages, 1);
+}
+
+TEST_F(PrintTest, PrintLabelAsksForAPrinter)
+{
+    Click(main->Label9);  // the system printer: cancelled by the script
+    EXPECT_EQ(interaction.callsOf("choosePrinter").size(), 1);
+    EXPECT_TRUE(interaction.messages().isEmpty());
+}
+
+TEST_F(PrintTest, GraphLabelShowsTheFormAndSwitchToGraphBringsItBack)
+{
+    EXPECT_FALSE(main->Image12->isEnabled());
+    Click(main->Label8);
+    GraphForm *form = graphForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(main->Image12->isEnabled());
+    EXPECT_TRUE(main->mdiArea->isAncestorOf(form));
+    EXPECT_TRUE(form->parentWidget()->isMaximized());
+
+    OpenSchemeWindow();
+    activate(frmCustom());
+    ASSERT_EQ(ActiveChildWindow(), frmCustom());
+    main->switchToGraph();
+    EXPECT_EQ(ActiveChildWindow(), form);
+
+    // "Close Graph" clears the flag; the tray icon then does nothing.
+    Click(form->Image7);
+    FlushDeletes();
+    EXPECT_EQ(graphForm(), nullptr);
+    EXPECT_FALSE(main->Image12->isEnabled());
+}
+
+TEST_F(PrintTest, ShutdownClosesTheGraphFormKeepingItsRows)
+{
+    Click(main->Label8);
+    graphForm()->DataBox[2]->setText("21");
+    graphForm()->NameBox[2]->setText("Water");
+    ShowGraphOpenDialog();
+    main->close();
+    FlushDeletes();
+    EXPECT_EQ(graphForm(), nullptr);
+    EXPECT_EQ(frmGROpen(), nullptr);
+    // "save data" unset: the unload writes the rows.
+    EXPECT_EQ(GetSetting("textboxes4", "text11"), "21");
+    EXPECT_EQ(GetSetting("textboxes4", "text32"), "Water");
+}
