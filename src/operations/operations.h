@@ -3,6 +3,8 @@
 // the grouping rectangles with their undo. Every command works on the band the
 // release step left (SelStartX.. SelEndY) and the boxes whose top-left corner
 // lies in it (IsInSelection), visiting T1..T60 then A1..A12.
+#include "common/vbcolor.h"
+
 #include <cstdint>
 
 class SchemeWindow;
@@ -14,9 +16,9 @@ void InstallOperations();
 // Wires one window (the listener's work); a second call on the same window does nothing.
 void WireOperations(SchemeWindow &w);
 
-// Colours of a label box inside a grouping rectangle.
-inline constexpr std::uint32_t GroupedLabelColor = 8454143;      // &H80FFFF, also the rectangles' fill
-inline constexpr std::uint32_t GroupedLabelTextColor = 8388608;  // &H800000
+// Colours of a label box inside a grouping rectangle (the back is also the rectangles' fill).
+inline constexpr std::uint32_t GroupedLabelColor = GroupedLabelBack;      // &H80FFFF
+inline constexpr std::uint32_t GroupedLabelTextColor = GroupedLabelFore;  // &H800000
 
 // "Sum of Selection", "Multiply Selection", "Average of Selection": the value
 // into the active answer (or a message box without one) and the proposed

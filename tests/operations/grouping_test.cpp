@@ -86,11 +86,12 @@ TEST_F(GroupingTest, GroupingBoxCoversTheBandAndMarksTheLabelsInIt)
     EXPECT_EQ(counter(), "2");
     EXPECT_TRUE(undoOffered());
     EXPECT_TRUE(groupOffered());
+    // Light yellow (&H80FFFF) on navy (&H800000).
     for (LabelBox *l : {corner, hidden, graphical})
-        expectColours(l, GroupedLabelColor, GroupedLabelTextColor, "inside");
+        expectColours(l, 8454143u, 8388608u, "inside");
     for (LabelBox *l : {right, bottom, reaching})
         expectColours(l, VbWhite, VbBlack, "outside");
-    EXPECT_EQ(r->fillColor(), GroupedLabelColor);
+    EXPECT_EQ(r->fillColor(), 8454143u);
     // Inputs and answers keep the colours the surface's click gave them and lie above the rectangle.
     EXPECT_EQ(t->BackColor(), VbWhite);
     EXPECT_EQ(a->BackColor(), AnswerColor);
