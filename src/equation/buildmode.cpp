@@ -1,0 +1,155 @@
+#include "equation/buildmode.h"
+
+#include "common/interaction.h"
+#include "equation/buildhelp.h"
+#include "equation/drops.h"
+#include "equation/pads.h"
+#include "formula/formulastore.h"
+#include "surface/answerbox.h"
+#include "surface/inputbox.h"
+#include "surface/schemehooks.h"
+#include "surface/schemewindow.h"
+#include "surface/sharedcontrols.h"
+#include "surface/twipwidgets.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include <exception>
+
+namespace {
+
+using OpenedListener = void (*)(SchemeWindow &);
+
+// Marks a control as wired so that a second install adds no second connection.
+bool FirstWiring(QObject *object)
+{
+    static const char *const mark = "equationBuildingWired";
+    if (!object || object->property(mark).toBool())
+        return false;
+    object->setProperty(mark, true);
+    return true;
+}
+
+} // namespace
+
+void InstallEquationBuilding()
+{
+    SchemeHooks &hooks = Hooks();
+    bool listening = false;
+    for (const auto &listener : std::as_const(hooks.opened))
+        if (const OpenedListener *f = listener.target<OpenedListener>(); f && *f == &WireEquationBuilding)
+            listening = true;
+    if (!listening)
+        hooks.opened.append(OpenedListener(&WireEquationBuilding));
+    hooks.closeClickBuildHelp = [] { CloseClickBuildHelp(); };
+    WireDropTracker();
+    if (SchemeWindow *w = frmCustom())
+        WireEquationBuilding(*w);
+}
+
+void WireDropTracker()
+{
+    SharedControls &s = Shared();
+    if (FirstWiring(s.Text4))
+        QObject::connect(s.Text4, &QLineEdit::textChanged, s.Text4, [] { TrackerChangeStep(); });
+    if (FirstWiring(s.Label19))
+        QObject::connect(s.Label19, &TwipLabel::clicked, s.Label19, [] { ClearTracker(); });
+}
+
+void WireEquationBuilding(SchemeWindow &window)
+{
+    // The side panel may have been made after the install (a window opened on
+    // shared controls of its own).
+    WireDropTracker();
+    if (!FirstWiring(&window))
+        return;
+    SchemeWindow *w = &window;
+    QObject::connect(w->Check3, &QCheckBox::toggled, w, [w] { BuildModeSwitch(*w); });
+    for (int n = 1; n <= 60; ++n)
+        if (w->T[n])
+            QObject::connect(w->T[n], &InputBox::clicked, w,
+                             [w, n] { AppendBoxToken(*w, QStringLiteral("I%1").arg(n), 0); });
+    for (int m = 1; m <= 12; ++m)
+        if (w->A[m])
+            QObject::connect(w->A[m], &AnswerBox::clicked, w,
+                             [w, m] { AppendBoxToken(*w, QStringLiteral("A%1").arg(m), m); });
+    for (int n : {1, 2, 3, 4, 5, 6, 9, 10})
+        QObject::connect(w->Picture[n], &TwipLabel::clicked, w, [w, n] { OperatorPadClick(*w, n); });
+    QObject::connect(w->Picture8, &TwipLabel::clicked, w, [w] { EqualsClick(*w); });
+    for (int i = 0; i < 9; ++i)
+        QObject::connect(w->Picture12[i], &TwipLabel::clicked, w, [w, i] { TrigPadClick(*w, i); });
+    for (int n = 1; n <= 7; ++n)
+        QObject::connect(w->Picture[n], &TwipLabel::boxDropped, w,
+                         [w, n](QWidget *box) { PictureDrop(*w, n, box); });
+}
+
+void BuildModeSwitch(SchemeWindow &w)
+{
+    w.TrigPending = 0;
+    const float width = w.widthTwips();
+    const bool on = w.Check3->isChecked();
+    w.Label2->setLeft(on ? width - 2195 : width - 1220);
+    w.Label2->setWidth_(on ? 1950 : 975);
+    w.Picture8->setVisible(on);
+    w.Picture9->setVisible(on);
+    w.Picture10->setVisible(on);
+    w.Picture7->setTop(on ? 6960 : 5520);
+    if (on) {
+        w.Picture8->setTop(6240);
+        w.Picture9->setTop(5520);
+        w.Picture10->setTop(5520);
+    }
+    for (TwipLabel *item : w.Picture12)
+        item->setVisible(on);
+    for (TwipLabel *image : {w.Image1, w.Image2, w.Image3, w.Image4, w.Image6})
+        image->setEnabled(!on);
+    if (!on)
+        return;
+    // The equation is built in the active answer's box, from nothing.
+    if (const int k = w.ActiveAnswerNumber(); k > 0 && w.A[k])
+        w.A[k]->setText(QString());
+}
+
+void AppendBoxToken(SchemeWindow &w, const QString &token, int ownAnswer)
+{
+    if (!w.Check3->isChecked())
+        return;
+    for (int k = 1; k <= 12; ++k)
+        if (w.Option[k]->isChecked() && k != ownAnswer && w.A[k])
+            w.A[k]->setText(w.A[k]->text() + token);
+    // A pending trig opening is closed by any box click in build mode.
+    if (w.TrigPending == 1)
+        Bracket(w);
+}
+
+void Bracket(SchemeWindow &w)
+{
+    for (int k = 1; k <= 12; ++k)
+        if (w.Option[k]->isChecked() && w.A[k])
+            w.A[k]->setText(w.A[k]->text() + QStringLiteral("))"));
+    w.TrigPending = 0;
+}
+
+void EqualsClick(SchemeWindow &w)
+{
+    for (int k = 1; k <= 12; ++k) {
+        if (!w.Option[k]->isChecked() || !w.A[k])
+            continue;
+        const QString equation = w.A[k]->text();
+        try {
+            SharedControls &s = Shared();
+            if (s.Text1)
+                s.Text1->setText(equation);
+            vortex().setFormula(k, equation);
+            if (s.equat1)
+                s.equat1->setText(equation);
+            EvaluateAnswerFormula(k, equation);
+        } catch (const std::exception &) {
+            // Build mode stays on so that the equation can be mended and tried again.
+            ui().message(QString::fromLatin1(EqualsFailureText), QStringLiteral("Tallory"), MsgButtons::Ok);
+            return;
+        }
+    }
+    w.Check3->setChecked(false);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Click&Build: with "Build Equation" (Check3) checked, box clicks and the
+// operator pictures append to the active answer's box, which is the equation
+// being built; the Equals picture stores it as the answer's formula, evaluates
+// it and ends build mode.
+#include <QString>
+
+class SchemeWindow;
+
+// Wires build mode, the operator pads and the operator drops onto every scheme
+// window as it opens (a Hooks().opened listener), the Click&Build help's close
+// into the scheme hooks, and the drop tracker's controls of the side panel.
+// Safe to call more than once. The main window calls it at start-up.
+void InstallEquationBuilding();
+
+// Wires one scheme window (what the opened listener does); safe to call again.
+void WireEquationBuilding(SchemeWindow &window);
+// Wires the drop tracker Text4 and its clear label Label19 of the shared
+// controls now in place; safe to call again.
+void WireDropTracker();
+
+// The build-mode switch: the Click of Check3, run whenever its Value changes.
+void BuildModeSwitch(SchemeWindow &window);
+
+// The Click of a box in build mode: token "I<n>" for input box n, "A<m>" for
+// answer box m with ownAnswer m (0 for an input box).
+void AppendBoxToken(SchemeWindow &window, const QString &token, int ownAnswer);
+
+// Closes a pending sine, cosine or tangent: "))" after the active answer's
+// text, TrigPending 0.
+void Bracket(SchemeWindow &window);
+
+// The Equals picture Picture8: stores the active answer's equation as its
+// formula, evaluates it into the box and ends build mode.
+void EqualsClick(SchemeWindow &window);
+
+// The message of a failed Equals.
+inline constexpr const char *EqualsFailureText = "Invalid or Large Numbers: Try using a different calculating method.";

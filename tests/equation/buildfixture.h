@@ -1,0 +1,112 @@
+#pragma once
+// A fresh scheme window with build mode, the pads and the drops wired as the
+// program wires them, driven through its real widgets.
+#include "testenv.h"
+
+#include "equation/buildhelp.h"
+#include "equation/buildmode.h"
+#include "equation/drops.h"
+#include "equation/pads.h"
+#include "formula/formulastore.h"
+#include "surface/answerbox.h"
+#include "surface/boxbase.h"
+#include "surface/inputbox.h"
+#include "surface/schemehooks.h"
+#include "surface/schemewindow.h"
+#include "surface/sharedcontrols.h"
+#include "surface/twipwidgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLocale>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTest>
+
+class BuildTest : public TalloryTest {
+protected:
+    void SetUp() override
+    {
+        TalloryTest::SetUp();
+        QLocale::setDefault(QLocale::c());
+        CloseSchemeWindow();
+        Hooks() = SchemeHooks();
+        InstallEquationBuilding();
+        OpenSchemeWindow();
+        w = frmCustom();
+        ASSERT_NE(w, nullptr);
+        w->showNormal();
+        w->resize(900, 650);
+        w->activateWindow();
+        QApplication::processEvents();
+        tracker()->setText(QString());
+    }
+    void TearDown() override
+    {
+        SetBoxDragRunner({});
+        CloseSchemeWindow();
+        Hooks() = SchemeHooks();
+        if (Shared().Text4)
+            Shared().Text4->setText(QString());
+        QLocale::setDefault(QLocale::system());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Shows answer box k with its selector, as placing it does (without making it active).
+    void placeAnswer(int k)
+    {
+        w->A[k]->show();
+        w->Option[k]->show();
+    }
+    void placeInput(int n, const QString &text = QString())
+    {
+        w->T[n]->show();
+        if (!text.isEmpty())
+            w->T[n]->setText(text);
+    }
+    // The user clicks answer selector k.
+    void select(int k)
+    {
+        placeAnswer(k);
+        QTest::mouseClick(w->Option[k], Qt::LeftButton, {}, QPoint(6, w->Option[k]->height() / 2));
+    }
+    // The user clicks "Build Equation".
+    void toggleBuild() { w->Check3->click(); }
+    bool building() const { return w->Check3->isChecked(); }
+    // The build-mode click of a box: the right button.
+    void rightClick(QWidget *box) { QTest::mouseClick(box, Qt::RightButton); }
+    void click(TwipLabel *picture) { QTest::mouseClick(picture, Qt::LeftButton); }
+    void trig(int index) { click(w->Picture12[index]); }
+    QString answer(int k) const { return w->A[k]->text(); }
+    static TwipLineEdit *tracker() { return Shared().Text4; }
+
+    // Drags box with the mouse and lets it go over target, as the toolkit's drag
+    // loop delivers it. Returns whether the target took the drop.
+    bool dragOnto(QWidget *box, QWidget *target)
+    {
+        bool accepted = false;
+        SetBoxDragRunner([&](QDrag *drag) {
+            const QPoint at = target->rect().center();
+            QDragEnterEvent enter(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            if (!enter.isAccepted())
+                return;
+            QDragMoveEvent move(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+            QDropEvent drop(QPointF(at), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+            accepted = drop.isAccepted();
+        });
+        const QPoint from(5, 5), to(5 + QApplication::startDragDistance() + 3, 7);
+        QTest::mousePress(box, Qt::LeftButton, {}, from);
+        QTest::mouseMove(box, to);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, to);
+        SetBoxDragRunner({});
+        return accepted;
+    }
+
+    SchemeWindow *w = nullptr;
+};
