@@ -253,7 +253,7 @@ TEST_F(PrintTest, GraphLabelShowsTheFormAndSwitchToGraphBringsItBack)
     OpenSchemeWindow();
     activate(frmCustom());
     ASSERT_EQ(ActiveChildWindow(), frmCustom());
-    main->switchToGraph();
+    Click(main->Image12);  // "Switch to Graph"
     EXPECT_EQ(ActiveChildWindow(), form);
 
     // "Close Graph" clears the flag; the tray icon then does nothing.
