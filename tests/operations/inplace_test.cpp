@@ -82,6 +82,19 @@ TEST_F(InPlaceTest, SquareRootStopsAtANegativeBoxKeepingTheBoxesDoneBefore)
     EXPECT_EQ(msgs[0].icon, int(MsgIcon::None));
 }
 
+TEST_F(InPlaceTest, SquareRootFailsOnEveryNegativeValueAndOnOverflow)
+{
+    for (const QString &bad : {QStringLiteral("-0.0001"), QStringLiteral("-1e-300"), QStringLiteral("1E400")}) {
+        interaction.calls.clear();
+        input(1, 1000, 2000, "16");
+        input(2, 1200, 2000, bad);
+        band(900, 1900, 3000, 3000, "Square Root of Selection");
+        EXPECT_EQ(w->T[1]->text(), "4") << bad;
+        EXPECT_EQ(w->T[2]->text(), bad);
+        EXPECT_EQ(interaction.messages(), QStringList({"Select Input boxes for square root"})) << bad;
+    }
+}
+
 TEST_F(InPlaceTest, SquareFailuresShowTheirMessageWhateverTheCause)
 {
     for (const QString &bad : {QStringLiteral("1E400"), QStringLiteral("1E200")}) {
