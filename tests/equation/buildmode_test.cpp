@@ -323,6 +323,30 @@ TEST_F(BuildModeTest, EqualsFailingInSubstitutionKeepsBuildModeOn)
     EXPECT_FALSE(building());
 }
 
+TEST_F(BuildModeTest, EqualsFailingInTheEvaluatorKeepsTheSubstitutedEquation)
+{
+    placeInput(1, QStringLiteral("2"));
+    select(2);
+    toggleBuild();
+    // More operands in one group than the evaluator holds.
+    for (int i = 0; i < 60; ++i) {
+        if (i)
+            click(w->Picture4);
+        rightClick(w->T[1]);
+    }
+    const QString equation = answer(2);
+    ASSERT_EQ(equation.count("I1"), 60);
+    click(w->Picture8);
+    ASSERT_EQ(interaction.messages(), QStringList{EqualsFailureText});
+    EXPECT_EQ(formula(2), equation);
+    EXPECT_EQ(Shared().equat1->text(), equation);
+    QString substituted = equation;
+    substituted.replace("I1", "2");
+    EXPECT_EQ(Shared().Text1->text(), substituted);
+    EXPECT_EQ(answer(2), equation);
+    EXPECT_TRUE(building());
+}
+
 TEST_F(BuildModeTest, EqualsDoesNotRecalculateAnswersThatUseIt)
 {
     placeInput(1, QStringLiteral("2"));

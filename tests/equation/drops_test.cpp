@@ -263,6 +263,25 @@ TEST_F(DropsTest, DiscardingAnAnswerRecalculatesNothing)
     EXPECT_EQ(answer(2), "14");
 }
 
+TEST_F(DropsTest, ADiscardedFirstInputMeansNoSaveOnClosing)
+{
+    int saves = 0;
+    Hooks().autoSave = [&] { ++saves; };
+    placeInput(1, QStringLiteral("3"));
+    placeInput(2, QStringLiteral("4"));
+    EXPECT_TRUE(drop(w->T[1], w->Picture7));
+    CloseSchemeWindow();
+    EXPECT_EQ(saves, 0);
+
+    // With T1 shown the close saves.
+    OpenSchemeWindow();
+    w = frmCustom();
+    placeInput(1, QStringLiteral("3"));
+    EXPECT_TRUE(drop(w->T[2], w->Picture7));
+    CloseSchemeWindow();
+    EXPECT_EQ(saves, 1);
+}
+
 TEST_F(DropsTest, OnlyTheSevenPicturesTakeADrop)
 {
     select(1);
