@@ -203,3 +203,28 @@ TEST_F(OperationsTest, ThePopupDismissedRunsNothing)
     EXPECT_EQ(equat1(), "kept");
     EXPECT_EQ(interaction.callsOf("popup").size(), 1);
 }
+
+TEST_F(OperationsTest, ProposalsAreFormulasThatGiveTheSameValueOnceAssigned)
+{
+    struct Case { QString item, value; };
+    const Case cases[] = {
+        {"Sum of Selection", "12"},
+        {"Multiply Selection", "48"},
+        {"Average of Selection", "4"},
+    };
+    input(1, 1000, 2000, "2");
+    input(2, 1200, 2000, "6");
+    answer(1, 1400, 2000, "4");
+    AnswerBox *target = answer(6, 8000, 8000);
+    w->selectAnswer(6);
+    for (const Case &c : cases) {
+        band(900, 1900, 3000, 3000, c.item);
+        ASSERT_EQ(target->text(), c.value) << c.item;
+        // What "Click to Assign" stores, then a recalculation through the evaluator.
+        vortex().setFormula(6, equat1());
+        target->setText("0");
+        Solve();
+        EXPECT_EQ(target->text(), c.value) << c.item << " " << equat1();
+        vortex().setFormula(6, QString());
+    }
+}
