@@ -72,7 +72,10 @@ double ApplyInverse(TrigFunction f, double y)
 
 double ArcSin(double x)
 {
-    // atan(x / sqrt(1 - x²)) has no value at |x| >= 1; those give 0.
+    // atan(x / sqrt(1 - x²)) divides by zero at ±1, whose angles exist: give them.
+    if (x == 1 || x == -1)
+        return x * 2 * std::atan(1.0);
+    // Beyond ±1 there is no angle; those give 0.
     const double d = -x * x + 1;
     if (!(d > 0))
         return 0;
@@ -81,6 +84,10 @@ double ArcSin(double x)
 
 double ArcCos(double x)
 {
+    if (x == 1)
+        return 0;
+    if (x == -1)
+        return 4 * std::atan(1.0);
     const double d = -x * x + 1;
     if (!(d > 0))
         return 0;

@@ -34,7 +34,7 @@ void SquareCommand(SchemeWindow &w, bool root);
 enum class TrigFunction { Sine, Cosine, Tangent };
 void TrigCommand(SchemeWindow &w, TrigFunction f);
 void InverseTrigCommand(SchemeWindow &w, TrigFunction f);
-// Arcsine and arccosine in radians; 0 where |x| >= 1.
+// Arcsine and arccosine in radians (±1 included); 0 where |x| > 1.
 double ArcSin(double x);
 double ArcCos(double x);
 

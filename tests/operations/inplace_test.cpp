@@ -199,8 +199,8 @@ TEST_F(InPlaceTest, InverseOperationsWriteExactlyFourDecimals)
     checkTable({
         {"Inverse Sine", "0.5", "30.0000"},
         {"Inverse Sine", "-0.5", "-30.0000"},
-        {"Inverse Sine", "1", "0.0000"},
-        {"Inverse Sine", "-1", "0.0000"},
+        {"Inverse Sine", "1", "90.0000"},
+        {"Inverse Sine", "-1", "-90.0000"},
         {"Inverse Sine", "2", "0.0000"},
         {"Inverse Sine", "", "0.0000"},
         {"Inverse Sine", "abc", "0.0000"},
@@ -208,7 +208,7 @@ TEST_F(InPlaceTest, InverseOperationsWriteExactlyFourDecimals)
         {"Inverse Cosine", "0.5", "60.0000"},
         {"Inverse Cosine", "-0.5", "120.0000"},
         {"Inverse Cosine", "1", "0.0000"},
-        {"Inverse Cosine", "-1", "0.0000"},
+        {"Inverse Cosine", "-1", "180.0001"},
         {"Inverse Cosine", "1.5", "0.0000"},
         {"Inverse Cosine", "", "90.0000"},
         {"Inverse Tangent", "1", "45.0000"},
@@ -222,11 +222,16 @@ TEST_F(InPlaceTest, InverseOperationsWriteExactlyFourDecimals)
     EXPECT_EQ(w->T[1]->text(), "88.7270");
 }
 
-TEST_F(InPlaceTest, ArcSinAndArcCosGiveZeroFromMagnitudeOneOn)
+TEST_F(InPlaceTest, ArcSinAndArcCosHoldAtOneAndGiveZeroBeyondIt)
 {
     EXPECT_DOUBLE_EQ(ArcSin(0.5), std::asin(0.5));
     EXPECT_NEAR(ArcCos(-0.5), std::acos(-0.5), 1e-15);
-    for (double x : {1.0, -1.0, 1.0000001, -3.0, 1e300, -1e300}) {
+    // The right angles at ±1, not the 0 that the division by zero would give.
+    EXPECT_DOUBLE_EQ(ArcSin(1), std::asin(1.0));
+    EXPECT_DOUBLE_EQ(ArcSin(-1), std::asin(-1.0));
+    EXPECT_DOUBLE_EQ(ArcCos(1), 0);
+    EXPECT_DOUBLE_EQ(ArcCos(-1), std::acos(-1.0));
+    for (double x : {1.0000001, -1.0000001, -3.0, 2.0, 1e300, -1e300}) {
         EXPECT_EQ(ArcSin(x), 0) << x;
         EXPECT_EQ(ArcCos(x), 0) << x;
     }
