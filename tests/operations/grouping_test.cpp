@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 
 #ifdef TALLORY_HAVE_FILES
 #include "files/schemereader.h"
@@ -271,3 +273,32 @@ TEST_F(GroupingTest, ASavedSchemeComesBackWithItsRectanglesCounterAndItems)
     expectColours(w->L[1], VbWhite, VbBlack, "after both undone");
 }
 #endif
+
+TEST_F(GroupingTest, TheRealPopupRunsTheChosenItemOnce)
+{
+    w->resize(1200, 800);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    setInteraction(nullptr);  // Qt's own menus for this test
+    bool chosen = false;
+    QTimer::singleShot(50, [this, &chosen] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        chosen = menu == w->mnuOperate;
+        menu->setActiveAction(w->mnuGroup);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    // Never left waiting on a menu the key did not close.
+    QTimer::singleShot(3000, [] {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    w->pressStep(Qt::LeftButton, 3000, 3000);
+    w->moveStep(Qt::LeftButton, 4000, 4000);
+    w->releaseStep(Qt::LeftButton, 4000, 4000, w->mapToGlobal(QPoint(100, 100)));
+    setInteraction(&interaction);
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(counter(), "2");
+    EXPECT_EQ(shownRectangles(), std::vector<int>({1}));
+}
