@@ -170,6 +170,19 @@ TEST_F(PadsTest, BackspaceOnAnEmptyEquationOnlyClearsThePendingFlag)
     EXPECT_EQ(w->TrigPending, 0);
 }
 
+TEST_F(PadsTest, BackspaceAndHelpDoNotAskForBuildMode)
+{
+    select(2);
+    w->A[2]->setText(QStringLiteral("I12"));
+    w->TrigPending = 1;
+    TrigPadClick(*w, 8); // as its click would, the item being hidden now
+    EXPECT_EQ(answer(2), "I1");
+    EXPECT_EQ(w->TrigPending, 0);
+    TrigPadClick(*w, 7);
+    ASSERT_NE(ClickBuildHelpWindow(), nullptr);
+    EXPECT_TRUE(ClickBuildHelpWindow()->isVisible());
+}
+
 TEST_F(PadsTest, ABuiltEquationEvaluatesWithItsRootAndSquare)
 {
     placeInput(1, QStringLiteral("9"));
