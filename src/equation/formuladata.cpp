@@ -60,6 +60,7 @@ FormulaDataDialog::FormulaDataDialog(QWidget *parent) : QWidget(parent, FormulaD
     Label3 = CommandLabel(this, "Label3", "Clear", "Clear Formula", 2880, 1920, 975, 315, 0, 0xE0E0E0);
     Label4 = CommandLabel(this, "Label4", "Reveal", "Reveal Formula", 4080, 1920, 975, 315, 0, 0xE0E0E0);
     Text1 = new TwipLineEdit(QStringLiteral("Text1"), 6000, 3000, 495, 285, this);
+    Text1->setFocusPolicy(Qt::NoFocus);
 
     // The panel and the background clear the hover marks.
     connect(Label5, &TwipLabel::mouseMoved, this, [this] { clearHoverMarks(); });
