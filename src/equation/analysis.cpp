@@ -22,7 +22,6 @@ int bracketVerdicts = 0;
 constexpr uint DialogBack = 0x6F5833;
 constexpr uint BarColour = 0x404040;
 constexpr uint White = 0xFFFFFF;
-constexpr uint Designed = 14737632;  // equat1 as designed
 
 class ToolEvalHooks : public EvalHooks {
 public:

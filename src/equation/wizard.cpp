@@ -345,8 +345,6 @@ void EquationWizard::clearAll()
 {
     // Opens again as freshly loaded; the answer it works on stays, so that Done still has a target.
     const QString answer = Text2->text();
-    const QPoint place = pos();
-    Q_UNUSED(place);
     close();
     theWizard = new EquationWizard;
     theWizard->Text2->setText(answer);
