@@ -228,3 +228,42 @@ TEST_F(OperationsTest, ProposalsAreFormulasThatGiveTheSameValueOnceAssigned)
         vortex().setFormula(6, QString());
     }
 }
+
+namespace {
+// Notes the average's count while each message box is open.
+class CountSpy : public ScriptedInteraction {
+public:
+    QStringList repAtMessage;
+    int message(const QString &text, const QString &title, MsgButtons buttons, MsgIcon icon) override
+    {
+        repAtMessage << frmCustom()->Rep->text();
+        return ScriptedInteraction::message(text, title, buttons, icon);
+    }
+};
+}  // namespace
+
+TEST_F(OperationsTest, AverageKeepsItsCountUntilTheMessageBoxCloses)
+{
+    input(1, 1000, 2000, "3");
+    input(2, 1200, 2000, "4");
+    answer(1, 1400, 2000, "5");
+    {
+        CountSpy spy;
+        spy.popupChoices << "Average of Selection";
+        w->pressStep(Qt::LeftButton, 900, 1900);
+        w->moveStep(Qt::LeftButton, 3000, 3000);
+        w->releaseStep(Qt::LeftButton, 3000, 3000);
+        EXPECT_EQ(spy.messages(), QStringList({"Average of Selection = 4"}));
+        EXPECT_EQ(spy.repAtMessage, QStringList({"3"}));
+        EXPECT_EQ(w->Rep->text(), "0");
+        // A failure part-way also leaves the count at 0.
+        input(2, 1200, 2000, "1E400");
+        spy.popupChoices << "Average of Selection";
+        w->pressStep(Qt::LeftButton, 900, 1900);
+        w->moveStep(Qt::LeftButton, 3000, 3000);
+        w->releaseStep(Qt::LeftButton, 3000, 3000);
+        EXPECT_EQ(spy.messages().last(), "Select Input boxes to average");
+        EXPECT_EQ(w->Rep->text(), "0");
+    }
+    setInteraction(&interaction);
+}
