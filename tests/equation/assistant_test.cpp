@@ -154,7 +154,7 @@ TEST_F(FormulaToolsTest, ClearFormulaShowsClearedForItsInterval)
     EXPECT_FALSE(Shared().Label15->isHidden());
     EXPECT_TRUE(Shared().Timer1->isActive());
     EXPECT_EQ(Shared().Timer1->interval(), 1200);
-    QTRY_VERIFY_WITH_TIMEOUT(Shared().Label15->isHidden(), 3000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Shared().Label15->isHidden(); }, 3000));
     EXPECT_FALSE(Shared().Timer1->isActive());
 
     // An Enter in the formula box stores the old formula again.

@@ -142,7 +142,7 @@ TEST_F(WizardTest, TheCaptionSlidesAndThenShowsItsEditLink)
 
     // Real ticks end the same way.
     next(wiz);
-    QTRY_VERIFY_WITH_TIMEOUT(!wiz->ed[2]->isHidden(), 3000);
+    EXPECT_TRUE(QTest::qWaitFor([wiz] { return !wiz->ed[2]->isHidden(); }, 3000));
     EXPECT_FLOAT_EQ(wiz->Label6[2]->left(), 4440);
 }
 
@@ -347,9 +347,10 @@ TEST_F(WizardTest, QuickHelpAndTheDrawnExample)
     EXPECT_EQ(wiz->examplePartsDrawn(), 0);
     EXPECT_TRUE(wiz->Timer2->isActive());
     EXPECT_EQ(wiz->Timer2->interval(), 300);
-    QTRY_COMPARE_WITH_TIMEOUT(wiz->examplePartsDrawn(), 1, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([wiz] { return wiz->examplePartsDrawn() >= 1; }, 2000));
+    EXPECT_EQ(wiz->examplePartsDrawn(), 1);
     EXPECT_TRUE(wiz->Timer3->isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(wiz->examplePartsDrawn(), 3, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([wiz] { return wiz->examplePartsDrawn() == 3; }, 3000));
     EXPECT_FALSE(wiz->Timer4->isActive());
 }
 
