@@ -26,6 +26,10 @@
 #include "files/productfolders.h"
 #include "files/schemereader.h"
 #include "files/sharedschemes.h"
+#include "equation/analysis.h"
+#include "equation/assistant.h"
+#include "equation/buildmode.h"
+#include "operations/operations.h"
 
 static void initResources() { Q_INIT_RESOURCE(shell); }
 
@@ -248,6 +252,10 @@ void MainWindow::buildTaskStrip()
     FilesHooks().closeStartPage = [] { CloseStartPage(); };
     FilesHooks().showStartPage = [] { ShowStartPage(); };
     InstallSchemeFileHooks();
+    InstallEquationBuilding();
+    InstallFormulaTools();
+    InstallAnalysisHooks();
+    InstallOperations();
     if (!Text1) {
         Text1 = new QLineEdit(Taskbar);
         Text1->setObjectName("Text1");
