@@ -239,3 +239,33 @@ TEST_F(FormulaToolsTest, ControlsMadeAfterInstallingAreWiredWhenASchemeOpens)
     OpenSchemeWindow();
     w = frmCustom();
 }
+
+TEST_F(FormulaToolsTest, BackspaceIsAKeyOfTheStepToo)
+{
+    activate(2);
+    QTest::keyClicks(equat1(), "i12");
+    QTest::keyClick(equat1(), Qt::Key_Backspace);
+    EXPECT_EQ(equat1()->text(), "I1");
+    EXPECT_EQ(equationBox(), "I12");  // one key behind
+    QTest::keyClick(equat1(), 'a');
+    EXPECT_EQ(equat1()->text(), "I1A");
+    EXPECT_EQ(equationBox(), "I1");
+}
+
+TEST_F(FormulaToolsTest, TheFormulaToolsWindowsOutliveTheSchemeWindow)
+{
+    activate(1);
+    OpenFormulaData(1);
+    OpenWizard();
+    EvalFormula("(1");
+    CloseSchemeWindow();
+    FlushToolDeletes();
+    ASSERT_NE(Valid1(), nullptr);
+    EXPECT_TRUE(Valid1()->isVisible());
+    ASSERT_NE(Step(), nullptr);
+    EXPECT_TRUE(Step()->isVisible());
+    ASSERT_NE(results(), nullptr);
+    EXPECT_TRUE(results()->isVisible());
+    OpenSchemeWindow();
+    w = frmCustom();
+}

@@ -362,3 +362,36 @@ TEST_F(WizardTest, TheMessageBoxBringsBackAFreshWizardWhenItWasClosed)
     ASSERT_NE(Step(), nullptr);
     EXPECT_EQ(Step()->Text2->text(), "6");
 }
+
+// The main window's message box brings the wizard back by finding the top-level
+// window named "Step": a hidden wizard is found, a closed one no more.
+static int TopLevelsNamedStep()
+{
+    int n = 0;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->objectName() == "Step")
+            ++n;
+    return n;
+}
+
+TEST_F(WizardTest, OnlyTheLiveWizardAnswersToItsName)
+{
+    EquationWizard *wiz = openFor(1);
+    type(wiz, "(");
+    EXPECT_FALSE(wiz->isVisible());
+    EXPECT_EQ(TopLevelsNamedStep(), 1);
+    QTest::mouseClick(wiz->lblClear, Qt::LeftButton);  // closes and opens a fresh one
+    EXPECT_EQ(TopLevelsNamedStep(), 1);
+    QTest::mouseClick(Step()->lblCancel, Qt::LeftButton);
+    EXPECT_EQ(TopLevelsNamedStep(), 0);
+}
+
+TEST_F(WizardTest, ClickableLabelsShowTheHand)
+{
+    EquationWizard *wiz = openFor(1);
+    for (QWidget *c : std::initializer_list<QWidget *>{wiz->lblNext, wiz->lblClear, wiz->lblCancel, wiz->lblDone,
+                                                       wiz->StepLabel[1], wiz->ed[1], wiz->Image[1], wiz->Image[13],
+                                                       wiz->Image[14]})
+        EXPECT_EQ(c->cursor().shape(), Qt::PointingHandCursor) << c->objectName().toStdString();
+    EXPECT_EQ(wiz->lblTop->cursor().shape(), Qt::SizeAllCursor);
+}
