@@ -42,6 +42,9 @@ bool RefusedKey(QChar c, QString *message)
 
 bool IsCharacterKey(const QKeyEvent *key)
 {
+    // Tab moves the focus on; it types nothing.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
     return !key->text().isEmpty() || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
            || key->key() == Qt::Key_Backspace;
 }

@@ -269,3 +269,10 @@ TEST_F(FormulaToolsTest, TheFormulaToolsWindowsOutliveTheSchemeWindow)
     OpenSchemeWindow();
     w = frmCustom();
 }
+
+TEST_F(FormulaToolsTest, TabIsNoKeyOfTheFormulaBox)
+{
+    QTest::keyClick(equat1(), Qt::Key_Tab);
+    EXPECT_TRUE(interaction.messages().isEmpty());
+    EXPECT_TRUE(Shared().Label21->isHidden());
+}
