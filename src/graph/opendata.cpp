@@ -39,7 +39,9 @@ GraphOpenDialog::GraphOpenDialog(QWidget *parent)
     setPalette(pal);
     resize(TwipsToPixels(DialogWidth), TwipsToPixels(DialogHeight));
 
-    Label3 = new TwipLabel(QStringLiteral("Label3"), QStringLiteral("  Open Graph Data"), 0, 0, DialogWidth, 495, this);
+    Label3 = new TwipLabel(QStringLiteral("Label3"), QStringLiteral("Open Graph Data"), 0, 0, DialogWidth, 495, this);
+    // The caption stands off the strip's left edge by an indent, not by blanks.
+    Label3->setIndent(8);
     Label3->setBackColor(0x404040);
     Label3->setForeColor(0xFFFFFF);
     Label3->setFontSpec(QStringLiteral("Arial"), 9.75, true);

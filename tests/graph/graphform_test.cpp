@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <cmath>
 
@@ -217,6 +218,93 @@ TEST_F(GraphFormTest, SendToSchemeOpensAFreshSchemeAndCopiesTheLegend)
     EXPECT_TRUE(form.pic->isVisibleTo(&form));
 }
 
+TEST_F(GraphFormTest, EachRowHasItsControlsColourFrameHeightStoreFieldAndSettingsKeys)
+{
+    struct Row {
+        const char *nameBox, *dataBox, *legendName, *legendValue, *percentage, *colourBox, *stripe;
+        uint stripeColour, sectionColour;
+        float frameHeight;
+        const char *field, *valueKey, *nameKey;
+    };
+    const Row rows[] = {
+        {"Text01", "Text6", "Label6", "Label41", "Label11", "Label1", "Label30", 15724527, 9592651, 885, "per11", "text10", "text31"},
+        {"Text2", "Text7", "Label7", "Label40", "Label12", "Label2", "Label42", 16513499, 8706444, 1245, "per12", "text11", "text32"},
+        {"Text3", "Text8", "Label8", "Label39", "Label13", "Label3", "Label43", 15724527, 3159732, 1605, "per13", "text12", "text33"},
+        {"Text4", "Text9", "Label9", "Label38", "Label14", "Label4", "Label44", 16513499, 7791322, 1965, "per14", "text13", "text34"},
+        {"Text5", "Text10", "Label10", "Label37", "Label15", "Label5", "Label45", 15724527, 12873948, 2215, "per15", "text14", "text35"},
+        {"Text11", "Text18", "Label23", "Label36", "Label28", "Label19", "Label46", 16513499, 15000495, 2565, "per28", "text15", "text36"},
+        {"Text12", "Text17", "Label22", "Label35", "Label27", "Label18", "Label47", 15724527, 3837142, 2920, "per27", "text16", "text37"},
+        {"Text13", "Text16", "Label21", "Label32", "Label26", "Label17", "Label48", 16513499, 6520070, 3255, "per26", "text17", "text38"},
+        {"Text14", "Text15", "Label20", "Label31", "Label24", "Label16", "Label49", 15724527, 8278654, 3615, "per24", "text18", "text39"},
+    };
+    OpenSchemeWindow();
+    SchemeWindow *scheme = frmCustom();
+    for (int k = 1; k <= 9; ++k) {
+        const Row &row = rows[k - 1];
+        UnloadGraphForm();
+        FlushDeletes();
+        GraphForm &form = LoadGraphForm();
+        // The controls by their names.
+        auto *nameBox = form.findChild<QLineEdit *>(row.nameBox);
+        auto *dataBox = form.findChild<QLineEdit *>(row.dataBox);
+        auto *stripe = form.findChild<TwipLabel *>(row.stripe);
+        auto *colourBox = form.findChild<TwipLabel *>(row.colourBox);
+        auto *percentage = form.findChild<TwipLabel *>(row.percentage);
+        auto *legendName = form.findChild<TwipLabel *>(row.legendName);
+        auto *legendValue = form.findChild<TwipLabel *>(row.legendValue);
+        ASSERT_TRUE(nameBox && dataBox && stripe && colourBox && percentage && legendName && legendValue) << k;
+        EXPECT_EQ(stripe->backColor(), row.stripeColour) << k;
+        EXPECT_EQ(colourBox->backColor(), row.sectionColour) << k;
+
+        // Row k alone qualifies: a full disc in its colour, the frame at its height.
+        for (int j = 1; j <= 9; ++j)
+            form.DataBox[j]->setText(j == k ? QStringLiteral("7") : QStringLiteral("0.5"));
+        nameBox->setText(QStringLiteral("Row%1").arg(k));
+        form.createGraph();
+        EXPECT_FLOAT_EQ(form.Label51->height_(), row.frameHeight) << k;
+        EXPECT_EQ(percentage->text(), "63.64") << k;  // 7 of 11
+        EXPECT_EQ(legendValue->text(), "7") << k;
+        EXPECT_EQ(legendName->text(), QStringLiteral("Row%1").arg(k));
+        EXPECT_TRUE(stripe->isVisibleTo(&form) && colourBox->isVisibleTo(&form) && percentage->isVisibleTo(&form)) << k;
+        // 64 percent: the section ends at angle 0, so it covers the angles just below a full turn.
+        EXPECT_EQ(At(form.pic->drawing(), 6.0, 50), row.sectionColour) << k;
+
+        // Sent: its store field and the scheme's legend labels of section k.
+        form.sendToScheme();
+        EXPECT_EQ(vortex().field(QString::fromLatin1(row.field)), "63.64") << k;
+        for (int j = 1; j <= 9; ++j)
+            if (j != k)
+                EXPECT_EQ(vortex().percentage(j), "0") << k << " " << j;
+        EXPECT_EQ(scheme->Label[3 + k]->text(), "7") << k;
+        EXPECT_EQ(scheme->Label[13 + k]->text(), QStringLiteral("Row%1").arg(k));
+
+        // Kept under its own keys.
+        SaveSetting("Options", "save data", "1");
+        UnloadGraphForm();
+        FlushDeletes();
+        EXPECT_EQ(GetSetting("textboxes4", row.valueKey), "7") << k;
+        EXPECT_EQ(GetSetting("textboxes4", row.nameKey), QStringLiteral("Row%1").arg(k));
+        SaveSetting("Options", "save data", "0");
+    }
+}
+
+TEST_F(GraphFormTest, FixedTextsOfTheFormAndItsLegend)
+{
+    GraphForm &form = LoadGraphForm();
+    EXPECT_EQ(form.Label50->text(), "      Field Name                 Field Data            ");
+    EXPECT_EQ(form.Label25->text(), "%");
+    EXPECT_EQ(form.Check2->text(), "Heading");
+    EXPECT_EQ(form.TextH4->text(), "Heading");
+    QStringList panelTexts;
+    for (QLabel *l : form.Picture1->findChildren<QLabel *>())
+        panelTexts << l->text();
+    for (const char *text : {"Name", "Data", "1", "9", "Enter data and click Create in the toolbar."})
+        EXPECT_TRUE(panelTexts.contains(QString::fromLatin1(text))) << text;
+    EXPECT_EQ(form.Label34->backColor(), 0x404040u);
+    EXPECT_FLOAT_EQ(form.Label34->height_(), 880);
+    EXPECT_FLOAT_EQ(form.pic->width() * 15.0f, 4575);
+}
+
 TEST_F(GraphFormTest, SendingAgainWithFewerRowsZeroesTheDroppedPercentages)
 {
     OpenSchemeWindow();
@@ -403,7 +491,9 @@ TEST_F(GraphFormTest, OpenDataListsMarkersAndFillsTheRowsFromTheRecords)
     EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(dialog->size(), QSize(TwipsToPixels(4455), TwipsToPixels(3855)));
-    EXPECT_EQ(dialog->Label3->text().trimmed(), "Open Graph Data");
+    EXPECT_EQ(dialog->Label3->text(), "Open Graph Data");
+    EXPECT_EQ(dialog->Label1->text(), "Open graph data from a scheme you previously saved.");
+    EXPECT_EQ(dialog->windowTitle(), "Open Data");
     ASSERT_EQ(dialog->File1->count(), 2);
     EXPECT_EQ(dialog->File1->item(0)->text(), "Budget.grf");
     EXPECT_EQ(dialog->File1->item(1)->text(), "Other.Grf");
