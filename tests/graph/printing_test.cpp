@@ -160,6 +160,39 @@ TEST_F(PrintTest, NineAnswersWithoutFormulasLineUpTheirNames)
     EXPECT_EQ(jobs.size(), 1);
 }
 
+TEST_F(PrintTest, EveryAnswerHasItsHeaderLabelPlaceAndTexts)
+{
+    struct Line { int answer, label; float left, top; const char *withFormula, *without; };
+    const Line lines[] = {
+        {1, 0, 120, 30, "A1 = ", "A1 - No Formula"},       {2, 1, 120, 225, "A2 = ", "A2 - No Formula"},
+        {3, 2, 120, 420, "A3 = ", "A3 - No Formula"},      {4, 7, 120, 600, "A4 = ", "A4 - No Formula"},
+        {5, 11, 3240, 30, "A5 = ", "A5 - No Formula"},     {6, 10, 3240, 240, "A6 = ", "A6 - No Formula"},
+        {7, 3, 3240, 425, "A7 = ", "A7 - No Formula"},     {8, 8, 3240, 600, "A8 = ", "A8 - No Formula"},
+        {9, 4, 6360, 30, "A9  = ", "A9  - No Formula"},    {10, 5, 6360, 225, "A10 = ", "A10 - No Formula"},
+        {11, 6, 6360, 425, "A11 = ", "A11 - No Formula"},  {12, 9, 6360, 600, "A12 = ", "A12 - No Formula"},
+    };
+    OpenSchemeWindow();
+    SchemeWindow &w = *frmCustom();
+    for (bool formulas : {true, false}) {
+        for (const Line &l : lines)
+            vortex().setFormula(l.answer, formulas ? QStringLiteral("I%1 * 2").arg(l.answer) : QStringLiteral("I1"));
+        FillPrintHeader();
+        for (const Line &l : lines) {
+            TwipLabel *label = w.Label26[l.label];
+            const QString expected = formulas ? QString::fromLatin1(l.withFormula) + QStringLiteral("I%1 * 2").arg(l.answer)
+                                              : QString::fromLatin1(l.without);
+            EXPECT_EQ(label->text(), expected) << "A" << l.answer;
+            EXPECT_FLOAT_EQ(label->left(), l.left) << "A" << l.answer;
+            EXPECT_FLOAT_EQ(label->top(), l.top) << "A" << l.answer;
+            EXPECT_FLOAT_EQ(label->width_(), 3015) << "A" << l.answer;
+            EXPECT_EQ(label->font().family(), "Arial Narrow");
+        }
+    }
+    EXPECT_EQ(w.Label26[12]->text(), "Tallory");
+    EXPECT_FLOAT_EQ(w.Label26[12]->left(), 9600);
+    EXPECT_FLOAT_EQ(w.Label26[12]->top(), 0);
+}
+
 TEST_F(PrintTest, CancelPrintsNothingAndShowsEveryToolAgain)
 {
     OpenSchemeWindow();
