@@ -293,6 +293,9 @@ void SchemeWindow::buildControls()
     cross = new TwipLabel(QStringLiteral("cross"), QStringLiteral("+"), 1560, 1680, 255, 255, this);
     cross->setFontSpec(QStringLiteral("Verdana"), 12, true);
     cross->setAlignment(Qt::AlignCenter);
+    // A label lies beneath every box and picture: a box placed at the cross
+    // covers it and takes the presses on its own corner.
+    cross->stackUnder(pic ? static_cast<QWidget *>(pic) : Text4);
 
     // Toolbar strip with its images, then the switches and selectors over it.
     tools = new TwipLabel(QStringLiteral("tools"), QString(), 0, 0, 12000, 880, this);

@@ -5,6 +5,7 @@
 #include "surface/boxbase.h"
 #include "surface/twipwidgets.h"
 
+#include <QCheckBox>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
@@ -235,4 +236,30 @@ TEST_F(SchemeTest, ABoxDraggedWithTheMouseLandsOnTheGridWhereItIsDropped)
     EXPECT_FLOAT_EQ(box->property("Top").toFloat(), SnapDropTop(5250 - 187.5f));
     EXPECT_FLOAT_EQ(box->property("Left").toFloat(), 4680);
     EXPECT_FLOAT_EQ(box->property("Top").toFloat(), 4920);
+}
+
+TEST_F(SchemeTest, ABoxPlacedAtTheCrossCoversItAndTakesPressesOnItsCorner)
+{
+    w->showNormal();
+    w->resize(900, 650);
+    QApplication::processEvents();
+    struct Case { void (SchemeWindow::*add)(); const char *box; };
+    const Case cases[] = {
+        {&SchemeWindow::addInputBox, "T1"}, {&SchemeWindow::addAnswerBox, "A1"}, {&SchemeWindow::addLabelBox, "L1"}};
+    for (const Case &c : cases) {
+        (w->*c.add)();
+        auto *box = w->findChild<QWidget *>(c.box);
+        ASSERT_NE(box, nullptr);
+        // The box's top-left corner lies inside the cross's square.
+        const QPoint corner = box->geometry().topLeft() + QPoint(2, 2);
+        ASSERT_TRUE(w->cross->geometry().contains(corner)) << c.box;
+        QWidget *hit = w->childAt(corner);
+        while (hit && hit != box && hit->parentWidget() != w)
+            hit = hit->parentWidget();
+        EXPECT_EQ(hit, box) << c.box;
+        box->hide();
+    }
+    // Still above the grid and the grey column: shown on the bare surface.
+    w->Check1->setChecked(true);
+    EXPECT_EQ(w->childAt(w->cross->geometry().center()), w->cross);
 }
