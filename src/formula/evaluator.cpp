@@ -137,6 +137,9 @@ bool Tokenize(State &s, const char *group, int groupLen)
     // tokens 1..TokenCount are ever read.
     int i = 1;
     s.raw[1] = RawToken();
+    // Entry 0 is the empty left neighbour of a leading operator; a value
+    // written into it must not reach a later group or evaluation.
+    s.tokens[0] = Token();
     s.present.fill(false);
     auto capacity = [] {
         throw EvalCapacityError(9, QStringLiteral("Subscript out of range"));

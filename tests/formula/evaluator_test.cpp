@@ -232,3 +232,13 @@ TEST_F(EvaluatorTest, CallersTextIsUnchanged)
     EXPECT_EQ(EvalFormula(text), "9");
     EXPECT_EQ(text, "(1 + 2) * 3");
 }
+
+// A leading operator's left neighbour is the empty entry 0, whatever an earlier
+// evaluation computed into it.
+TEST_F(EvaluatorTest, LeadingOperatorSeesAnEmptyLeftNeighbourEveryTime)
+{
+    EXPECT_EQ(EvalFormula("--^-1"), "--^-1");  // 0 to the power -1 fails: the text stays
+    EXPECT_EQ(EvalFormula("--^0"), "0");        // 0 to the power 0 is 1, kept in entry 0 only
+    EXPECT_EQ(EvalFormula("--^-1"), "--^-1");
+    EXPECT_EQ(EvalFormula("(--^0)*(--^-1)"), "0*--^-1");
+}
