@@ -272,6 +272,36 @@ TEST_F(GroupingTest, ASavedSchemeComesBackWithItsRectanglesCounterAndItems)
     EXPECT_FALSE(undoOffered());
     expectColours(w->L[1], VbWhite, VbBlack, "after both undone");
 }
+
+TEST_F(GroupingTest, ALoadCountsTheShownRectanglesAndSetsBothItems)
+{
+    struct Case { int shown; const char *counter; bool group, undo; };
+    const Case cases[] = {{0, "1", true, false}, {2, "3", true, true}, {7, "8", false, true}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case &c : cases) {
+        const QString main = dir.filePath(QStringLiteral("r%1.tdf").arg(c.shown));
+        input(1, 1000, 1000, "1");
+        // A label where a hidden rectangle keeps its place gets no grouped colours.
+        label(1, 11200, 3300)->setBackColor(VbWhite);
+        for (int n = 1; n <= c.shown; ++n)
+            group(1000 * n, 2000, 1000 * n + 500, 2600);
+        SaveSchemeFiles(main, main + "2", main + "3");
+        CloseSchemeWindow();
+        LoadSchemeFiles(main, main + "2", main + "3");
+        w = frmCustom();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(counter(), c.counter) << c.shown;
+        EXPECT_EQ(int(shownRectangles().size()), c.shown);
+        EXPECT_EQ(groupOffered(), c.group) << c.shown;
+        EXPECT_EQ(undoOffered(), c.undo) << c.shown;
+        EXPECT_NE(w->L[1]->BackColor(), GroupedLabelColor) << c.shown;
+        CloseSchemeWindow();
+        OpenSchemeWindow();
+        w = frmCustom();
+        ASSERT_NE(w, nullptr);
+    }
+}
 #endif
 
 TEST_F(GroupingTest, TheRealPopupRunsTheChosenItemOnce)
