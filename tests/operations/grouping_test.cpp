@@ -58,6 +58,29 @@ TEST_F(GroupingTest, AFreshWindowOffersGroupingAndGreysUndo)
     EXPECT_EQ(counter(), "1");
 }
 
+TEST_F(GroupingTest, AFreshWindowHoldsTheSevenRectanglesHiddenAtTheirDesignPlaces)
+{
+    const float places[7][2] = {{11160, 3240}, {10800, 4080}, {10800, 4800}, {10680, 5520},
+                                {10800, 6120}, {10800, 6840}, {10800, 7440}};
+    for (int i = 0; i < 7; ++i) {
+        ShapeBox *r = w->Shape1[i];
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->objectName(), QStringLiteral("Shape1(%1)").arg(i));
+        EXPECT_FALSE(r->visibleFlag()) << i;
+        EXPECT_FLOAT_EQ(r->left(), places[i][0]) << i;
+        EXPECT_FLOAT_EQ(r->top(), places[i][1]) << i;
+        EXPECT_FLOAT_EQ(r->width_(), 615) << i;
+        EXPECT_FLOAT_EQ(r->height_(), 615) << i;
+        EXPECT_EQ(r->fillColor(), 8454143u) << i;
+    }
+    // Placed over a band and taken back, rectangle 1 keeps the band's place while hidden.
+    group(2000, 3000, 2600, 3700);
+    undo();
+    EXPECT_FALSE(w->Shape1[0]->visibleFlag());
+    EXPECT_FLOAT_EQ(w->Shape1[0]->left(), 2000);
+    EXPECT_FLOAT_EQ(w->Shape1[0]->height_(), 700);
+}
+
 TEST_F(GroupingTest, GroupingBoxCoversTheBandAndMarksTheLabelsInIt)
 {
     LabelBox *corner = label(1, 2400, 3000);
