@@ -90,9 +90,10 @@ OptionsDialog::OptionsDialog(QWidget *parent) : QWidget(parent, dialogFlags(true
     setMouseTracking(true);
     resize(TwipsToPixels(6510), TwipsToPixels(3240));
 
-    lblTop = textLabel(this, "  Options", 0, 0, 6510, 330,
+    lblTop = textLabel(this, "Options", 0, 0, 6510, 330,
                        "background: " + CssColor(0x404040) + "; color: white; font-weight: bold;");
     lblTop->setObjectName("lblTop");
+    lblTop->setIndent(8);
     drag = new TitleDrag(lblTop);
 
     Label1 = textLabel(this, QString(), 120, 450, 6270, 2130, "background: white; border: 1px solid black;");
@@ -104,21 +105,22 @@ OptionsDialog::OptionsDialog(QWidget *parent) : QWidget(parent, dialogFlags(true
     trig->setObjectName("Frame1");
     trig->setStyleSheet("QGroupBox { background: white; }");
     PlaceTwips(trig, 240, 540, 3000, 1920);
+    // Listed from the top: Radians, Gradians, then Degrees with its note.
+    Option12 = new QRadioButton("Radians", trig);
+    Option12->setObjectName("Option12");
+    PlaceTwips(Option12, 240, 360, 1300, 300);
+    Option11 = new QRadioButton("Gradians", trig);
+    Option11->setObjectName("Option11");
+    PlaceTwips(Option11, 240, 840, 1300, 300);
     Option10 = new QRadioButton("Degrees", trig);
     Option10->setObjectName("Option10");
-    PlaceTwips(Option10, 240, 360, 1300, 300);
+    PlaceTwips(Option10, 240, 1320, 1300, 300);
     auto *def = new QLabel("(Default)", trig);
     def->setObjectName("Label3");
     QFont italic = def->font();
     italic.setItalic(true);
     def->setFont(italic);
-    PlaceTwips(def, 1560, 360, 1200, 300);
-    Option11 = new QRadioButton("Gradians", trig);
-    Option11->setObjectName("Option11");
-    PlaceTwips(Option11, 240, 840, 1300, 300);
-    Option12 = new QRadioButton("Radians", trig);
-    Option12->setObjectName("Option12");
-    PlaceTwips(Option12, 240, 1320, 1300, 300);
+    PlaceTwips(def, 1560, 1320, 1200, 300);
     Option10->setChecked(true);
 
     auto *other = new QGroupBox("   Other", this);
@@ -401,9 +403,10 @@ MessageBoxWindow::MessageBoxWindow(QWidget *parent) : QWidget(parent, dialogFlag
     setWindowTitle("Tallory");
     setAttribute(Qt::WA_DeleteOnClose);
     setBack(this, 0x6F5833);
-    lblTop = textLabel(this, "  Tallory", 0, 0, 4560, 330,
+    lblTop = textLabel(this, "Tallory", 0, 0, 4560, 330,
                        "background: " + CssColor(0x404040) + "; color: white;");
     lblTop->setObjectName("lblTop");
+    lblTop->setIndent(8);
     drag = new TitleDrag(lblTop);
     lblMessage = textLabel(this, QString(), 240, 540, 4080, 780, "color: white;");
     lblMessage->setObjectName("lblMessage");
@@ -458,9 +461,10 @@ QuickHelp::QuickHelp(QWidget *parent) : QWidget(parent, dialogFlags(true))
     setWindowTitle("Quick Help");
     setAttribute(Qt::WA_DeleteOnClose);
     setBack(this, 0x6F5833);
-    Label3 = textLabel(this, "  Quick Help", 0, 0, 6015, 330,
+    Label3 = textLabel(this, "Quick Help", 0, 0, 6015, 330,
                        "background: " + CssColor(0x404040) + "; color: white; font-weight: bold;");
     Label3->setObjectName("Label3");
+    Label3->setIndent(8);
     drag = new TitleDrag(Label3);
 
     auto *panel = textLabel(this, QString(), 120, 450, 5775, 3150, "background: white; border: 1px solid black;");

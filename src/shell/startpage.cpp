@@ -105,10 +105,15 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     File1->setStyleSheet("QListWidget { background: " + CssColor(0x404040) + "; color: " + CssColor(0xE0E0E0) + "; }");
     PlaceTwips(File1, 840, 2160, 2895, 2430);
     File1->addItems(SavedSchemeEntries());
-    connect(File1, &QListWidget::itemClicked, this, [this] {
+    // A click on an entry, or choosing one with the keys, offers "Open" and "Delete".
+    auto offer = [this] {
+        if (File1->selectedItems().isEmpty())
+            return;
         Label7->show();
         Label10->show();
-    });
+    };
+    connect(File1, &QListWidget::itemClicked, this, offer);
+    connect(File1, &QListWidget::itemSelectionChanged, this, offer);
 
     auto *sampleHeading = new QLabel("Open a Sample", this);
     sampleHeading->setObjectName("Label3(2)");

@@ -190,3 +190,99 @@ TEST_F(ShellTest, TemplateOverAnOpenSchemeSavesItAndKeepsNothingOfIt)
     EXPECT_EQ(frmCustom()->Text1->text(), "7");
 }
 
+
+// The layouts written out box by box, independent of the program's own table:
+// clicking each real template image must give exactly these places, counters
+// (Text1 / Text3(0) / Text2) and shown selectors.
+TEST_F(ShellTest, TemplateLayoutsBoxByBox)
+{
+    struct Layout { int image; const char *tooltip; const char *boxes; const char *counters; int selectors; };
+    const Layout layouts[] = {
+        {4, "4 Input - 4 Answer",
+         "L1 1850 1900,T1 3250 1900,L2 1850 2500,T2 3250 2500,L3 1850 3700,A1 3250 3700,L4 1850 4300,A2 3250 4300,"
+         "L5 6200 1900,T3 7580 1900,L6 6200 2500,T4 7580 2500,L7 6200 3700,A3 7580 3700,L8 6200 4300,A4 7580 4300",
+         "5/9/5", 4},
+        {5, "6 Input - 3 Answer",
+         "L1 1800 1400,L2 3250 1400,L3 4700 1400,T1 1800 1900,T2 3250 1900,T3 4700 1900,"
+         "L4 1800 2600,L5 3250 2600,L6 4700 2600,T4 1800 3100,T5 3250 3100,T6 4700 3100,"
+         "L7 1800 5000,L8 3250 5000,L9 4700 5000,A1 1800 5500,A2 3250 5500,A3 4700 5500",
+         "7/10/4", 3},
+        {1, "8 Input - 2 Answer",
+         "L1 1850 1900,T1 3250 1900,L2 1850 2500,T2 3250 2500,L3 1850 3100,T3 3250 3100,L4 1850 3700,T4 3250 3700,"
+         "L5 1850 4300,A1 3250 4300,L6 6200 1900,T5 7580 1900,L7 6200 2500,T6 7580 2500,L8 6200 3100,T7 7580 3100,"
+         "L9 6200 3700,T8 7580 3700,L10 6200 4300,A2 7580 4300",
+         "9/11/3", 2},
+        {3, "8 Input - 2 Answer",
+         "L1 1800 1900,L2 3300 1900,L3 4700 1900,L4 6100 1900,L5 7540 1900,"
+         "T1 1800 2500,T2 3300 2500,T3 4700 2500,T4 6100 2500,A1 7540 2500,"
+         "L6 1800 3700,L7 3300 3700,L8 4700 3700,L9 6100 3700,L10 7540 3700,"
+         "T5 1800 4300,T6 3300 4300,T7 4700 4300,T8 6100 4300,A2 7540 4300",
+         "9/11/3", 2},
+        {7, "7 Input - 3 Answer",
+         "L1 1850 1900,T1 3250 1900,L2 1850 2500,T2 3250 2500,L3 1850 3100,T3 3250 3100,L4 1850 3700,T4 3250 3700,"
+         "L5 6200 3100,A1 7580 3100,L6 6200 3700,A2 7580 3700,"
+         "L7 1800 5600,L8 3250 5600,L9 4700 5600,L10 7580 5600,T5 1800 6100,T6 3250 6100,T7 4700 6100,A3 7580 6100",
+         "8/11/4", 3},
+        {6, "6 Input - 6 Answer",
+         "L1 1800 1400,L2 3250 1400,L3 4700 1400,T1 1800 1900,T2 3250 1900,T3 4700 1900,"
+         "L4 1800 2600,L5 3250 2600,L6 4700 2600,T4 1800 3100,T5 3250 3100,T6 4700 3100,"
+         "L7 1800 4350,L8 3250 4350,L9 4700 4350,A1 1800 4900,A2 3250 4900,A3 4700 4900,"
+         "L10 1800 5600,L11 3250 5600,L12 4700 5600,A4 1800 6100,A5 3250 6100,A6 4700 6100",
+         "7/13/7", 6},
+    };
+    makeMain();
+    for (const Layout &layout : layouts) {
+        SCOPED_TRACE(layout.image);
+        ShowStartPage();
+        ASSERT_NE(enters(), nullptr);
+        ClickLabel *image = enters()->Image[layout.image];
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->toolTip(), layout.tooltip);
+        Click(image);
+        FlushDeletes();
+        SchemeWindow *w = frmCustom();
+        ASSERT_NE(w, nullptr);
+
+        QStringList expected;
+        for (const QString &entry : QString(layout.boxes).split(',')) {
+            const QStringList parts = entry.split(' ');
+            ASSERT_EQ(parts.size(), 3);
+            expected << parts[0];
+            QObject *box = w->findChild<QObject *>(parts[0]);
+            ASSERT_NE(box, nullptr) << entry.toStdString();
+            EXPECT_EQ(box->property("Left").toFloat(), parts[1].toFloat()) << entry.toStdString();
+            EXPECT_EQ(box->property("Top").toFloat(), parts[2].toFloat()) << entry.toStdString();
+        }
+        QStringList shown;
+        for (int n = 1; n <= 60; ++n)
+            if (w->T[n]->property("Visible").toBool()) shown << QString("T%1").arg(n);
+        for (int n = 1; n <= 12; ++n)
+            if (w->A[n]->property("Visible").toBool()) shown << QString("A%1").arg(n);
+        for (int n = 1; n <= 20; ++n)
+            if (w->L[n]->property("Visible").toBool()) shown << QString("L%1").arg(n);
+        expected.sort();
+        shown.sort();
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(w->Text1->text() + "/" + w->Text3[0]->text() + "/" + w->Text2->text(), layout.counters);
+        for (int n = 1; n <= 12; ++n)
+            EXPECT_EQ(w->Option[n]->isVisibleTo(w), n <= layout.selectors) << n;
+    }
+}
+
+// Choosing an entry with the keys offers "Open" and "Delete" as a click does.
+TEST_F(ShellTest, ChoosingAnEntryWithTheKeysShowsOpenAndDelete)
+{
+    QDir().mkpath(ProductFolder());
+    touch(ProductFolder() + "/Budget.Tdf");
+    touch(ProductFolder() + "/Costs.Tdf");
+    makeMain();
+    StartPage *page = enters();
+    ASSERT_NE(page, nullptr);
+    page->File1->setFocus();
+    EXPECT_FALSE(page->Label7->isVisible());
+    QTest::keyClick(page->File1, Qt::Key_Down);
+    QTest::keyClick(page->File1, Qt::Key_Down);
+    EXPECT_EQ(page->selectedEntry(), "Costs.Tdf");
+    EXPECT_TRUE(page->Label7->isVisible());
+    EXPECT_TRUE(page->Label10->isVisible());
+}
