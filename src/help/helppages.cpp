@@ -362,23 +362,24 @@ QVector<PageSpec> BuildPages()
         T("Right-click an input or answer box to add its name (I1, I2, A1 and so on) to the "
           "selected answer box."),
         S("lesson2.png"),
-        H("In this example Input 2 was clicked. The answer box is shown magnified in the "
-          "picture only."),
+        H("In this example Input 2, the width, was right-clicked: the chosen answer box now "
+          "shows I2."),
     }), "frmClickAdd", "frmClick3", 8160);
 
     pages << Lesson(P("frmClick3", "Click and Build Equations, continued", 7935, {
-        T("Right-click an operator to add its function to the equation."),
+        T("Click an operator to add its function to the equation. Boxes take a right click, "
+          "operators a plain click."),
         S("lesson3.png"),
         T("In this example division is added."),
     }), "frmClick2", "frmClick4", 7200);
 
     pages << Lesson(P("frmClick4", "Click and Build Equations, continued", 9255, {
         T("Add more input boxes, operators and other answer boxes the same way. Put brackets "
-          "around what must be calculated first: this example adds I7 and I9 and multiplies "
-          "the sum by I2."),
+          "around what must be calculated first: this example divides I2 by the sum of I1 "
+          "and I3."),
         S("lesson4.png"),
-        H("The two bracket buttons are separate: the left one was clicked before I7, the right "
-          "one after I9."),
+        H("The two bracket buttons are separate: the left one was clicked before I1, the right "
+          "one after I3."),
     }), "frmClick3", "frmClick5", 8640);
 
     pages << Lesson(P("frmClick5", "Click and Build Equations, continued", 8850, {
