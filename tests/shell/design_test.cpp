@@ -89,6 +89,17 @@ TEST_F(ShellTest, MainWindowStripsAsDesigned)
     EXPECT_EQ(textColour(main->Label2), QColor(Qt::white));
     EXPECT_EQ(textColour(main->Label3), QColor(Qt::white));
     EXPECT_EQ(main->palette().color(QPalette::Window), VbColor(0x9D9D9D));
+    // Hand cursor over every clickable label and image of the frame and the Scheme Assistant.
+    QList<QWidget *> clickable = {main->Label2, main->Label3, main->Image14, main->Image15, main->Image11, main->Image12};
+    for (ClickLabel *l : main->toolbarLabels())
+        clickable << l;
+    for (const char *name : {"lblWizard", "lblAnal", "lblClear", "chk1", "chk2", "Label4", "Label19", "Label5", "Label22"}) {
+        QWidget *w = main->Picture2->findChild<QWidget *>(name);
+        ASSERT_NE(w, nullptr) << name;
+        clickable << w;
+    }
+    for (QWidget *w : clickable)
+        EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor) << w->objectName().toStdString();
     // The caption strip paints its own colour where nothing lies on it.
     EXPECT_EQ(paintedAt(main->Picture1, QPoint(TwipsToPixels(7500), 3)), VbColor(0x624011));
 }
