@@ -186,10 +186,10 @@ void HelpFrame::UnloadPage(HelpPage *page)
 
 void HelpFrame::LoadPage(const QString &name)
 {
-    const PageSpec *spec = FindPageSpec(name);
-    if (!spec)
+    const PageDef *def = FindPageDef(name);
+    if (!def)
         return;
-    auto *page = new HelpPage(*spec, this);
+    auto *page = new HelpPage(*def, this);
     connect(page, &HelpPage::navigate, this, [this, page](const QString &target) {
         UnloadPage(page);
         LoadPage(target);

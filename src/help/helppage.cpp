@@ -89,24 +89,24 @@ QPixmap ValidEntriesPicture()
 
 } // namespace
 
-HelpPage::HelpPage(const PageSpec &spec, QWidget *parent) : QWidget(parent)
+HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
 {
-    setObjectName(spec.name);
-    setWindowTitle(spec.title);
+    setObjectName(def.name);
+    setWindowTitle(def.title);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setFixedSize(Px(spec.widthTw), Px(spec.heightTw));
+    setFixedSize(Px(def.widthTw), Px(def.heightTw));
     setProperty("Left", 0.0);
     setProperty("Top", 0.0);
-    setProperty("Width", double(spec.widthTw));
-    setProperty("Height", double(spec.heightTw));
+    setProperty("Width", double(def.widthTw));
+    setProperty("Height", double(def.heightTw));
 
-    auto *title = BodyLabel(this, spec.title, 0, 11.25);
+    auto *title = BodyLabel(this, def.title, 0, 11.25);
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setWordWrap(false);
-    PlaceTw(title, spec.titleXTw, 240, kBodyW, WrappedHeightTw(title, kBodyW));
+    PlaceTw(title, def.titleXTw, 240, kBodyW, WrappedHeightTw(title, kBodyW));
 
     // Build every block first, then place them top to bottom. Pictures take
     // the body width (never more than their own size) and shrink together
@@ -120,7 +120,7 @@ HelpPage::HelpPage(const PageSpec &spec, QWidget *parent) : QWidget(parent)
     };
     QVector<Placed> placed;
     int part = 0;
-    for (const PageBlock &block : spec.blocks) {
+    for (const PageBlock &block : def.blocks) {
         ++part;
         Placed item{&block, nullptr, nullptr, QPixmap(), 0};
         switch (block.kind) {
@@ -233,7 +233,7 @@ HelpPage::HelpPage(const PageSpec &spec, QWidget *parent) : QWidget(parent)
         }
         return y;
     };
-    const int limit = spec.next.isEmpty() ? spec.heightTw - 240 : spec.navYTw - 120;
+    const int limit = def.next.isEmpty() ? def.heightTw - 240 : def.navYTw - 120;
     double scale = 1.0;
     if (layout(1.0, false) > limit) {
         double low = 0.1, high = 1.0;
@@ -245,7 +245,7 @@ HelpPage::HelpPage(const PageSpec &spec, QWidget *parent) : QWidget(parent)
     }
     layout(scale, true);
 
-    if (!spec.next.isEmpty()) {
+    if (!def.next.isEmpty()) {
         QFont navFont(QStringLiteral("Arial"));
         navFont.setPointSizeF(9.75);
         navFont.setItalic(true);
@@ -255,20 +255,20 @@ HelpPage::HelpPage(const PageSpec &spec, QWidget *parent) : QWidget(parent)
             nav->setFont(navFont);
             nav->setToolTip(QStringLiteral("Next page"));
             nav->setCursor(HandCursor());
-            PlaceTw(nav, x, spec.navYTw, 1080, 285);
+            PlaceTw(nav, x, def.navYTw, 1080, 285);
             connect(nav, &HelpLabel::clicked, this, [this, target] { emit navigate(target); });
         };
-        if (!spec.previous.isEmpty())
-            addNav(QStringLiteral("Previous"), 6480, spec.previous);
-        addNav(spec.done ? QStringLiteral("Done") : QStringLiteral("Next"), 7680, spec.next);
+        if (!def.previous.isEmpty())
+            addNav(QStringLiteral("Previous"), 6480, def.previous);
+        addNav(def.done ? QStringLiteral("Done") : QStringLiteral("Next"), 7680, def.next);
     }
 }
 
-const PageSpec *FindPageSpec(const QString &name)
+const PageDef *FindPageDef(const QString &name)
 {
-    for (const PageSpec &spec : PageSpecs())
-        if (spec.name == name)
-            return &spec;
+    for (const PageDef &def : PageDefs())
+        if (def.name == name)
+            return &def;
     return nullptr;
 }
 

@@ -25,7 +25,7 @@ struct PageBlock {
     double points = 9.75;      // Text: font size
 };
 
-struct PageSpec {
+struct PageDef {
     QString name;
     QString title;
     int heightTw = 0;
@@ -40,13 +40,13 @@ struct PageSpec {
 };
 
 // All 29 pages, the welcome page first.
-const QVector<PageSpec> &PageSpecs();
-const PageSpec *FindPageSpec(const QString &name);
+const QVector<PageDef> &PageDefs();
+const PageDef *FindPageDef(const QString &name);
 
 class HelpPage : public QWidget {
     Q_OBJECT
 public:
-    HelpPage(const PageSpec &spec, QWidget *parent);
+    HelpPage(const PageDef &def, QWidget *parent);
     QString pageName() const { return objectName(); }
 
 signals:

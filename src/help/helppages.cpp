@@ -68,9 +68,9 @@ PageBlock Table()
     return b;
 }
 
-PageSpec P(const char *name, const char *title, int heightTw, QVector<PageBlock> blocks)
+PageDef P(const char *name, const char *title, int heightTw, QVector<PageBlock> blocks)
 {
-    PageSpec s;
+    PageDef s;
     s.name = QString::fromLatin1(name);
     s.title = QString::fromLatin1(title);
     s.heightTw = heightTw;
@@ -78,7 +78,7 @@ PageSpec P(const char *name, const char *title, int heightTw, QVector<PageBlock>
     return s;
 }
 
-PageSpec Lesson(PageSpec s, const char *previous, const char *next, int navY, bool done = false)
+PageDef Lesson(PageDef s, const char *previous, const char *next, int navY, bool done = false)
 {
     s.previous = QString::fromLatin1(previous);
     s.next = QString::fromLatin1(next);
@@ -87,9 +87,9 @@ PageSpec Lesson(PageSpec s, const char *previous, const char *next, int navY, bo
     return s;
 }
 
-QVector<PageSpec> BuildPages()
+QVector<PageDef> BuildPages()
 {
-    QVector<PageSpec> pages;
+    QVector<PageDef> pages;
 
     pages << P("first", "Welcome to Tallory", 10920, {
         T("Visit %HOST% for more help, tips and ideas.", kDarkBlue),
@@ -394,9 +394,9 @@ QVector<PageSpec> BuildPages()
 
 } // namespace
 
-const QVector<PageSpec> &PageSpecs()
+const QVector<PageDef> &PageDefs()
 {
-    static const QVector<PageSpec> pages = BuildPages();
+    static const QVector<PageDef> pages = BuildPages();
     return pages;
 }
 

@@ -446,7 +446,7 @@ TEST_F(HelpTest, LinkAddressesAreOnlyPlainHttps)
 
 TEST_F(HelpTest, EveryPageHasItsTitleSizeAndFitsItsContent)
 {
-    ASSERT_EQ(PageSpecs().size(), 29);
+    ASSERT_EQ(PageDefs().size(), 29);
     for (const PageRow &row : kPages) {
         SCOPED_TRACE(row.name);
         frame->ShowTopicPage(row.name);
