@@ -1,0 +1,306 @@
+// Cold start and memory of the main program, offscreen.
+//
+// Each timed run starts a fresh process of this program in its "harness" role,
+// which does what app/tallory_main.cpp does (QApplication, MainWindow, startUp,
+// show, exec) and writes one line to its parent when the main window first
+// paints. The time runs from the parent's spawn to that line: loading, Qt's
+// start-up and the window's construction and first paint. The harness then lets
+// the event loop idle for a moment and reports its resident memory (VmRSS) as
+// the steady figure. A second benchmark starts the real Tallory program beside
+// this one and reads its VmRSS from /proc once it has settled.
+#include "shell/mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+const char HarnessArg[] = "--tallory-startup-harness";
+constexpr int SettleMs = 1500;   // idle time before the steady memory is read
+
+// VmRSS of a process in kB, -1 when unreadable.
+long RssKb(const std::string &statusPath)
+{
+    FILE *f = fopen(statusPath.c_str(), "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long kb = -1;
+    while (fgets(line, sizeof line, f))
+        if (strncmp(line, "VmRSS:", 6) == 0) {
+            kb = strtol(line + 6, nullptr, 10);
+            break;
+        }
+    fclose(f);
+    return kb;
+}
+
+// ---------------------------------------------------------------- harness role
+
+int RunHarness(int argc, char **argv, int reportFd)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const bool trace = qEnvironmentVariableIsSet("TALLORY_HARNESS_TRACE");
+    auto mark = [&](const char *what) {
+        if (trace)
+            fprintf(stderr, "%8.2f ms  %s\n", clock.nsecsElapsed() / 1e6, what);
+    };
+    QApplication app(argc, argv);
+    mark("application");
+    QApplication::setApplicationName("Tallory");
+
+    struct FirstPaint : QObject {
+        std::function<void(const char *)> mark;
+        QWidget *window = nullptr;
+        int fd = -1;
+        bool seen = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (!seen && event->type() == QEvent::Paint && watched == window) {
+                seen = true;
+                mark("first paint");
+                // Reported once this paint pass, children included, is over.
+                QTimer::singleShot(0, qApp, [this] {
+                    const char msg[] = "painted\n";
+                    (void)!write(fd, msg, sizeof msg - 1);
+                    mark("painted");
+                });
+                QTimer::singleShot(SettleMs, qApp, [this] {
+                    char buf[64];
+                    const int n = snprintf(buf, sizeof buf, "rss %ld\n", RssKb("/proc/self/status"));
+                    (void)!write(fd, buf, size_t(n));
+                    QCoreApplication::exit(0);
+                });
+            }
+            return false;
+        }
+    } watch;
+    watch.fd = reportFd;
+    watch.mark = mark;
+    app.installEventFilter(&watch);
+
+    // As in app/tallory_main.cpp.
+    MainWindow window;
+    mark("main window built");
+    watch.window = &window;
+    window.startUp();
+    mark("start-up steps");
+    window.show();
+    mark("shown");
+    QTimer::singleShot(0, &app, [&] { mark("event loop"); });
+    return app.exec();
+}
+
+// ---------------------------------------------------------------- parent role
+
+std::string SelfPath()
+{
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, size_t(n)) : std::string();
+}
+
+// The environment of a started program: offscreen, with private user folders.
+std::vector<std::string> ChildEnvironment(const QString &home)
+{
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e) {
+        const std::string s(*e);
+        bool replaced = false;
+        for (const char *drop : {"QT_QPA_PLATFORM=", "HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=",
+                                 "XDG_RUNTIME_DIR=", "DISPLAY="})
+            replaced = replaced || s.rfind(drop, 0) == 0;
+        if (!replaced)
+            env.push_back(s);
+    }
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("HOME=" + home.toStdString());
+    env.push_back("XDG_CONFIG_HOME=" + (home + "/config").toStdString());
+    env.push_back("XDG_DATA_HOME=" + (home + "/data").toStdString());
+    env.push_back("XDG_RUNTIME_DIR=" + (home + "/run").toStdString());
+    return env;
+}
+
+QString MakeHome(QTemporaryDir &dir)
+{
+    const QString root = dir.path();
+    for (const char *sub : {"/config", "/data", "/run"})
+        QDir().mkpath(root + sub);
+    QFile::setPermissions(root + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return root;
+}
+
+struct Child {
+    pid_t pid = -1;
+    int readFd = -1;
+};
+
+// Starts program with args; the child's fd 3 (harness report) and stdout are
+// the write end of one pipe when report is true.
+Child Spawn(const std::string &program, const std::vector<std::string> &args, const std::vector<std::string> &env,
+            bool report)
+{
+    Child c;
+    int fds[2] = {-1, -1};
+    if (report && pipe2(fds, O_CLOEXEC) != 0)
+        return c;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const int devnull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    posix_spawn_file_actions_adddup2(&actions, devnull, 1);
+    posix_spawn_file_actions_adddup2(&actions, devnull, 2);
+    if (report) {
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    }
+    std::vector<char *> argv{const_cast<char *>(program.c_str())};
+    for (const std::string &a : args)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char *> envp;
+    for (const std::string &e : env)
+        envp.push_back(const_cast<char *>(e.c_str()));
+    envp.push_back(nullptr);
+    if (posix_spawn(&c.pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+        c.pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(devnull);
+    if (report) {
+        close(fds[1]);
+        c.readFd = fds[0];
+    }
+    return c;
+}
+
+// Reads one line from fd within timeoutMs; empty on timeout or end.
+std::string ReadLine(int fd, int timeoutMs)
+{
+    std::string line;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return std::string();
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, int(left.count())) <= 0)
+            continue;
+        char ch;
+        const ssize_t n = read(fd, &ch, 1);
+        if (n <= 0)
+            return std::string();
+        if (ch == '\n')
+            return line;
+        line += ch;
+    }
+}
+
+void Finish(Child &c)
+{
+    if (c.readFd >= 0)
+        close(c.readFd);
+    if (c.pid > 0) {
+        kill(c.pid, SIGTERM);
+        int status = 0;
+        waitpid(c.pid, &status, 0);
+    }
+    c = Child();
+}
+
+// Spawn to the main window's first paint; steady RSS as a counter.
+void BM_ColdStartToFirstPaint(benchmark::State &state)
+{
+    QTemporaryDir dir(QDir::tempPath() + "/tallory-start-XXXXXX");
+    const std::vector<std::string> env = ChildEnvironment(MakeHome(dir));
+    const std::string self = SelfPath();
+    double rssMb = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Child c = Spawn(self, {HarnessArg}, env, true);
+        const std::string first = ReadLine(c.readFd, 10000);
+        const auto shown = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+        const std::string second = ReadLine(c.readFd, SettleMs + 10000);
+        Finish(c);
+        if (first != "painted" || second.rfind("rss ", 0) != 0) {
+            state.SkipWithError("the harness did not report a painted main window");
+            return;
+        }
+        rssMb = std::stod(second.substr(4)) / 1024.0;
+    }
+    state.counters["steady_RSS_MB"] = rssMb;
+}
+BENCHMARK(BM_ColdStartToFirstPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The real program beside this one, left to settle, then its VmRSS.
+void BM_TalloryProgramRss(benchmark::State &state)
+{
+    const std::string self = SelfPath();
+    const std::string program = self.substr(0, self.rfind('/') + 1) + "Tallory";
+    if (access(program.c_str(), X_OK) != 0) {
+        state.SkipWithError("no Tallory program beside the benchmark");
+        return;
+    }
+    QTemporaryDir dir(QDir::tempPath() + "/tallory-start-XXXXXX");
+    const std::vector<std::string> env = ChildEnvironment(MakeHome(dir));
+    double rssMb = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Child c = Spawn(program, {}, env, false);
+        usleep(SettleMs * 1000);
+        const long kb = RssKb("/proc/" + std::to_string(c.pid) + "/status");
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        Finish(c);
+        if (kb <= 0) {
+            state.SkipWithError("the program ended before its memory could be read");
+            return;
+        }
+        rssMb = double(kb) / 1024.0;
+    }
+    state.counters["steady_RSS_MB"] = rssMb;
+}
+BENCHMARK(BM_TalloryProgramRss)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 2 && strcmp(argv[1], HarnessArg) == 0)
+        return RunHarness(1, argv, 3);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
