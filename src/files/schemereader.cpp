@@ -49,6 +49,16 @@ int WholeItem(const QString &item)
     return int(v);
 }
 
+// A section's percentage as the pie takes it: a 16-bit whole number, halves to
+// even; beyond that range the drawing fails instead of wrapping round.
+qint16 WholePercentage(const QString &text)
+{
+    const double v = RoundHalfEven(ValueOfText(text));
+    if (!(v >= -32768 && v <= 32767))
+        throw VbError(6, "LoadSchemeFiles", "Overflow");
+    return qint16(v);
+}
+
 // A hidden counter read and written back one higher, as whole-number text.
 void CountUp(QLineEdit *counter)
 {
@@ -270,7 +280,7 @@ void LoadSchemeFiles(const QString &mainPath, const QString &recordPath, const Q
         for (int s = 1; s <= 9; ++s) {
             const QString text = vortex().percentage(s);
             if (ValueOfText(text) > 1)
-                pie.AddSection(qint16(RoundHalfEven(ValueOfText(text))), PieSectionColors[s]);
+                pie.AddSection(WholePercentage(text), PieSectionColors[s]);
         }
         pie.DrawPie(*w.pic, 70);
         w.pic->setVisible(true);

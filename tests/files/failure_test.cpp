@@ -207,3 +207,22 @@ TEST_F(FailureTest, ASaveThatFailsKeepsTheEarlierFilesWhole)
     EXPECT_FALSE(QFile::exists(product() + "/LastSession.tdf"));
     EXPECT_TRUE(interaction.calls.isEmpty());
 }
+
+TEST_F(FailureTest, APieSectionBeyondSixteenBitsFailsAtTheDrawingNotWrapsRound)
+{
+    saveBroken();
+    const QByteArray bitmapBefore = readFile(product() + "/image196401.bmp");
+    writeFile(piePath(), "40000,30,0,0,0,0,0,0,0\r\n");
+    OpenSavedScheme("Broken.Tdf");
+    SchemeWindow *w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    // Step 15 is done: the percentages are in the store and the tray icon is on.
+    EXPECT_EQ(vortex().percentage(1), " 40000");
+    EXPECT_EQ(vortex().percentage(2), " 30");
+    EXPECT_TRUE(Shared().Image11->isEnabled());
+    // The drawing failed: no pie shown, the bitmap left as it was.
+    EXPECT_FALSE(w->pic->isVisibleFlag());
+    EXPECT_EQ(readFile(product() + "/image196401.bmp"), bitmapBefore);
+    EXPECT_EQ(startPageClosed, 1);
+    EXPECT_TRUE(interaction.calls.isEmpty());
+}
