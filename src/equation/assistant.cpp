@@ -42,8 +42,8 @@ bool RefusedKey(QChar c, QString *message)
 
 bool IsCharacterKey(const QKeyEvent *key)
 {
-    // Tab moves the focus on; it types nothing.
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+    // Tab moves the focus on and Delete edits in place; neither types a character.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete)
         return false;
     return !key->text().isEmpty() || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
            || key->key() == Qt::Key_Backspace;

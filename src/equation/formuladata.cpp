@@ -187,6 +187,9 @@ FormulaDataDialog *OpenFormulaData(int n)
     d->Label12->setText(QStringLiteral("Current Answer is ") + current);
     d->show();
     d->raise();
+    // Shown, it is the active window: typing goes to its field, not to the box under it.
+    d->activateWindow();
+    d->west->setFocus(Qt::OtherFocusReason);
     return d;
 }
 

@@ -349,6 +349,15 @@ void EquationWizard::clearAll()
     theWizard = new EquationWizard;
     theWizard->Text2->setText(answer);
     theWizard->show();
+    theWizard->takeKeyboard();
+}
+
+void EquationWizard::takeKeyboard()
+{
+    // Shown, the wizard is the active window and typing goes to its field,
+    // not to the answer box under it.
+    activateWindow();
+    Text1->setFocus(Qt::OtherFocusReason);
 }
 
 void EquationWizard::cancel()
@@ -524,6 +533,7 @@ EquationWizard *OpenWizard()
             w->Text1->setText(vortex().formula(k));
         }
     }
+    w->takeKeyboard();
     return w;
 }
 

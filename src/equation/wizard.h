@@ -50,6 +50,8 @@ public:
     void clearAll();
     void cancel();
     void quickHelp();
+    // Activates the shown wizard with the keyboard focus in its field.
+    void takeKeyboard();
 
     // The parts of the example drawn so far (0..3).
     int examplePartsDrawn() const { return m_exampleParts; }

@@ -4,6 +4,7 @@
 
 #include "common/vbcolor.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 TEST_F(FormulaToolsTest, TypingIntoTheFormulaBoxConvertsAndFollowsOneKeyBehind)
@@ -274,5 +275,28 @@ TEST_F(FormulaToolsTest, TabIsNoKeyOfTheFormulaBox)
 {
     QTest::keyClick(equat1(), Qt::Key_Tab);
     EXPECT_TRUE(interaction.messages().isEmpty());
+    EXPECT_TRUE(Shared().Label21->isHidden());
+}
+
+// Delete edits in place and is no typed character: it runs no key step (the
+// key press carries the DEL character on X11, as built here).
+TEST_F(FormulaToolsTest, DeleteIsNoKeyOfTheStep)
+{
+    equat1()->setText("I12");
+    equat1()->setFocus();
+    equat1()->setCursorPosition(0);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(equat1(), &del);
+    EXPECT_EQ(equat1()->text(), "12");
+    EXPECT_TRUE(interaction.messages().isEmpty());
+    EXPECT_TRUE(Shared().Label21->isHidden());
+
+    activate(2);  // fills the formula box with answer 2's formula
+    equat1()->setText("12");
+    equat1()->setCursorPosition(0);
+    Shared().Text1->setText("kept");
+    QApplication::sendEvent(equat1(), &del);
+    EXPECT_EQ(equat1()->text(), "2");
+    EXPECT_EQ(equationBox(), "kept");
     EXPECT_TRUE(Shared().Label21->isHidden());
 }

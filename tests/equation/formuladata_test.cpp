@@ -204,3 +204,24 @@ TEST_F(FormulaDataTest, DraggingTheTitleMovesTheDialog)
     QApplication::sendEvent(d->Label9, &right);
     EXPECT_EQ(d->pos(), before + QPoint(30, 20));
 }
+
+// Opened, the dialog takes the keyboard: typing goes into its field and not
+// into the answer box that had the focus. (The offscreen platform activates
+// every window it shows; run on a display, QT_QPA_PLATFORM=xcb, to see the
+// activation itself checked.)
+TEST_F(FormulaDataTest, OpeningGivesTheFieldTheKeyboard)
+{
+    w->show();
+    w->activateWindow();
+    w->A[4]->show();
+    w->A[4]->setFocus();
+    QApplication::processEvents();
+    FormulaDataDialog *d = openFromPopup(4);
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), d);
+    EXPECT_EQ(QApplication::focusWidget(), d->west);
+    QTest::keyClicks(QApplication::focusWidget(), "i1");
+    EXPECT_EQ(d->west->text(), "I1");
+    EXPECT_EQ(w->A[4]->text(), "0");
+}

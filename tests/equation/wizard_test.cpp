@@ -395,3 +395,30 @@ TEST_F(WizardTest, ClickableLabelsShowTheHand)
         EXPECT_EQ(c->cursor().shape(), Qt::PointingHandCursor) << c->objectName().toStdString();
     EXPECT_EQ(wiz->lblTop->cursor().shape(), Qt::SizeAllCursor);
 }
+
+// Opened, the wizard takes the keyboard: typing goes into its field and not
+// into the answer box that had the focus. (The offscreen platform activates
+// every window it shows; run on a display, QT_QPA_PLATFORM=xcb, to see the
+// activation itself checked.)
+TEST_F(WizardTest, OpeningGivesTheFieldTheKeyboard)
+{
+    activate(2);
+    w->show();
+    w->activateWindow();
+    w->A[2]->setFocus();
+    QApplication::processEvents();
+    EquationWizard *wiz = openFor(2);
+    ASSERT_NE(wiz, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), wiz);
+    EXPECT_EQ(QApplication::focusWidget(), wiz->Text1);
+    QTest::keyClicks(QApplication::focusWidget(), "i1");
+    EXPECT_EQ(wiz->Text1->text(), "I1");
+    EXPECT_EQ(w->A[2]->text(), "0");
+
+    // So does the fresh wizard of Clear.
+    QTest::mouseClick(wiz->lblClear, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_NE(Step(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), Step()->Text1);
+}
