@@ -11,9 +11,11 @@
 
 namespace {
 
+// Only ordinary files count: hidden ones are not listed, as the start-up test
+// never saw them.
 bool HoldsNoFile(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
+    return QDir(folder).entryList(QDir::Files).isEmpty();
 }
 
 void TouchEmpty(const QString &path)

@@ -129,7 +129,7 @@ void SaveDialog::readList()
     File1->clear();
     try {
         const QStringList entries = QDir(ProductFolder())
-                                        .entryList({"*.Tdf"}, QDir::Files | QDir::Hidden,
+                                        .entryList({"*.Tdf"}, QDir::Files,
                                                    QDir::Name | QDir::IgnoreCase);
         File1->addItems(entries);
     } catch (const std::exception &) {

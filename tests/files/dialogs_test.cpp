@@ -55,6 +55,7 @@ TEST_F(SaveDialogTest, OpensWithItsHintAndTheSavedSchemes)
     writeFile(product() + "/Budget.Tdf", "");
     writeFile(product() + "/LastSession.tdf", "");
     writeFile(product() + "/notes.txt", "");
+    writeFile(product() + "/.Hidden.Tdf", "");   // hidden files are not listed
     SaveDialog *d = open();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Save As");
@@ -316,6 +317,16 @@ TEST_F(FilesTest, ProductFoldersAreMadeOnceWithMarkersAndPieBitmaps)
     EnsureProductFolders();
     EXPECT_TRUE(QFile::exists(product() + "/Zolm.txt"));
     EXPECT_TRUE(QFile::exists(product() + "/image1964.bmp"));
+    // Only ordinary files count: folders holding nothing but a hidden file are empty.
+    for (const QString &f : QDir(product()).entryList(QDir::Files))
+        QFile::remove(product() + '/' + f);
+    QFile::remove(resource() + "/Zoln.txt");
+    writeFile(product() + "/.hidden", "");
+    writeFile(resource() + "/.hidden", "");
+    EnsureProductFolders();
+    EXPECT_TRUE(QFile::exists(product() + "/Zolm.txt"));
+    EXPECT_TRUE(QFile::exists(product() + "/image196401.bmp"));
+    EXPECT_TRUE(QFile::exists(resource() + "/Zoln.txt"));
 }
 
 TEST_F(SaveDialogTest, TheTitleStripDragsTheDialogAndImagesFrameOnHover)
