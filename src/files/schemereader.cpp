@@ -157,11 +157,13 @@ void RestoreRectangles(SchemeWindow &w, const SchemeRecords &records)
         if (records[57 + 5 * k].flag(RecField::Visible)) {
             shape->setVisible(true);
             CountUp(w.Text3[1]);
+            // At once, so that a later rectangle that fails to read leaves
+            // "Undo Box" available for the one already shown.
+            if (k == 0 && w.mnuRemove)
+                w.mnuRemove->setEnabled(true);
             MarkGroupedLabels();
         }
     }
-    if (w.mnuRemove && w.Shape1[0] && w.Shape1[0]->visibleFlag())
-        w.mnuRemove->setEnabled(true);
     if (w.mnuGroup && w.Text3[1] && ValueOfText(w.Text3[1]->text()) == 8)
         w.mnuGroup->setEnabled(false);
 }

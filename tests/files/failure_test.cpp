@@ -9,6 +9,7 @@
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"
 #include "surface/piepicture.h"
+#include "surface/shapes.h"
 #include "surface/twipwidgets.h"
 
 #include <QCheckBox>
@@ -225,4 +226,43 @@ TEST_F(FailureTest, APieSectionBeyondSixteenBitsFailsAtTheDrawingNotWrapsRound)
     EXPECT_EQ(readFile(product() + "/image196401.bmp"), bitmapBefore);
     EXPECT_EQ(startPageClosed, 1);
     EXPECT_TRUE(interaction.calls.isEmpty());
+}
+
+TEST_F(FailureTest, ARectangleFieldThatIsNoNumberStopsBeforeTheHeadingAndKeepsUndoBox)
+{
+    // Rectangle 1 shown, rectangle 2's Height unreadable.
+    SchemeWindow &w = EnsureSchemeWindow();
+    w.L[1]->setText("Grouped");
+    w.L[1]->setLeft(2500);
+    w.L[1]->setTop(3100);
+    w.L[1]->setVisibleBox(true);
+    w.Shape1[0]->setLeft(2400);
+    w.Shape1[0]->setTop(3000);
+    w.Shape1[0]->setWidth_(2400);
+    w.Shape1[0]->setHeight_(1500);
+    w.Shape1[0]->setVisible(true);
+    w.Check2->setChecked(true);
+    w.Text4->setText("After the rectangles");
+    vortex().setFormula(1, "I1 * 2");
+    const SchemeFilePaths p = NewSchemePaths("Rect");
+    SaveSchemeFiles(p.main, p.record, p.pie);
+    CloseSchemeWindow();
+    DiscardVortex();
+    QByteArray bytes = readFile(p.record);
+    bytes.replace(57 * 481, 200, QByteArray("tall").leftJustified(200, ' '));   // record 58
+    writeFile(p.record, bytes);
+    Shared().Image11->setEnabled(false);
+
+    OpenSavedScheme("Rect.Tdf");
+    SchemeWindow *back = frmCustom();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->Shape1[0]->visibleFlag());
+    EXPECT_EQ(back->Text3[1]->text(), "2");
+    EXPECT_TRUE(back->mnuRemove->isEnabled());          // the counter says one is shown
+    EXPECT_EQ(back->L[1]->BackColor(), 8454143u);       // marked before the failure
+    EXPECT_FALSE(back->Check2->isChecked());            // the heading comes later
+    EXPECT_EQ(back->Text4->text(), "Heading");
+    EXPECT_EQ(vortex().formula(1), "");
+    EXPECT_FALSE(Shared().Image11->isEnabled());
+    EXPECT_EQ(startPageClosed, 1);
 }
