@@ -298,6 +298,9 @@ void EquationWizard::editStep(int k)
     theEdit->Text1->setText(text);
     theEdit->show();
     theEdit->raise();
+    // Shown, it is the active window, with the step's text ready to change.
+    theEdit->activateWindow();
+    theEdit->Text1->setFocus(Qt::OtherFocusReason);
 }
 
 void EquationWizard::operatorClick(int image)

@@ -416,7 +416,14 @@ TEST_F(WizardTest, OpeningGivesTheFieldTheKeyboard)
     EXPECT_EQ(wiz->Text1->text(), "I1");
     EXPECT_EQ(w->A[2]->text(), "0");
 
-    // So does the fresh wizard of Clear.
+    // So does the edit dialog, and the fresh wizard of Clear.
+    QTest::keyClick(wiz->Text1, Qt::Key_Return);
+    wiz->ed[1]->show();
+    QTest::mouseClick(wiz->ed[1], Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_NE(Step2(), nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), Step2());
+    EXPECT_EQ(QApplication::focusWidget(), Step2()->Text1);
     QTest::mouseClick(wiz->lblClear, Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_NE(Step(), nullptr);
