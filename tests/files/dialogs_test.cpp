@@ -29,6 +29,14 @@ protected:
         return frmSave();
     }
     void clickSave() { QTest::mouseClick(frmSave()->Image4, Qt::LeftButton); }
+    // A real click on a list entry, as the user makes it.
+    void clickEntry(QListWidgetItem *item)
+    {
+        QListWidget *list = frmSave()->File1;
+        list->show();
+        const QRect rect = list->visualItemRect(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    }
     void typeName(const QString &name)
     {
         QTest::mouseClick(frmSave()->nameField, Qt::LeftButton);
@@ -101,8 +109,7 @@ TEST_F(SaveDialogTest, ClickingAnEntrySavesOverItWithoutMarker)
     SaveDialog *d = open();
     Shared().GraphPending = 1;
     QListWidgetItem *item = d->File1->item(0);
-    d->File1->setCurrentItem(item);
-    emit d->File1->itemClicked(item);
+    clickEntry(item);
     EXPECT_EQ(d->nameField->text(), "Budget.Tdf");
     clickSave();
     EXPECT_TRUE(readFile(product() + "/Budget.Tdf").startsWith("5,"));
@@ -119,8 +126,7 @@ TEST_F(SaveDialogTest, AChangedEntryNameIsANewName)
     writeFile(product() + "/Budget.Tdf", "old");
     SaveDialog *d = open();
     QListWidgetItem *item = d->File1->item(0);
-    d->File1->setCurrentItem(item);
-    emit d->File1->itemClicked(item);
+    clickEntry(item);
     d->nameField->setText("Budget.Tdx");
     clickSave();
     EXPECT_TRUE(QFile::exists(product() + "/Budget.Tdx.Tdf"));
