@@ -1,8 +1,11 @@
 #include "surface/icons.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 static void Tile(QPainter &p, const QRectF &r, const QColor &fill, const QColor &edge)
 {
@@ -35,7 +38,7 @@ static void BoxIcon(QPainter &p, const QRectF &r, const QColor &box, const QStri
     p.drawLine(c - QPointF(0, 4), c + QPointF(0, 4));
 }
 
-QPixmap SurfaceIcon(const QString &kind, int w, int h)
+static QPixmap DrawSurfaceIcon(const QString &kind, int w, int h)
 {
     QPixmap pm(std::max(1, w), std::max(1, h));
     pm.fill(Qt::transparent);
@@ -117,4 +120,29 @@ QPixmap SurfaceIcon(const QString &kind, int w, int h)
         p.drawRect(QRectF(1, 1, w - 3, h * 0.3));
     }
     return pm;
+}
+
+namespace {
+// Every scheme window draws the same few dozen pictures: each is drawn once and
+// shared. The cache lives under the application, so it goes before the toolkit.
+class IconCache : public QObject {
+public:
+    using QObject::QObject;
+    QHash<QString, QPixmap> pictures;
+};
+} // namespace
+
+QPixmap SurfaceIcon(const QString &kind, int w, int h)
+{
+    static QPointer<IconCache> cache;
+    if (!cache) {
+        if (!QCoreApplication::instance())
+            return DrawSurfaceIcon(kind, w, h);
+        cache = new IconCache(QCoreApplication::instance());
+    }
+    const QString key = kind + QLatin1Char('/') + QString::number(w) + QLatin1Char('x') + QString::number(h);
+    auto it = cache->pictures.constFind(key);
+    if (it == cache->pictures.constEnd())
+        it = cache->pictures.insert(key, DrawSurfaceIcon(kind, w, h));
+    return *it;
 }
