@@ -256,3 +256,22 @@ TEST_F(WriterTest, HeadingFollowsItsFlagAndRecord21)
         DiscardVortex();
     }
 }
+
+TEST_F(WriterTest, SavingOverALongerRecordFileLeavesExactly87Records)
+{
+    // Written in place, an old tail would survive as an 88th record and the
+    // scheme could no longer be opened; the file is replaced whole instead.
+    SchemeWindow &w = EnsureSchemeWindow();
+    w.T[1]->setText("8");
+    w.T[1]->setVisibleBox(true);
+    const SchemeFilePaths p = NewSchemePaths("Long");
+    writeFile(p.record, QByteArray(481 * 88, 'x'));
+    SaveSchemeFiles(p.main, p.record, p.pie);
+    EXPECT_EQ(readFile(p.record).size(), 41847);
+    CloseSchemeWindow();
+    DiscardVortex();
+    OpenSavedScheme("Long.Tdf");
+    ASSERT_NE(frmCustom(), nullptr);
+    EXPECT_EQ(frmCustom()->T[1]->text(), " 8");
+    EXPECT_TRUE(Shared().Image11->isEnabled());
+}
