@@ -26,7 +26,6 @@
 #include "files/productfolders.h"
 #include "files/schemereader.h"
 #include "files/sharedschemes.h"
-#include "equation/analysis.h"
 #include "equation/assistant.h"
 #include "equation/buildmode.h"
 #include "operations/operations.h"
@@ -169,14 +168,12 @@ void MainWindow::buildCaptionStrip()
 
     Image14 = new ClickLabel(Picture1, "Image14");
     Image14->setPixmap(ShellPicture("maximise"));
-    Image14->setToolTip("Maximise");
     Image14->setHand(true);
     Image14->resize(Image14->pixmap().size());
     connect(Image14, &ClickLabel::clicked, this, &MainWindow::maximiseCommand);
 
     Image15 = new ClickLabel(Picture1, "Image15");
     Image15->setPixmap(ShellPicture("restore"));
-    Image15->setToolTip("Restore");
     Image15->setHand(true);
     Image15->resize(Image15->pixmap().size());
     connect(Image15, &ClickLabel::clicked, this, &MainWindow::restoreCommand);
@@ -254,22 +251,7 @@ void MainWindow::buildTaskStrip()
     InstallSchemeFileHooks();
     InstallEquationBuilding();
     InstallFormulaTools();
-    InstallAnalysisHooks();
     InstallOperations();
-    if (!Text1) {
-        Text1 = new QLineEdit(Taskbar);
-        Text1->setObjectName("Text1");
-        Text1->setAlignment(Qt::AlignCenter);
-        Text1->setToolTip("Enter Equation & press Enter");
-        PlaceTwips(Text1, 0, 5, 2775, 285);
-    }
-    if (!Image11) {
-        auto *tray = new ClickLabel(Taskbar, "Image11");
-        tray->setPixmap(ShellPicture("trayscheme"));
-        tray->resize(tray->pixmap().size());
-        tray->setEnabled(false);
-        Image11 = tray;
-    }
     Image11->setToolTip("Switch to Scheme");
     Image11->setCursor(Qt::PointingHandCursor);
     MoveTwips(Image11, 600, 70);
