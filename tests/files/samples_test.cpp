@@ -134,3 +134,24 @@ TEST_F(SamplesTest, ASampleWithANonNumberFillsNoBox)
     EXPECT_EQ(frmCustom(), nullptr);
     EXPECT_FALSE(QFile::exists(folder + "/B.Tdf2"));
 }
+
+TEST_F(SamplesTest, EachCaptionNamesAStemWhoseFilesLieBesideTheProgram)
+{
+    struct Case { const char *caption; const char *stem; };
+    const Case cases[] = {
+        {"Field Planting", "FieldPlanting"},
+        {"Appliance Cost", "ApplianceCost"},
+        {"Packaging Stats", "Packaging"},
+        {"Disposable Income", "DisposableIncome"},
+    };
+    ASSERT_EQ(std::size(SampleSchemes), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].caption);
+        EXPECT_STREQ(SampleSchemes[i].caption, cases[i].caption);
+        EXPECT_STREQ(SampleSchemes[i].stem, cases[i].stem);
+        EXPECT_TRUE(QFile::exists(ProgramFolder() + '/' + SampleSchemes[i].stem + ".Tdf"));
+        EXPECT_TRUE(QFile::exists(ProgramFolder() + '/' + SampleSchemes[i].stem + ".Tdf2"));
+        EXPECT_TRUE(OpenSample(SampleSchemes[i].stem));
+    }
+    EXPECT_TRUE(interaction.messages().isEmpty());
+}
