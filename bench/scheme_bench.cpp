@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -29,6 +30,18 @@
 namespace {
 
 const char BenchEntry[] = "Bench.Tdf";
+
+// This process's resident memory in MB (VmRSS), 0 when unreadable.
+double ResidentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
 
 // Builds the full-size scheme in a fresh window and saves it under BenchEntry.
 bool WriteFullScheme()
@@ -149,6 +162,9 @@ void BM_OpenSavedSchemeShown(benchmark::State &state)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     qApp->removeEventFilter(&watch);
+    // With a full scheme open and shown: the steady memory of a working session
+    // (after every earlier open in this process, so growth shows too).
+    state.counters["RSS_MB"] = ResidentMb();
     if (!watch.painted)
         state.SkipWithError("the scheme window never painted");
     else
