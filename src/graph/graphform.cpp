@@ -27,7 +27,6 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
-#include <QSaveFile>
 #include <QToolTip>
 #include <cmath>
 
@@ -184,7 +183,8 @@ QPixmap GraphToolIcon(const QString &kind, int size)
 
 // ---------------------------------------------------------------- GraphPicture
 
-GraphPicture::GraphPicture(float left, float top, float width, float height, QWidget *parent) : QWidget(parent)
+GraphPicture::GraphPicture(float left, float top, float width, float height, QWidget *parent)
+    : PixelPicture(parent)
 {
     setObjectName(QStringLiteral("pic"));
     setMouseTracking(true);
@@ -192,43 +192,6 @@ GraphPicture::GraphPicture(float left, float top, float width, float height, QWi
     m_drawing = QImage(TwipsToPixels(width), TwipsToPixels(height), QImage::Format_RGB32);
     m_drawing.fill(Qt::white);
     m_picture = m_drawing;
-}
-
-bool GraphPicture::saveBitmap(const QString &path) const
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!m_drawing.save(&file, "BMP"))
-        return false;
-    return file.commit();
-}
-
-bool GraphPicture::loadBitmap(const QString &path)
-{
-    QImage image;
-    if (!image.load(path))
-        return false;
-    QImage fresh(m_drawing.size(), QImage::Format_RGB32);
-    fresh.fill(Qt::white);
-    QPainter painter(&fresh);
-    painter.drawImage(0, 0, image);
-    painter.end();
-    m_drawing = fresh;
-    m_picture = fresh;
-    update();
-    return true;
-}
-
-int GraphPicture::sectionAt(int x, int y) const
-{
-    if (!m_drawing.valid(x, y))
-        return 0;
-    const std::uint32_t colour = VbColorNumber(QColor(m_drawing.pixel(x, y)));
-    for (int k = 1; k <= 9; ++k)
-        if (PieSectionColors[k] == colour)
-            return k;
-    return 0;
 }
 
 void GraphPicture::paintEvent(QPaintEvent *)

@@ -5,6 +5,8 @@
 // window of its own when there is none, as in tests). At most one exists.
 //
 // Places and sizes are twips; widgets follow at 15 twips a pixel.
+#include "surface/piepicture.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -17,25 +19,13 @@ class TwipLineEdit;
 
 // The graph form's pie picture `user.pic`: a white, borderless picture whose
 // drawing is kept in a pixel image (what is drawn stays until drawn over).
-class GraphPicture : public QWidget {
+class GraphPicture : public PixelPicture {
     Q_OBJECT
     Q_PROPERTY(bool Visible READ visibleFlag WRITE setVisible)
 public:
     GraphPicture(float left, float top, float width, float height, QWidget *parent);
 
-    QImage &drawing() { return m_drawing; }
-    const QImage &drawing() const { return m_drawing; }
-    const QImage &lastingPicture() const { return m_picture; }
-    void keepDrawing() { m_picture = m_drawing; }
-    void refresh() { update(); }
     bool visibleFlag() const { return !isHidden(); }
-    // Saves the drawing as a BMP file; false on failure.
-    bool saveBitmap(const QString &path) const;
-    // Loads a bitmap as picture and drawing (placed at the top-left corner);
-    // false when it cannot be read.
-    bool loadBitmap(const QString &path);
-    // The section 1..9 whose colour the drawing's pixel (x, y) has, 0 for none.
-    int sectionAt(int x, int y) const;
 
 signals:
     void hovered(int x, int y);
@@ -43,10 +33,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-
-private:
-    QImage m_drawing;
-    QImage m_picture;
 };
 
 // One row of the table, with the names its controls carry.

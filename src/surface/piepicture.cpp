@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QSaveFile>
 
-PiePicture::PiePicture(QWidget *parent) : QWidget(parent)
+PiePicture::PiePicture(QWidget *parent) : PixelPicture(parent)
 {
     setObjectName("pic");
     setMouseTracking(true);
@@ -59,7 +59,7 @@ QLabel *PiePicture::legendLabel(int index) const
     return parentWidget()->findChild<QLabel *>(QStringLiteral("Label%1").arg(index));
 }
 
-bool PiePicture::saveBitmap(const QString &path) const
+bool PixelPicture::saveBitmap(const QString &path) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -69,7 +69,7 @@ bool PiePicture::saveBitmap(const QString &path) const
     return file.commit();
 }
 
-bool PiePicture::loadBitmap(const QString &path)
+bool PixelPicture::loadBitmap(const QString &path)
 {
     QImage image;
     if (!image.load(path))
@@ -86,7 +86,7 @@ bool PiePicture::loadBitmap(const QString &path)
     return true;
 }
 
-int PiePicture::sectionAt(int x, int y) const
+int PixelPicture::sectionAt(int x, int y) const
 {
     if (!m_drawing.valid(x, y))
         return 0;

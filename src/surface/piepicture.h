@@ -18,7 +18,39 @@ class QLabel;
 inline constexpr std::array<std::uint32_t, 10> PieSectionColors = {
     0, 9592651, 8706444, 3159732, 7791322, 12873948, 15000495, 3837142, 6520070, 8278654};
 
-class PiePicture : public QWidget {
+// A picture box whose drawing is kept in a pixel image: the drawing, the lasting
+// picture it can be made, bitmap saving and loading, and the pie section a pixel
+// belongs to. The scheme's pie and the graph form's pie both build on it.
+class PixelPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit PixelPicture(QWidget *parent = nullptr) : QWidget(parent) {}
+
+    // The drawing in pixels, as large as the picture. Draw on it, then call
+    // refresh() to show what was drawn.
+    QImage &drawing() { return m_drawing; }
+    const QImage &drawing() const { return m_drawing; }
+    void refresh() { update(); }
+
+    // Makes the current drawing the picture's lasting picture.
+    void keepDrawing() { m_picture = m_drawing; }
+    const QImage &lastingPicture() const { return m_picture; }
+
+    // Saves the drawing as a BMP file (replacing it); false on failure.
+    bool saveBitmap(const QString &path) const;
+    // Loads a bitmap as the picture and its drawing (placed at the top-left
+    // corner); false when it cannot be read.
+    bool loadBitmap(const QString &path);
+
+    // The section 1..9 whose colour the pixel (x, y) of the drawing has, 0 for none.
+    int sectionAt(int x, int y) const;
+
+protected:
+    QImage m_drawing;
+    QImage m_picture;
+};
+
+class PiePicture : public PixelPicture {
     Q_OBJECT
     Q_PROPERTY(float Left READ left WRITE setLeft)
     Q_PROPERTY(float Top READ top WRITE setTop)
@@ -51,24 +83,6 @@ public:
     // objectName ("Label14", ...) among the parent window's children.
     void setLegend(QLabel *const *labels23);
 
-    // The drawing in pixels, as large as the picture. Draw on it, then call
-    // refresh() to show what was drawn.
-    QImage &drawing() { return m_drawing; }
-    const QImage &drawing() const { return m_drawing; }
-    void refresh() { update(); }
-
-    // Makes the current drawing the picture's lasting picture.
-    void keepDrawing() { m_picture = m_drawing; }
-    const QImage &lastingPicture() const { return m_picture; }
-
-    // Saves the drawing as a BMP file (replacing it); false on failure.
-    bool saveBitmap(const QString &path) const;
-    // Loads a bitmap as the picture and its drawing; false when it cannot be read.
-    bool loadBitmap(const QString &path);
-
-    // The section 1..9 whose colour the pixel (x, y) of the drawing has, 0 for none.
-    int sectionAt(int x, int y) const;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -81,8 +95,6 @@ private:
     void placeWidget();
 
     float m_left = 2400, m_top = 2040, m_width = 3135, m_height = 2775;
-    QImage m_drawing;
-    QImage m_picture;
     std::array<QLabel *, 23> m_legend{};
     bool m_haveLegend = false;
     QPoint m_dragStart;
