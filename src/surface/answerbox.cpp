@@ -11,11 +11,9 @@
 #include "surface/schemewindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
 #include <QTimer>
 #include <exception>
 
@@ -40,13 +38,7 @@ QString EquationBox()
 AnswerBox::AnswerBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m_face(this)
 {
     setObjectName(QStringLiteral("A%1").arg(n));
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(9.75);
-    setFont(f);
-    setAlignment(Qt::AlignCenter);
-    setCursor(Qt::CrossCursor);
-    // The box focuses itself on a press (a left press only once it is no drag).
-    setFocusPolicy(Qt::TabFocus);
+    SetUpBoxLine(this, QStringLiteral("Times New Roman"));
     setToolTip(n < 10 ? QStringLiteral("Answer %1").arg(n) : QStringLiteral("Answer%1").arg(n));
     setMouseTracking(true);
     m_face.width = 1215;
@@ -221,13 +213,12 @@ void AnswerBox::mousePressEvent(QMouseEvent *event)
         setFocus(Qt::MouseFocusReason);
     event->accept();
     if (event->button() == Qt::LeftButton) {
-        m_leftHeld = true;
-        m_pressPos = event->position().toPoint();
+        m_press.pressLeft(event);
     } else if (event->button() == Qt::RightButton) {
         if (SchemeBuildMode(this)) {
-            m_rightHeld = true; // the release is the box's click
+            m_press.rightHeld = true; // the release is the box's click
         } else {
-            m_rightHeld = false;
+            m_press.rightHeld = false;
             ui().popup(digitsMenu(), event->globalPosition().toPoint());
         }
     }
@@ -236,25 +227,15 @@ void AnswerBox::mousePressEvent(QMouseEvent *event)
 void AnswerBox::mouseMoveEvent(QMouseEvent *event)
 {
     hoverStep();
-    if (m_leftHeld && (event->buttons() & Qt::LeftButton)
-        && (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
-        m_leftHeld = false;
-        StartBoxDrag(this, m_pressPos);
-    }
+    m_press.dragOnMove(this, event);
     event->accept();
 }
 
 void AnswerBox::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton && m_leftHeld) {
-        m_leftHeld = false;
-        setFocus(Qt::MouseFocusReason);
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    } else if (event->button() == Qt::RightButton && m_rightHeld) {
-        m_rightHeld = false;
+    if (m_press.release(this, event))
         emit clicked(m_number);
-    }
 }
 
 void AnswerBox::mouseDoubleClickEvent(QMouseEvent *event)

@@ -96,7 +96,5 @@ private:
     int m_number;
     BoxFace m_face;
     QMenu *m_menu = nullptr;
-    bool m_leftHeld = false;
-    bool m_rightHeld = false;
-    QPoint m_pressPos;
+    BoxPress m_press;
 };

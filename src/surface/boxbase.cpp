@@ -10,11 +10,14 @@
 #include "surface/twipwidgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDrag>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
@@ -292,4 +295,43 @@ void WireBoxMenus(SchemeWindow &w)
     if (!w.mnuJust)
         if (QAction *a = named("mnuJust"))
             w.mnuJust = a->menu();
+}
+
+void SetUpBoxLine(QLineEdit *box, const QString &family)
+{
+    QFont f(family);
+    f.setPointSizeF(9.75);
+    box->setFont(f);
+    box->setAlignment(Qt::AlignCenter);
+    box->setCursor(Qt::CrossCursor);
+    // The box focuses itself on a press (a left press only once it is no drag).
+    box->setFocusPolicy(Qt::TabFocus);
+}
+
+void BoxPress::pressLeft(const QMouseEvent *event)
+{
+    leftHeld = true;
+    pressPos = event->position().toPoint();
+}
+
+void BoxPress::dragOnMove(QWidget *box, const QMouseEvent *event)
+{
+    if (leftHeld && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        leftHeld = false;
+        StartBoxDrag(box, pressPos);
+    }
+}
+
+bool BoxPress::release(QLineEdit *box, const QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && leftHeld) {
+        leftHeld = false;
+        box->setFocus(Qt::MouseFocusReason);
+        box->setCursorPosition(box->cursorPositionAt(event->position().toPoint()));
+    } else if (event->button() == Qt::RightButton && rightHeld) {
+        rightHeld = false;
+        return true;
+    }
+    return false;
 }

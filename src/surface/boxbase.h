@@ -11,7 +11,9 @@
 class LabelBox;
 class QDrag;
 class QFocusEvent;
+class QLineEdit;
 class QMenu;
+class QMouseEvent;
 class QWidget;
 class SchemeWindow;
 
@@ -45,6 +47,27 @@ public:
 
 private:
     QWidget *m_widget;
+};
+
+// The look input and answer boxes share: a 9.75 point font of family, centred
+// text, the cross cursor, and the focus taken only by the box's own clicks.
+void SetUpBoxLine(QLineEdit *box, const QString &family);
+
+// The left press of an input or answer box: a drag once the pointer moves far
+// enough, else a click that focuses the box and places the cursor on release.
+// A right press held until its release is the box's click.
+struct BoxPress {
+    bool leftHeld = false;
+    bool rightHeld = false;
+    QPoint pressPos;
+
+    // Remembers a left press.
+    void pressLeft(const QMouseEvent *event);
+    // Starts the box's drag when the held left button has moved far enough.
+    void dragOnMove(QWidget *box, const QMouseEvent *event);
+    // Ends a held press: a left click focuses box and puts the cursor under the
+    // pointer; true when a held right press ends (the box's click).
+    bool release(QLineEdit *box, const QMouseEvent *event);
 };
 
 // Whether a focus loss is a loss to another control of the program (the box's

@@ -4,20 +4,13 @@
 #include "common/windowutil.h"
 #include "formula/formulastore.h"
 
-#include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
 
 InputBox::InputBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m_face(this)
 {
     setObjectName(QStringLiteral("T%1").arg(n));
-    QFont f(QStringLiteral("Arial Narrow"));
-    f.setPointSizeF(9.75);
-    setFont(f);
-    setAlignment(Qt::AlignCenter);
-    setCursor(Qt::CrossCursor);
-    // The box focuses itself on a press (a left press only once it is no drag).
-    setFocusPolicy(Qt::TabFocus);
+    SetUpBoxLine(this, QStringLiteral("Arial Narrow"));
     setToolTip(QStringLiteral("Input %1").arg(n));
     m_face.width = 1215;
     m_face.height = 375;
@@ -76,35 +69,23 @@ void InputBox::mousePressEvent(QMouseEvent *event)
     // The left button starts a drag; it focuses the box only as a click.
     if (event->button() != Qt::LeftButton)
         setFocus(Qt::MouseFocusReason);
-    if (event->button() == Qt::LeftButton) {
-        m_leftHeld = true;
-        m_pressPos = event->position().toPoint();
-    } else if (event->button() == Qt::RightButton) {
-        m_rightHeld = true;
-    }
+    if (event->button() == Qt::LeftButton)
+        m_press.pressLeft(event);
+    else if (event->button() == Qt::RightButton)
+        m_press.rightHeld = true;
     event->accept();
 }
 
 void InputBox::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_leftHeld && (event->buttons() & Qt::LeftButton)
-        && (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
-        m_leftHeld = false;
-        StartBoxDrag(this, m_pressPos);
-    }
+    m_press.dragOnMove(this, event);
     event->accept();
 }
 
 void InputBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && m_leftHeld) {
-        m_leftHeld = false;
-        setFocus(Qt::MouseFocusReason);
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    } else if (event->button() == Qt::RightButton && m_rightHeld) {
-        m_rightHeld = false;
+    if (m_press.release(this, event))
         emit clicked(m_number);
-    }
     event->accept();
 }
 

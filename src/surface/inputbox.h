@@ -74,7 +74,5 @@ protected:
 private:
     int m_number;
     BoxFace m_face;
-    bool m_leftHeld = false;
-    bool m_rightHeld = false;
-    QPoint m_pressPos;
+    BoxPress m_press;
 };
