@@ -35,15 +35,8 @@ public:
 
 AnalyzeDialog::AnalyzeDialog(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
 {
-    setObjectName(QStringLiteral("results"));
-    setWindowTitle(QStringLiteral("Analyze Formulas"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, VbColor(DialogBack));
-    setPalette(pal);
     setMouseTracking(true);
-    PlaceFormulaDialog(this, 5175, 4095);
+    SetUpFormulaDialog(this, QStringLiteral("results"), QStringLiteral("Analyze Formulas"), DialogBack, 5175, 4095);
 
     Label6 = DialogLabel(this, "Label6", QString(), 0, 0, 5175, 495, White);
     Label6->setBackColor(BarColour);

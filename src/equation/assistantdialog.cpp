@@ -1,6 +1,7 @@
 #include "equation/assistantdialog.h"
 
 #include "common/twips.h"
+#include "common/vbcolor.h"
 #include "surface/icons.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,19 @@ void PlaceFormulaDialog(QWidget *window, float widthTwips, float heightTwips)
         screen = s->availableGeometry();
     window->setFixedSize(w, h);
     window->move(screen.x() + (screen.width() - w) / 2, screen.y() + (screen.height() - h) / 2);
+}
+
+void SetUpFormulaDialog(QWidget *window, const QString &name, const QString &title, uint back,
+                        float widthTwips, float heightTwips)
+{
+    window->setObjectName(name);
+    window->setWindowTitle(title);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setAutoFillBackground(true);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, VbColor(back));
+    window->setPalette(pal);
+    PlaceFormulaDialog(window, widthTwips, heightTwips);
 }
 
 TitleStripDrag::TitleStripDrag(QWidget *window, QObject *parent) : QObject(parent), m_window(window) {}

@@ -15,6 +15,11 @@ Qt::WindowFlags FormulaDialogFlags();
 // to even).
 void PlaceFormulaDialog(QWidget *window, float widthTwips, float heightTwips);
 
+// The set-up every formula dialog starts with: objectName, title, deleted on
+// close, back colour filled, then placed as PlaceFormulaDialog does.
+void SetUpFormulaDialog(QWidget *window, const QString &name, const QString &title, uint back,
+                        float widthTwips, float heightTwips);
+
 // Drag by title strip: a press on a strip stores the pointer's place in the strip
 // (DragStartX, DragStartY, twips); a move over it with the left button alone held
 // moves the window by the pointer's offset from there.

@@ -1,7 +1,6 @@
 #include "equation/formuladata.h"
 
 #include "common/numbers.h"
-#include "common/vbcolor.h"
 #include "equation/assistantdialog.h"
 #include "formula/formulastore.h"
 #include "surface/schemewindow.h"
@@ -28,15 +27,8 @@ bool IsDroppedKey(QChar c)
 
 FormulaDataDialog::FormulaDataDialog(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
 {
-    setObjectName(QStringLiteral("Valid1"));
-    setWindowTitle(QStringLiteral("Formula Data"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, VbColor(DialogBack));
-    setPalette(pal);
     setMouseTracking(true);
-    PlaceFormulaDialog(this, 5295, 2535);
+    SetUpFormulaDialog(this, QStringLiteral("Valid1"), QStringLiteral("Formula Data"), DialogBack, 5295, 2535);
 
     Label9 = DialogLabel(this, "Label9", QString(), 0, 0, 5295, 495, White);
     Label9->setBackColor(BarColour);
