@@ -5,6 +5,8 @@
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QVariant>
@@ -164,4 +166,17 @@ void MoveActiveControl(QWidget *control, const QPoint &pressGlobal, std::functio
 bool IsMovingControl(const QWidget *control)
 {
     return control && control->findChild<QObject *>(QStringLiteral("ControlMover"), Qt::FindDirectChildrenOnly);
+}
+
+void DiscardMdiWindow(QWidget *window)
+{
+    QWidget *frame = window;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        if (QMdiArea *mdi = sub->mdiArea())
+            mdi->removeSubWindow(sub);
+        frame = sub;
+    }
+    frame->hide();
+    frame->setParent(nullptr);
+    frame->deleteLater();
 }

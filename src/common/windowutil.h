@@ -33,3 +33,7 @@ void MoveActiveControl(QWidget *control, const QPoint &pressGlobal,
                        std::function<void()> onReleased = {});
 // True while a MoveActiveControl move of control lasts.
 bool IsMovingControl(const QWidget *control);
+
+// Takes window out of the MDI area that frames it (the sub-window goes too),
+// hides it, unparents it and deletes it later.
+void DiscardMdiWindow(QWidget *window);

@@ -100,14 +100,8 @@ bool WizardDropsKey(QChar upper)
 
 EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
 {
-    setObjectName(QStringLiteral("Step"));
-    setWindowTitle(QStringLiteral("Step-by-Step Equation Builder"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, VbColor(WizardBack));
-    setPalette(pal);
-    PlaceFormulaDialog(this, 9030, 5535);
+    SetUpFormulaDialog(this, QStringLiteral("Step"), QStringLiteral("Step-by-Step Equation Builder"), WizardBack,
+                       9030, 5535);
 
     lblTop = DialogLabel(this, "lblTop", "Step-by-Step Equation Builder", 0, 0, 9030, 495, White, "Arial", 9.75, true);
     lblTop->setBackColor(BarColour);
@@ -458,14 +452,7 @@ bool EquationWizard::eventFilter(QObject *watched, QEvent *event)
 
 StepEditDialog::StepEditDialog(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
 {
-    setObjectName(QStringLiteral("Step2"));
-    setWindowTitle(QStringLiteral("Edit Step"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, VbColor(0x6F5833));
-    setPalette(pal);
-    PlaceFormulaDialog(this, 4320, 1935);
+    SetUpFormulaDialog(this, QStringLiteral("Step2"), QStringLiteral("Edit Step"), 0x6F5833, 4320, 1935);
 
     lblTop = DialogLabel(this, "lblTop", "Edit Step", 0, 0, 4320, 375, White, "Arial", 9.75, true);
     lblTop->setBackColor(BarColour);

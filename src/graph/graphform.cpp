@@ -6,6 +6,7 @@
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "common/vberror.h"
+#include "common/windowutil.h"
 #include "files/productfolders.h"
 #include "formula/formulastore.h"
 #include "graph/clspie.h"
@@ -615,15 +616,7 @@ void UnloadGraphForm()
     form->m_unloading = true;
     form->unload();
     openForm = nullptr;
-    QWidget *frame = form;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget())) {
-        if (QMdiArea *mdi = sub->mdiArea())
-            mdi->removeSubWindow(sub);
-        frame = sub;
-    }
-    frame->hide();
-    frame->setParent(nullptr);
-    frame->deleteLater();
+    DiscardMdiWindow(form);
 }
 
 void ShowGraphForm()

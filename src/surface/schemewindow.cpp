@@ -3,6 +3,7 @@
 #include "common/settings.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
+#include "common/windowutil.h"
 #include "surface/activeanswer.h"
 #include "surface/icons.h"
 #include "surface/schemehooks.h"
@@ -538,15 +539,7 @@ void CloseSchemeWindow()
         s.AB->setText(QStringLiteral("0"));
     // 5. The window goes with all its state.
     openWindow = nullptr;
-    QWidget *frame = w;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget())) {
-        if (QMdiArea *mdi = sub->mdiArea())
-            mdi->removeSubWindow(sub);
-        frame = sub;
-    }
-    frame->hide();
-    frame->setParent(nullptr);
-    frame->deleteLater();
+    DiscardMdiWindow(w);
 }
 
 SchemeWindow &EnsureSchemeWindow()
