@@ -253,6 +253,10 @@ HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
             auto *nav = new HelpLabel(caption, this);
             nav->setObjectName(caption);
             nav->setFont(navFont);
+            // Black whatever the desktop's colour scheme: the page is always white.
+            QPalette np = nav->palette();
+            np.setColor(QPalette::WindowText, Qt::black);
+            nav->setPalette(np);
             nav->setToolTip(QStringLiteral("Next page"));
             nav->setCursor(HandCursor());
             PlaceTw(nav, x, def.navYTw, 1080, 285);

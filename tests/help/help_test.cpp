@@ -521,3 +521,44 @@ TEST_F(HelpTest, ExitHelpClosesTheFrame)
     ClickTopic("Label20");
     EXPECT_FALSE(frame->isVisible());
 }
+
+// The pages are white sheets with their own text colours: a dark desktop
+// colour scheme must not turn any of their text white on white.
+TEST_F(HelpTest, PagesKeepTheirColoursUnderADarkDesktopScheme)
+{
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, Qt::white);
+    QApplication::setPalette(dark);
+    frame.reset();
+    FlushDeletes();
+    frame = std::make_unique<HelpFrame>(&opener);
+    frame->show();
+
+    struct Case { const char *page; const char *label; QColor colour; };
+    const Case cases[] = {
+        {"first", "lblTitle", Qt::black},
+        {"frmScheme", "Para1", Qt::black},
+        {"frmClickAdd", "Next", Qt::black},
+        {"frmClick2", "Previous", Qt::black},
+        {"frmClick5", "Done", Qt::black},
+        {"frmLesson1", "Label1", QColor(0, 0, 64)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.label);
+        frame->ShowTopicPage(c.page);
+        FlushDeletes();
+        HelpPage *page = OnlyPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->palette().color(QPalette::Window), QColor(Qt::white));
+        QLabel *label = page->findChild<QLabel *>(QString::fromLatin1(c.label));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), c.colour);
+    }
+    EXPECT_EQ(frame->PageArea()->viewport()->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(IndexLabel("Label12")->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QApplication::setPalette(saved);
+}
