@@ -1,23 +1,15 @@
-#include <QApplication>
-
-#ifdef TALLORY_HAVE_HELP
+// The help program: a manual of its own that shares nothing with the main
+// program, so it starts with no arguments and keeps no settings.
 #include "helpframe.h"
-#else
-#include <QWidget>
-#endif
+
+#include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Help");
-#ifdef TALLORY_HAVE_HELP
     help::HelpFrame frame;
     frame.show();
     frame.activateWindow();
-#else
-    QWidget frame;
-    frame.setWindowTitle("Tallory   Help");
-    frame.show();
-#endif
     return app.exec();
 }
