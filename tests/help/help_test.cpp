@@ -338,6 +338,8 @@ TEST_F(HelpTest, NavigationLabelsSitAtTheirRowsWithTooltipAndHand)
             EXPECT_DOUBLE_EQ(label->property("Left").toDouble(), x);
             EXPECT_DOUBLE_EQ(label->property("Top").toDouble(), n.y);
             EXPECT_TRUE(label->font().italic());
+            EXPECT_EQ(label->font().family(), QString("Arial"));
+            EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 9.75);
             EXPECT_EQ(label->cursor().shape(), Qt::BitmapCursor);
             EXPECT_EQ(label->cursor().hotSpot(), QPoint(5, 0));
         }
@@ -561,4 +563,37 @@ TEST_F(HelpTest, PagesKeepTheirColoursUnderADarkDesktopScheme)
     EXPECT_EQ(frame->PageArea()->viewport()->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(IndexLabel("Label12")->palette().color(QPalette::WindowText), QColor(Qt::white));
     QApplication::setPalette(saved);
+}
+
+// Which pages carry controls of their own, and the fonts of every page's text.
+TEST_F(HelpTest, OnlyLessonPagesNavigateOnlyLinkPagesLinkAndTextHasItsFont)
+{
+    const std::set<QString> lesson = {"frmClickAdd", "frmClick2", "frmClick3", "frmClick4", "frmClick5"};
+    const std::set<QString> linked = {"frmLesson1", "frmLsn2P1"};
+    int ninePoint = 0;
+    for (const PageRow &row : kPages) {
+        SCOPED_TRACE(row.name);
+        frame->ShowTopicPage(row.name);
+        FlushDeletes();
+        HelpPage *page = OnlyPage();
+        ASSERT_NE(page, nullptr);
+        const bool isLesson = lesson.count(row.name) > 0;
+        EXPECT_EQ(page->findChild<QLabel *>("Next") != nullptr || page->findChild<QLabel *>("Done") != nullptr,
+                  isLesson);
+        EXPECT_EQ(page->findChildren<QLabel *>("Label1").size(), linked.count(row.name) ? 1 : 0);
+        QLabel *title = page->findChild<QLabel *>("lblTitle");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->font().family(), QString("Arial"));
+        EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::black));
+        for (QLabel *para : page->findChildren<QLabel *>()) {
+            if (!para->objectName().startsWith("Para"))
+                continue;
+            SCOPED_TRACE(para->objectName().toStdString());
+            EXPECT_EQ(para->font().family(), QString("Arial"));
+            const double size = para->font().pointSizeF();
+            EXPECT_TRUE(size == 9.75 || size == 9.0) << size;
+            ninePoint += size == 9.0;
+        }
+    }
+    EXPECT_EQ(ninePoint, 1);   // the one example paragraph
 }
