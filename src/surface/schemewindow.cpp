@@ -12,10 +12,7 @@
 #include "surface/twipwidgets.h"
 
 #include "surface/boxaccess.h"
-#if __has_include("surface/piepicture.h")
 #include "surface/piepicture.h"
-#define TALLORY_HAVE_PIEPICTURE 1
-#endif
 #include "formula/formulastore.h"
 
 #include <QCheckBox>
@@ -209,17 +206,11 @@ void SchemeWindow::buildControls()
         legend->hide();
         Label[i] = legend;
     }
-#ifdef TALLORY_HAVE_PIEPICTURE
     pic = new PiePicture(this);
     pic->setObjectName(QStringLiteral("pic"));
     pic->setLegend(Label);
     pic->hide();
     Label13 = pic->Label13;
-#else
-    auto *ownLabel13 = new TwipLabel(QStringLiteral("Label13"), QString(), 3000, 4545, 1935, 255, this);
-    ownLabel13->hide();
-    Label13 = ownLabel13;
-#endif
 
     // Heading.
     auto *heading = new TwipLineEdit(QStringLiteral("Text4"), 240, 900, 5175, 450, this);
@@ -333,18 +324,12 @@ void SchemeWindow::buildControls()
 
 void SchemeWindow::buildBoxes()
 {
-#ifdef TALLORY_HAVE_LABELBOX
     for (int n = 1; n <= 20; ++n)
         L[n] = new LabelBox(n, this);
-#endif
-#ifdef TALLORY_HAVE_INPUTBOX
     for (int n = 1; n <= 60; ++n)
         T[n] = new InputBox(n, this);
-#endif
-#ifdef TALLORY_HAVE_ANSWERBOX
     for (int n = 1; n <= 12; ++n)
         A[n] = new AnswerBox(n, this);
-#endif
     // A box dragged onto another box must not type its name into it: the drag
     // carries text for the toolkit, and text boxes take text drops by default.
     for (int n = 1; n <= 60; ++n)

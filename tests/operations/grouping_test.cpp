@@ -12,10 +12,8 @@
 #include <QTimer>
 #include <QApplication>
 
-#ifdef TALLORY_HAVE_FILES
 #include "files/schemereader.h"
 #include "files/schemewriter.h"
-#endif
 
 class GroupingTest : public OperationsTest {
 protected:
@@ -262,7 +260,6 @@ TEST_F(GroupingTest, EveryFreshWindowIsWiredOnceThoughInstalledTwice)
     EXPECT_EQ(w->A[1]->text(), "4");
 }
 
-#ifdef TALLORY_HAVE_FILES
 TEST_F(GroupingTest, ASavedSchemeComesBackWithItsRectanglesCounterAndItems)
 {
     QTemporaryDir dir;
@@ -325,7 +322,6 @@ TEST_F(GroupingTest, ALoadCountsTheShownRectanglesAndSetsBothItems)
         ASSERT_NE(w, nullptr);
     }
 }
-#endif
 
 TEST_F(GroupingTest, TheRealPopupRunsTheChosenItemOnce)
 {
