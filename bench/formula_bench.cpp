@@ -69,6 +69,88 @@ void BM_Solve_Twelve(benchmark::State &state)
 }
 BENCHMARK(BM_Solve_Twelve);
 
+// An answer formula naming all sixty input boxes, in six bracket groups of ten
+// (a group holds at most 100 raw tokens).
+QString SixtyBoxFormula()
+{
+    QString f;
+    const char ops[] = "+-*/+";
+    for (int g = 0; g < 6; ++g) {
+        if (g > 0)
+            f += QLatin1Char(ops[g - 1]);
+        f += QLatin1Char('(');
+        for (int i = 1; i <= 10; ++i) {
+            if (i > 1)
+                f += QLatin1Char('+');
+            f += QLatin1Char('I') + QString::number(g * 10 + i);
+        }
+        f += QLatin1Char(')');
+    }
+    return f;
+}
+
+void FillSixty(FakeBoxes &boxes)
+{
+    for (int n = 1; n <= 60; ++n)
+        boxes.inputs[n] = QString::number(n * 1.25);
+}
+
+// Substitution and evaluation of one answer formula naming sixty boxes, as
+// typing runs it: one box holds a new text at every evaluation ...
+void BM_EvaluateAnswerFormula_SixtyBoxes(benchmark::State &state)
+{
+    FakeBoxes boxes;
+    FillSixty(boxes);
+    setFormulaTargets(&boxes);
+    const QString formula = SixtyBoxFormula();
+    const QString typed[2] = {QStringLiteral("12.75"), QStringLiteral("3.5")};
+    int n = 0;
+    for (auto _ : state) {
+        boxes.inputs[n % 60 + 1] = typed[(n / 60) % 2];
+        ++n;
+        EvaluateAnswerFormula(1, formula);
+    }
+    if (boxes.answers[1].isEmpty() || boxes.answers[1].startsWith(QLatin1Char('*')))
+        state.SkipWithError("the formula did not evaluate");
+    setFormulaTargets(nullptr);
+}
+BENCHMARK(BM_EvaluateAnswerFormula_SixtyBoxes);
+
+// ... and with every one of the sixty boxes holding a new text each time.
+void BM_EvaluateAnswerFormula_SixtyNewBoxes(benchmark::State &state)
+{
+    FakeBoxes boxes[2];
+    FillSixty(boxes[0]);
+    for (int n = 1; n <= 60; ++n)
+        boxes[1].inputs[n] = QString::number(n * 0.75 + 2);
+    const QString formula = SixtyBoxFormula();
+    int i = 0;
+    for (auto _ : state) {
+        setFormulaTargets(&boxes[i++ % 2]);
+        EvaluateAnswerFormula(1, formula);
+    }
+    if (boxes[0].answers[1].isEmpty() || boxes[0].answers[1].startsWith(QLatin1Char('*')))
+        state.SkipWithError("the formula did not evaluate");
+    setFormulaTargets(nullptr);
+}
+BENCHMARK(BM_EvaluateAnswerFormula_SixtyNewBoxes);
+
+// ... against the evaluation alone of the text it substitutes to.
+void BM_EvalFormula_SixtyBoxesSubstituted(benchmark::State &state)
+{
+    FakeBoxes boxes;
+    FillSixty(boxes);
+    setFormulaTargets(&boxes);
+    boxes.equationBox = SixtyBoxFormula();
+    Mind();
+    const QString text = boxes.equationBox;
+    setFormulaTargets(nullptr);
+    state.SetLabel(std::to_string(text.size()) + " characters");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EvalFormula(text));
+}
+BENCHMARK(BM_EvalFormula_SixtyBoxesSubstituted);
+
 }  // namespace
 
 int main(int argc, char **argv)

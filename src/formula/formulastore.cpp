@@ -192,6 +192,99 @@ void replaceTokens(QString &t, char16_t letter, ValueFn value)
     }
 }
 
+// The same result as replaceTokens in one pass over the text, for the common
+// case in which no replacement can form a new token. Each token then keeps the
+// digits it has now: a letter before two digits naming a box (up to Max) is that
+// box, else a letter before a digit 1..9 is the one-digit box. A new token could
+// only form after a letter followed directly by a token ("II5"), after a
+// letter+digit followed by a token ("I1I15" -> "I12" when I15 is 2), or from a
+// value holding the letter; then this gives up before touching anything and
+// returns false. Boxes are read in the same order as the ordered replacements
+// read them (the highest number first), and only those named.
+template <int Max, typename ValueFn>
+bool replaceTokensOnePass(QString &t, char16_t letter, ValueFn value)
+{
+    const QChar *d = t.constData();
+    const qsizetype len = t.size();
+    auto digit = [&](qsizetype i) { return i < len && d[i].unicode() >= '0' && d[i].unicode() <= '9'; };
+    std::bitset<Max + 1> present;
+    qsizetype tokens = 0;
+    for (qsizetype i = 0; i < len; ++i) {
+        if (d[i].unicode() != letter)
+            continue;
+        if (i + 1 < len && d[i + 1].unicode() == letter)
+            return false;
+        if (!digit(i + 1))
+            continue;
+        if (i + 2 < len && d[i + 2].unicode() == letter)
+            return false;
+        const int d1 = d[i + 1].unicode() - '0';
+        if (d1 == 0)
+            continue;
+        int n = d1;
+        if (digit(i + 2) && d1 * 10 + (d[i + 2].unicode() - '0') <= Max)
+            n = d1 * 10 + (d[i + 2].unicode() - '0');
+        present.set(n);
+        ++tokens;
+    }
+    if (tokens == 0)
+        return true;
+    std::array<QString, Max + 1> values;
+    qsizetype grow = 0;
+    for (int n = Max; n >= 1; --n) {
+        if (!present.test(n))
+            continue;
+        values[n] = value(n);
+        if (values[n].contains(QChar(letter)))
+            return false;
+        grow += values[n].size();
+    }
+    QString out;
+    out.reserve(len + grow);
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < len; ++i) {
+        if (d[i].unicode() != letter || !digit(i + 1) || d[i + 1].unicode() == '0')
+            continue;
+        const int d1 = d[i + 1].unicode() - '0';
+        int n = d1;
+        qsizetype end = i + 2;
+        if (digit(i + 2) && d1 * 10 + (d[i + 2].unicode() - '0') <= Max) {
+            n = d1 * 10 + (d[i + 2].unicode() - '0');
+            end = i + 3;
+        }
+        out.append(d + from, i - from);
+        out.append(values[n]);
+        from = end;
+        i = end - 1;
+    }
+    out.append(d + from, len - from);
+    t = std::move(out);
+    return true;
+}
+
+// The value text of a box, kept per box with the text it came from: a
+// recalculation reads the same boxes for every formula, and typing changes one
+// box at a time. A text that fails to read is not kept, so it fails again.
+struct BoxValue {
+    QString text;
+    QString value;
+    bool known = false;
+};
+
+const QString &boxValue(BoxValue &slot, const QString &text)
+{
+    if (!slot.known || slot.text != text) {
+        QString value = GeneralNumberText(ValueOfText(text));
+        slot.text = text;
+        slot.value = std::move(value);
+        slot.known = true;
+    }
+    return slot.value;
+}
+
+std::array<BoxValue, 61> g_inputValues;
+std::array<BoxValue, 13> g_answerValues;
+
 }  // namespace
 
 void Mind()
@@ -200,8 +293,12 @@ void Mind()
     if (!targets)
         return;
     QString t = targets->equationBoxText();
-    replaceTokens<60>(t, u'I', [&](int n) { return GeneralNumberText(ValueOfText(targets->inputText(n))); });
-    replaceTokens<12>(t, u'A', [&](int m) { return GeneralNumberText(ValueOfText(targets->answerText(m))); });
+    const auto input = [&](int n) { return boxValue(g_inputValues[size_t(n)], targets->inputText(n)); };
+    const auto answer = [&](int m) { return boxValue(g_answerValues[size_t(m)], targets->answerText(m)); };
+    if (!replaceTokensOnePass<60>(t, u'I', input))
+        replaceTokens<60>(t, u'I', input);
+    if (!replaceTokensOnePass<12>(t, u'A', answer))
+        replaceTokens<12>(t, u'A', answer);
     static const QString words[7][2] = {
         {QStringLiteral("ASIN"), QStringLiteral("1N")}, {QStringLiteral("ACOS"), QStringLiteral("1P")},
         {QStringLiteral("ATAN"), QStringLiteral("1F")}, {QStringLiteral("COS"), QStringLiteral("1C")},

@@ -28,13 +28,20 @@ struct FakeBoxes : FormulaTargets {
     }
 };
 
-// Mind written the slow, obvious way: one plain replacement per token and word.
+// Mind written the slow, obvious way: one plain replacement per token and word,
+// in order; a box is read only while its token is in the text.
 QString referenceMind(QString t, const FakeBoxes &boxes)
 {
-    for (int n = 60; n >= 1; --n)
-        t.replace("I" + QString::number(n), GeneralNumberText(ValueOfText(boxes.inputs[n])));
-    for (int m = 12; m >= 1; --m)
-        t.replace("A" + QString::number(m), GeneralNumberText(ValueOfText(boxes.answers[m])));
+    for (int n = 60; n >= 1; --n) {
+        const QString token = "I" + QString::number(n);
+        if (t.contains(token))
+            t.replace(token, GeneralNumberText(ValueOfText(boxes.inputs[n])));
+    }
+    for (int m = 12; m >= 1; --m) {
+        const QString token = "A" + QString::number(m);
+        if (t.contains(token))
+            t.replace(token, GeneralNumberText(ValueOfText(boxes.answers[m])));
+    }
     const char *words[][2] = {{"ASIN", "1N"}, {"ACOS", "1P"}, {"ATAN", "1F"}, {"COS", "1C"},
                               {"SIN", "1S"},  {"TAN", "1G"},  {"SQ", "Q"}};
     for (const auto &w : words)
@@ -145,6 +152,102 @@ TEST_F(FormulaStoreTest, MindMatchesOnePlainReplacementPerToken)
             f += alphabet[random.bounded(alphabet.size())];
         ASSERT_EQ(mind(f), referenceMind(f, boxes)) << f.toStdString();
     }
+}
+
+// Mind's text, or the failure it ends with.
+template <typename Run>
+QString outcome(Run run)
+{
+    try {
+        return run();
+    } catch (const VbError &e) {
+        return QStringLiteral("VbError %1").arg(e.number);
+    }
+}
+
+TEST_F(FormulaStoreTest, MindChainsTokensThatValuesComplete)
+{
+    // A value written after a bare letter, or after a letter and one digit,
+    // completes a token that a later replacement takes.
+    boxes.inputs[15] = "2";
+    boxes.inputs[12] = "9";
+    boxes.inputs[5] = "30";
+    boxes.inputs[30] = "-4";
+    boxes.inputs[3] = "0.5";
+    boxes.inputs[1] = "7";
+    boxes.answers[4] = "11";
+    boxes.answers[11] = "8";
+    struct Case { const char *formula; const char *substituted; };
+    const Case cases[] = {
+        {"I1I15", "9"},          // I15 -> 2 makes I12
+        {"II5", "0.50"},         // I5 -> 30 makes I30, whose turn is past: I3 takes it
+        {"III5", "I0.50"},       // and then the first letter stands before "0"
+        {"II5 + I5", "0.50 + 30"},
+        {"I3I15", "0.52"},       // I32's turn is past: I3 takes its digit
+        {"I5I1", "307"},
+        {"I6I15", "02"},         // I62 is beyond the boxes: I6 takes its digit
+        {"AA4", "01"},           // A4 -> 11 makes A11, whose turn is past
+        {"A1A4", "011"},         // A111: A1 is all that is left to take it
+        {"AI1", "0"},            // I1 -> 7 makes A7
+        {"I1A4", "711"},
+        {"IA4", "I11"},          // an answer value never forms an input token
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(mind(c.formula), QLatin1String(c.substituted)) << c.formula;
+        EXPECT_EQ(QString(c.substituted), referenceMind(c.formula, boxes)) << c.formula;
+    }
+}
+
+TEST_F(FormulaStoreTest, MindEqualsTheOrderedReplacementsForRandomBoxesAndFormulas)
+{
+    // Box texts as users leave them: numbers in every form, texts holding
+    // tokens, digits and letters, blanks, empty boxes.
+    const QStringList boxTexts = {"", "0", "1", "2", "5", "6", "9", "12", "15", "30", "60", "-3", "0.5 cm", ".25",
+                                  "-.75", "1E5", "1.5E+16", "0.00001", "123456789012345678", "&H1F", "&O17", "I5",
+                                  "A3", "I1I2", "12abc", "1 2", "SIN", "ASIN(1)", "1D3", "7I", "A", "-0", "4.75"};
+    // What formulas are made of: tokens that can touch, bare letters, digits,
+    // function words and their letters, operators.
+    const QStringList pieces = {"I",  "A",   "I1",  "I2", "I6",   "I60",  "I15",  "I12",  "I5",   "I30", "A1",
+                                "A4", "A12", "A13", "I0", "I61",  "I600", "0",    "1",    "2",    "5",   "9",
+                                "SIN", "ASIN", "COS", "ACOS", "TAN", "ATAN", "SQ", "S", "Q", "N", "+", "-", "*",
+                                "(", ")", " ", ".", "R"};
+    QRandomGenerator random(20261214);
+    int failures = 0;
+    for (int round = 0; round < 6000; ++round) {
+        for (int n = 1; n <= 60; ++n)
+            boxes.inputs[n] = random.bounded(400) == 0 ? "1E400" : boxTexts[random.bounded(boxTexts.size())];
+        for (int m = 1; m <= 12; ++m)
+            boxes.answers[m] = random.bounded(400) == 0 ? "-1E999" : boxTexts[random.bounded(boxTexts.size())];
+        QString f;
+        if (round % 3 == 0) {
+            // A formula of the usual shape naming many boxes, now and then
+            // with two tokens written together.
+            const int terms = random.bounded(1, 61);
+            for (int i = 0; i < terms; ++i) {
+                if (i > 0 && random.bounded(8) != 0)
+                    f += QString("+-*/^").at(random.bounded(5));
+                f += (random.bounded(6) == 0 ? "A" + QString::number(random.bounded(1, 13))
+                                             : "I" + QString::number(random.bounded(1, 61)));
+            }
+        } else {
+            const int count = random.bounded(1, 14);
+            for (int i = 0; i < count; ++i)
+                f += pieces[random.bounded(pieces.size())];
+        }
+        const QString expected = outcome([&] { return referenceMind(f, boxes); });
+        boxes.equationBox = f;
+        const QString got = outcome([&] {
+            Mind();
+            return boxes.equationBox;
+        });
+        ASSERT_EQ(got, expected) << f.toStdString();
+        if (expected.startsWith("VbError")) {
+            ++failures;
+            EXPECT_EQ(boxes.equationBox, f);
+        }
+    }
+    // The overflowing boxes were named often enough to compare failures too.
+    EXPECT_GT(failures, 20);
 }
 
 TEST_F(FormulaStoreTest, MindOverflowKeepsTheEquationBox)
