@@ -1,5 +1,6 @@
 #include "files/schemecodec.h"
 
+#include "common/codepage.h"
 #include "common/numbers.h"
 #include "common/vberror.h"
 
@@ -39,7 +40,7 @@ QString TrimBlanks(const QString &text)
 // Splits on commas and line ends; a line end counts as one separator.
 QStringList SplitItems(const QByteArray &content)
 {
-    QString text = QString::fromLatin1(content);
+    QString text = FromAnsi(content);
     // The line end after the last item separates nothing.
     while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(1);
@@ -102,8 +103,7 @@ void SchemeRecord::setText(RecField field, const QString &text)
     QString value = text;
     value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     value.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    // toLatin1 writes "?" for a character Latin-1 cannot hold.
-    QByteArray bytes = value.toLatin1().left(place.width);
+    QByteArray bytes = ToAnsi(value).left(place.width);
     bytes.append(QByteArray(place.width - bytes.size(), ' '));
     m_bytes.replace(place.offset, place.width, bytes);
 }
@@ -132,14 +132,14 @@ QByteArray SchemeRecord::raw(RecField field) const
 
 QString SchemeRecord::text(RecField field) const
 {
-    QString value = TrimBlanks(QString::fromLatin1(raw(field)));
+    QString value = TrimBlanks(FromAnsi(raw(field)));
     value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return value;
 }
 
 double SchemeRecord::number(RecField field, const QLocale &locale) const
 {
-    return StrictValueOfText(QString::fromLatin1(raw(field)), locale);
+    return StrictValueOfText(FromAnsi(raw(field)), locale);
 }
 
 int SchemeRecord::wholeNumber(RecField field, const QLocale &locale) const
@@ -210,7 +210,7 @@ QByteArray EncodeMainLine(const MainItems &items)
         else
             texts << FileNumberText(items[i]);
     }
-    return texts.join(QLatin1Char(',')).toLatin1() + "\r\n";
+    return ToAnsi(texts.join(QLatin1Char(','))) + "\r\n";
 }
 
 QStringList DecodeMainItems(const QByteArray &content)
@@ -233,7 +233,7 @@ QByteArray EncodePieLine(const std::array<double, SchemePieItemCount> &percentag
     QStringList texts;
     for (double p : percentages)
         texts << FileNumberText(p);
-    return texts.join(QLatin1Char(',')).toLatin1() + "\r\n";
+    return ToAnsi(texts.join(QLatin1Char(','))) + "\r\n";
 }
 
 std::array<double, SchemePieItemCount> DecodePieLine(const QByteArray &content)

@@ -4,7 +4,8 @@
 //  - the record file: 87 fixed records of 481 bytes, 14 fixed-width fields each;
 //  - the pie file: one line of 9 numbers;
 //  - the graph marker: an empty file.
-// Texts are single-byte ISO-8859-1; a character it cannot hold becomes "?".
+// Texts are single-byte Windows-1252 (common/codepage.h); a character it
+// cannot hold becomes "?".
 // Failures are VbErrors with the classic numbers (53 file not found, 62 input
 // past end of file, 13 type mismatch, 9 subscript out of range, 75 path/file
 // access error).

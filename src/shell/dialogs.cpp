@@ -1,5 +1,6 @@
 #include "shell/dialogs.h"
 
+#include "common/codepage.h"
 #include "common/interaction.h"
 #include "common/settings.h"
 #include "common/specialfolder.h"
@@ -274,7 +275,7 @@ bool TipWindow::LoadTips(const QString &fileName)
     QFile file(fileName);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return false;
-    QString text = QString::fromLatin1(file.readAll());
+    QString text = FromAnsi(file.readAll());
     file.close();
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');

@@ -173,12 +173,12 @@ TEST_F(CodecTest, FieldsAreCutFlagsAreFourLettersNumbersLocale)
     EXPECT_EQ(german.number(RecField::Top, QLocale(QLocale::German)), 1234.5);
 }
 
-TEST_F(CodecTest, LabelTextKeepsLineBreaksAsCrLfAndLatin1)
+TEST_F(CodecTest, LabelTextKeepsLineBreaksAsCrLfInTheWesternPage)
 {
     SchemeRecord r;
-    r.setText(RecField::Text, "Two\nlines \u20ac\u00e9");
-    EXPECT_TRUE(r.raw(RecField::Text).startsWith("Two\r\nlines ?\xe9  "));
-    EXPECT_EQ(r.text(RecField::Text), QString("Two\nlines ?\u00e9"));
+    r.setText(RecField::Text, "Two\nlines \u20ac\u00e9\u0100\u2026");
+    EXPECT_TRUE(r.raw(RecField::Text).startsWith("Two\r\nlines \x80\xe9?\x85  "));
+    EXPECT_EQ(r.text(RecField::Text), QString("Two\nlines \u20ac\u00e9?\u2026"));
     // An LF-only file reads as the same text.
     SchemeRecord lf = SchemeRecord::FromBytes(QByteArray("A\nB") + QByteArray(478, ' '));
     EXPECT_EQ(lf.text(RecField::Text), "A\nB");

@@ -355,3 +355,26 @@ TEST_F(RoundTripTest, TempSaveClosesItself100MsAfterTheSave)
         QTest::qWait(50);
     EXPECT_EQ(TempSave(), nullptr);
 }
+
+TEST_F(RoundTripTest, TypographicCharactersSurviveASharedSaveAndOpen)
+{
+    buildScheme();
+    const QString typographic = QString::fromUtf16(u"\u20AC\u2013\u2014\u2018\u2019\u201C\u201D\u2026");
+    frmCustom()->L[1]->setText("Price " + typographic);
+    frmCustom()->Text4->setText(typographic + " \u0100");   // the last one the page lacks
+    const QString folder = TestHome() + "/share";
+    QDir().mkpath(folder);
+    interaction.fileAnswers << folder + "/Quotes.tdf";
+    SaveSharedScheme();
+    const QByteArray records = readFile(folder + "/Quotes.tdf2");
+    EXPECT_TRUE(records.contains("Price \x80\x96\x97\x91\x92\x93\x94\x85 "));
+    EXPECT_TRUE(records.contains("\x80\x96\x97\x91\x92\x93\x94\x85 ? "));
+
+    CloseSchemeWindow();
+    interaction.fileAnswers << folder + "/Quotes.tdf";
+    nxOpen();
+    SchemeWindow *w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->L[1]->text(), "Price " + typographic);
+    EXPECT_EQ(w->Text4->text(), typographic + " ?");
+}

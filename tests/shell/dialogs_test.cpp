@@ -135,6 +135,20 @@ TEST_F(ShellTest, TipsFileLinesEmptyOnesIncluded)
     EXPECT_FALSE(tip.LoadTips(QString()));
 }
 
+TEST_F(ShellTest, TipsFileIsReadInTheWesternCodePage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/tips.txt";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\x93Save\x94 keeps it \x96 costs in \x80\x85\r\nCaf\xe9\r\n");
+    f.close();
+    TipWindow tip;
+    ASSERT_TRUE(tip.LoadTips(path));
+    EXPECT_EQ(tip.TipLines, QStringList({QString::fromUtf16(u"\u201CSave\u201D keeps it \u2013 costs in \u20AC\u2026"),
+                                         QString::fromUtf16(u"Caf\u00E9")}));
+}
+
 TEST_F(ShellTest, EmptyTipsFileShowsNothing)
 {
     QTemporaryDir dir;
