@@ -41,6 +41,10 @@ AnswerBox::AnswerBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m
     SetUpBoxLine(this, QStringLiteral("Times New Roman"));
     setToolTip(n < 10 ? QStringLiteral("Answer %1").arg(n) : QStringLiteral("Answer%1").arg(n));
     setMouseTracking(true);
+    // Never placed, the box waits hidden under the tool strip beside the input
+    // boxes: four rows at tops 120 to 480, columns 240 twips apart from Left 3840.
+    m_face.left = 3840.0f + 240.0f * float((n - 1) / 4);
+    m_face.top = 120.0f + 120.0f * float((n - 1) % 4);
     m_face.width = 1215;
     m_face.height = 375;
     m_face.back = HighlightColor;

@@ -12,6 +12,10 @@ InputBox::InputBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m_f
     setObjectName(QStringLiteral("T%1").arg(n));
     SetUpBoxLine(this, QStringLiteral("Arial Narrow"));
     setToolTip(QStringLiteral("Input %1").arg(n));
+    // Never placed, the box waits hidden under the tool strip, where no band can
+    // start: four rows at tops 120, 240, 360 and 480, columns 240 twips apart.
+    m_face.left = 240.0f * float((n - 1) / 4);
+    m_face.top = 120.0f + 120.0f * float((n - 1) % 4);
     m_face.width = 1215;
     m_face.height = 375;
     m_face.back = 16777215;

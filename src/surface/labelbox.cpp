@@ -38,6 +38,11 @@ LabelBox::LabelBox(int n, QWidget *parent) : QTextEdit(parent), m_number(n), m_f
         tip = QStringLiteral("LabeL 16");
     setToolTip(tip);
     document()->setDocumentMargin(1);
+    // Never placed, the label sits hidden on the bare surface just below the tool
+    // strip, where a band can reach it: L1..L10 at Left 6120, L11..L20 at 6240,
+    // each column stepping through the tops 1080, 1200 and 1320.
+    m_face.left = n <= 10 ? 6120.0f : 6240.0f;
+    m_face.top = 1080.0f + 120.0f * float((n - 1) % 3);
     m_face.width = 1200;
     m_face.height = 345;
     m_face.back = NewLabelColor;

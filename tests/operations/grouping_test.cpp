@@ -208,6 +208,19 @@ TEST_F(GroupingTest, UnplacedAndHiddenLabelsInTheBandAreRecolouredToo)
     expectColours(unplaced, GroupedLabelColor, GroupedLabelTextColor, "shown later");
 }
 
+TEST_F(GroupingTest, ABandOverTheLabelsDesignSpotMarksEveryNeverPlacedLabel)
+{
+    LabelBox *placed = label(1, 3000, 3000);
+    placed->setBackColor(VbWhite);
+    group(6000, 1000, 6500, 1500);
+    EXPECT_EQ(shownRectangles(), std::vector<int>({1}));
+    for (int n = 2; n <= 20; ++n) {
+        EXPECT_TRUE(w->L[n]->isHidden()) << n;
+        expectColours(w->L[n], GroupedLabelColor, GroupedLabelTextColor, "never placed");
+    }
+    expectColours(placed, VbWhite, VbBlack, "placed elsewhere");
+}
+
 TEST_F(GroupingTest, ABandOverEmptySurfaceStillPlacesARectangle)
 {
     group(6000, 6000, 6201, 6201);

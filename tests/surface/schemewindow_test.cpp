@@ -1,6 +1,8 @@
 // The scheme window as it opens and closes, its layout and its two switches.
 #include "surfacefixture.h"
 
+#include <QSet>
+
 #include "common/settings.h"
 #include "common/vbcolor.h"
 #include "surface/activeanswer.h"
@@ -71,6 +73,33 @@ TEST_F(SchemeTest, FreshWindowHasEveryBoxHiddenAndEveryCounterAtOne)
             EXPECT_TRUE(w->Label[i]->text().isEmpty());
             EXPECT_TRUE(w->Label[i]->isHidden());
         }
+}
+
+TEST_F(SchemeTest, NeverPlacedBoxesWaitAtTheirDesignPlaces)
+{
+    // Inputs and answers under the tool strip (880 twips high), where no band starts.
+    QList<QWidget *> lines;
+    for (int n = 1; n <= 60; ++n)
+        lines << w->T[n];
+    for (int n = 1; n <= 12; ++n)
+        lines << w->A[n];
+    for (QWidget *box : std::as_const(lines)) {
+        const float left = box->property("Left").toFloat(), top = box->property("Top").toFloat();
+        EXPECT_GE(top, 120) << box->objectName().toStdString();
+        EXPECT_LE(top, 480) << box->objectName().toStdString();
+        EXPECT_GE(left, 0) << box->objectName().toStdString();
+    }
+    // Labels on the bare surface just below it, spread over all six spots.
+    QSet<QPair<float, float>> spots;
+    for (int n = 1; n <= 20; ++n) {
+        LabelBox *l = w->L[n];
+        EXPECT_TRUE(l->Left() == 6120 || l->Left() == 6240) << n << " at " << l->Left();
+        EXPECT_TRUE(l->Top() == 1080 || l->Top() == 1200 || l->Top() == 1320) << n << " at " << l->Top();
+        EXPECT_EQ(l->BackColor(), NewLabelColor) << n;
+        EXPECT_EQ(l->ForeColor(), VbBlack) << n;
+        spots.insert({l->Left(), l->Top()});
+    }
+    EXPECT_EQ(spots.size(), 6);
 }
 
 TEST_F(SchemeTest, FreshWindowPlacesItsControlsAtTheirTwips)

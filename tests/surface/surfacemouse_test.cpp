@@ -40,6 +40,32 @@ TEST_F(SchemeTest, SelectionHoldsForCornersFromStartInclusiveToEndExclusive)
     EXPECT_TRUE(w->IsInSelection(box));
 }
 
+TEST_F(SchemeTest, ANeverPlacedBoxCountsWhereItsDesignPlaceLies)
+{
+    struct Case { QWidget *box; };
+    const Case cases[] = {{w->L[1]}, {w->L[20]}, {w->T[1]}, {w->T[60]}, {w->A[12]}};
+    for (const Case &c : cases) {
+        const float left = c.box->property("Left").toFloat(), top = c.box->property("Top").toFloat();
+        w->SelStartX = left;
+        w->SelStartY = top;
+        w->SelEndX = left + 1;
+        w->SelEndY = top + 1;
+        EXPECT_TRUE(w->IsInSelection(c.box)) << c.box->objectName().toStdString();
+    }
+    // A band can start no higher than the tool strip's lower edge: no never-placed
+    // input or answer box lies in one, while every never-placed label does.
+    w->SelStartX = 0;
+    w->SelStartY = 880;
+    w->SelEndX = 30000;
+    w->SelEndY = 30000;
+    for (int n = 1; n <= 60; ++n)
+        EXPECT_FALSE(w->IsInSelection(w->T[n])) << n;
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_FALSE(w->IsInSelection(w->A[n])) << n;
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_TRUE(w->IsInSelection(w->L[n])) << n;
+}
+
 TEST_F(SchemeTest, OperatePopupOpensOnlyForALeftBandMoreThan200RightAndDown)
 {
     struct Case { Qt::MouseButton button; float dx, dy; bool opens; };
