@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <algorithm>
 #include <stdexcept>
@@ -70,10 +71,24 @@ QString BitmapPath(const char *name)
     return PathNoCase(ProductFolder(), QString::fromLatin1(name));
 }
 
-// One page: the window's image at its screen size (a pixel is 15 twips, 1/96
-// inch), shrunk when it does not fit the page.
+// One page: the window as it shows at its screen size (a pixel is 15 twips,
+// 1/96 inch), shrunk when it does not fit the page. Rendered straight onto a
+// printer, a widget goes through one page-sized pixmap; recorded into a picture
+// first, it reaches the printer as lines, fills and real text.
 void PrintWindowImage(QPrinter &printer, QWidget *window)
 {
+    QPicture drawing;
+    {
+        QPainter recorder;
+        if (!recorder.begin(&drawing))
+            throw PrintFailure();
+        window->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        recorder.end();
+    }
+    // The picture's fonts take their size from the device they are played on;
+    // played at the picture's own resolution they keep the screen's proportions.
+    // The output is drawing, so the printer's resolution sets no sharpness.
+    printer.setResolution(drawing.logicalDpiY());
     QPainter painter;
     if (!painter.begin(&printer))
         throw PrintFailure();
@@ -83,7 +98,8 @@ void PrintWindowImage(QPrinter &printer, QWidget *window)
     if (size.width() > 0 && size.height() > 0)
         scale = std::min({scale, page.width() / double(size.width()), page.height() / double(size.height())});
     painter.scale(scale, scale);
-    window->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.setClipRect(QRect(QPoint(), size));
+    painter.drawPicture(0, 0, drawing);
     if (!painter.end())
         throw PrintFailure();
 }

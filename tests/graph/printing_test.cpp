@@ -4,6 +4,7 @@
 
 #include "common/settings.h"
 #include "common/specialfolder.h"
+#include "files/schemereader.h"
 #include "formula/formulastore.h"
 #include "shell/printing.h"
 #include "shell/shellwidgets.h"
@@ -17,7 +18,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -147,6 +150,47 @@ TEST_F(PrintTest, SchemePrintsWithItsFormulaHeaderOneLandscapeJobPerCopy)
         EXPECT_TRUE(tool->isVisibleTo(&w)) << tool->objectName().toStdString();
     EXPECT_FALSE(w.Picture8->isVisibleTo(&w));
     EXPECT_FALSE(w.Picture10->isVisibleTo(&w));
+}
+
+TEST_F(PrintTest, ASamplePrintsAsDrawingWithRealText)
+{
+    ASSERT_TRUE(OpenSample("Packaging"));
+    SchemeWindow &w = *frmCustom();
+    activate(&w);
+    const QString heading = w.Text4->text();
+    ASSERT_FALSE(heading.isEmpty());
+    // The printer the program itself prints on.
+    QPrinter fine(QPrinter::HighResolution);
+    fine.setOutputFormat(QPrinter::PdfFormat);
+    fine.setOutputFileName(folder.filePath("sample.pdf"));
+    QByteArray pdf;
+    interaction.printerAnswers << PrinterChoice{true, 1};
+    PrintCommand(fine, [&](int) {
+        QFile f(fine.outputFileName());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        pdf = f.readAll();
+    });
+    ASSERT_FALSE(pdf.isEmpty());
+    // Drawn, not photographed: no page-sized JPEG, and small.
+    EXPECT_FALSE(pdf.contains("/DCTDecode"));
+    EXPECT_LT(pdf.size(), 150 * 1024);
+    const PdfJob job = ReadPdf(fine.outputFileName());
+    EXPECT_EQ(job.pages, 1);
+    EXPECT_GT(job.width, job.height);   // landscape
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils (scripts/setup.sh) provides pdftotext";
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-layout"), fine.outputFileName(), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Tallory"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(heading)) << text.toStdString();
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_TRUE(text.contains(QStringLiteral("A%1 ").arg(k))) << k;
+    for (int k = 1; k <= 12; ++k)
+        if (vortex().formula(k).size() >= 3)
+            EXPECT_TRUE(text.contains(vortex().formula(k))) << vortex().formula(k).toStdString();
 }
 
 TEST_F(PrintTest, NineAnswersWithoutFormulasLineUpTheirNames)
