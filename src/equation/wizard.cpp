@@ -243,6 +243,8 @@ void EquationWizard::next()
         Text1->setText(QString());
         return;
     }
+    // A caption still sliding lands at once: each step keeps its place and its "edit" link.
+    finishSlide();
     ++StepCount;
     SlideIndex = StepCount;
     const int k = StepCount;
@@ -257,7 +259,7 @@ void EquationWizard::next()
 
 void EquationWizard::slideTick()
 {
-    TwipLabel *caption = Label6[SlideIndex];
+    TwipLabel *caption = SlideIndex >= 1 && SlideIndex <= 5 ? Label6[SlideIndex] : nullptr;
     if (!caption) {
         Timer1->stop();
         return;
@@ -265,9 +267,19 @@ void EquationWizard::slideTick()
     caption->setLeft(caption->left() - 100);
     if (caption->left() <= CaptionEnd) {
         Timer1->stop();
-        if (StepCount >= 1 && StepCount <= 5)
-            ed[StepCount]->show();
+        ed[SlideIndex]->show();
     }
+}
+
+void EquationWizard::finishSlide()
+{
+    if (!Timer1->isActive())
+        return;
+    Timer1->stop();
+    if (SlideIndex < 1 || SlideIndex > 5)
+        return;
+    Label6[SlideIndex]->setLeft(CaptionEnd);
+    ed[SlideIndex]->show();
 }
 
 void EquationWizard::stepClick(int k)

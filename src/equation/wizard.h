@@ -43,6 +43,8 @@ public:
     // Commands.
     void next();
     void slideTick();
+    // Puts a sliding caption at its end place and shows its "edit" link.
+    void finishSlide();
     void stepClick(int k);
     void editStep(int k);
     void operatorClick(int image);

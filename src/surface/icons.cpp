@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,6 +23,23 @@ static void Glyph(QPainter &p, const QRectF &r, const QString &text, const QColo
     p.setFont(f);
     p.setPen(colour);
     p.drawText(r, Qt::AlignCenter, text);
+}
+
+// Bold Arial at 0.6 of the tile's height for a sign, a third of it for a word,
+// but a word never under 11 pixels (the wizard's tiles are only 20 high); either
+// shrinks until it fits the tile's width with a small margin.
+static int GlyphSize(const QString &text, int w, int h)
+{
+    const int room = w - 2 * std::max(2, w / 12);
+    int size = text.size() > 2 ? std::max(int(h * 0.34), 11) : std::max(1, int(h * 0.6));
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    for (; size > 6; --size) {
+        f.setPixelSize(size);
+        if (QFontMetrics(f).horizontalAdvance(text) <= room)
+            break;
+    }
+    return size;
 }
 
 // A small box outline with a marker, for the three add commands.
@@ -86,7 +104,7 @@ static QPixmap DrawSurfaceIcon(const QString &kind, int w, int h)
     } else if (kind.startsWith("op:")) {
         Tile(p, r, QColor(250, 250, 250), QColor(90, 90, 90));
         const QString text = kind.mid(3);
-        Glyph(p, r, text, QColor(30, 30, 110), h * (text.size() > 2 ? 0.34 : 0.6));
+        Glyph(p, r, text, QColor(30, 30, 110), GlyphSize(text, w, h));
     } else if (kind == "discard") {
         Tile(p, r, QColor(250, 250, 250), QColor(90, 90, 90));
         const QRectF bin(w * 0.35, h * 0.3, w * 0.3, h * 0.55);

@@ -146,6 +146,76 @@ TEST_F(WizardTest, TheCaptionSlidesAndThenShowsItsEditLink)
     EXPECT_FLOAT_EQ(wiz->Label6[2]->left(), 4440);
 }
 
+TEST_F(WizardTest, NextDuringASlideLandsTheSlidingCaptionWithItsLink)
+{
+    EquationWizard *wiz = openFor(1);
+    next(wiz);
+    for (int tick = 0; tick < 5; ++tick)
+        wiz->slideTick();
+    ASSERT_TRUE(wiz->Timer1->isActive());
+    EXPECT_FLOAT_EQ(wiz->Label6[1]->left(), 5740);
+
+    next(wiz);
+    EXPECT_FLOAT_EQ(wiz->Label6[1]->left(), 4440);
+    EXPECT_FALSE(wiz->ed[1]->isHidden());
+    EXPECT_TRUE(wiz->ed[2]->isHidden());
+    EXPECT_FLOAT_EQ(wiz->Label6[2]->left(), 6240);
+    EXPECT_EQ(wiz->SlideIndex, 2);
+
+    // The new caption slides on the real timer and gets its own link; the first stays put.
+    EXPECT_TRUE(QTest::qWaitFor([wiz] { return !wiz->ed[2]->isHidden(); }, 3000));
+    EXPECT_FLOAT_EQ(wiz->Label6[2]->left(), 4440);
+    EXPECT_FLOAT_EQ(wiz->Label6[1]->left(), 4440);
+    EXPECT_FALSE(wiz->ed[1]->isHidden());
+}
+
+TEST_F(WizardTest, FiveQuickStepsEachKeepTheirEditLink)
+{
+    EquationWizard *wiz = openFor(1);
+    for (int k = 1; k <= 5; ++k) {
+        type(wiz, "I1");
+        next(wiz);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([wiz] { return !wiz->ed[5]->isHidden(); }, 3000));
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FLOAT_EQ(wiz->Label6[k]->left(), 4440);
+        EXPECT_FALSE(wiz->ed[k]->isHidden());
+    }
+    // Each link edits its own step.
+    QTest::mouseClick(wiz->ed[3], Qt::LeftButton);
+    ASSERT_NE(Step2(), nullptr);
+    EXPECT_EQ(Step2()->OldStepText, wiz->StepLabel[3]->text());
+}
+
+TEST_F(WizardTest, TheFunctionButtonsAreReadableAtNormalSize)
+{
+    EquationWizard *wiz = openFor(1);
+    for (int image = 8; image <= 13; ++image) {
+        SCOPED_TRACE(image);
+        TwipLabel *button = wiz->Image[image];
+        EXPECT_FLOAT_EQ(button->width_(), 435);
+        EXPECT_FLOAT_EQ(button->height_(), 300);
+        const QImage picture = button->pixmap().toImage();
+        ASSERT_EQ(picture.size(), QSize(29, 20));
+        // The bounds of the lettering (the blue ink, not the grey tile edge).
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.alpha() > 128 && c.blue() - c.red() >= 30)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        // Capitals about 8 pixels tall, whole letters inside the tile's edge.
+        EXPECT_GE(ink.height(), 7);
+        EXPECT_GE(ink.width(), 17);
+        EXPECT_GE(ink.left(), 1);
+        EXPECT_LE(ink.right(), picture.width() - 2);
+        EXPECT_GE(ink.top(), 1);
+        EXPECT_LE(ink.bottom(), picture.height() - 2);
+    }
+}
+
 TEST_F(WizardTest, OperatorImagesAppendAndPlaceTheCaret)
 {
     EquationWizard *wiz = openFor(1);
@@ -221,7 +291,7 @@ TEST_F(WizardTest, EditingAStepChangesEveryStepThatUsesIt)
     for (int i = 0; i < 20; ++i)
         wiz->slideTick();
     ASSERT_FALSE(wiz->ed[2]->isHidden());
-    wiz->ed[1]->show();
+    ASSERT_FALSE(wiz->ed[1]->isHidden());
     QTest::mouseClick(wiz->ed[1], Qt::LeftButton);
     StepEditDialog *edit = Step2();
     ASSERT_NE(edit, nullptr);
