@@ -285,6 +285,9 @@ void SchemeWindow::buildControls()
     cross = new TwipLabel(QStringLiteral("cross"), QStringLiteral("+"), 1560, 1680, 255, 255, this);
     cross->setFontSpec(QStringLiteral("Verdana"), 12, true);
     cross->setAlignment(Qt::AlignCenter);
+    // Like the grid lines and the rectangles, the cross does not cover the surface:
+    // a click on the point the press just moved it to is still the surface's click.
+    cross->setAttribute(Qt::WA_TransparentForMouseEvents);
     // A label lies beneath every box and picture: a box placed at the cross
     // covers it and takes the presses on its own corner.
     cross->stackUnder(pic ? static_cast<QWidget *>(pic) : Text4);

@@ -185,7 +185,12 @@ private:
     QWidget *boxFromDrop(const QDropEvent *event) const;
     void addBox(int family);
 
+    // The band outline as drawn, in pixels; it stays where it was drawn once its button is up.
+    void drawBand();
+    void eraseBand();
     bool m_bandShown = false;
+    QRect m_bandRect;
+    bool m_operateOpen = false;         // the selection popup is open over the band
     bool m_surfacePress = false;        // a press on the bare surface is in progress
     Qt::MouseButton m_pressButton = Qt::NoButton;
     bool m_closing = false;

@@ -30,8 +30,41 @@ bool SchemeWindow::onBareSurface(const QPoint &pixelPos) const
     return rect().contains(pixelPos) && childAt(pixelPos) == nullptr;
 }
 
+// The one-pixel outline that a band over r covers.
+static QRegion BandOutline(const QRect &r)
+{
+    QRegion outline;
+    outline += QRect(r.left(), r.top(), r.width() + 1, 1);
+    outline += QRect(r.left(), r.bottom() + 1, r.width() + 1, 1);
+    outline += QRect(r.left(), r.top(), 1, r.height() + 1);
+    outline += QRect(r.right() + 1, r.top(), 1, r.height() + 1);
+    return outline;
+}
+
+void SchemeWindow::drawBand()
+{
+    const QRect old = m_bandShown ? m_bandRect : QRect();
+    m_bandRect = QRectF(QPointF(SelStartX / TwipsPerPixel, SelStartY / TwipsPerPixel),
+                        QPointF(SelEndX / TwipsPerPixel, SelEndY / TwipsPerPixel))
+                     .normalized()
+                     .toRect();
+    m_bandShown = true;
+    // At once, so that the band on the screen is always the one from the press to the pointer.
+    repaint(BandOutline(old) + BandOutline(m_bandRect));
+}
+
+void SchemeWindow::eraseBand()
+{
+    if (!m_bandShown)
+        return;
+    m_bandShown = false;
+    update(BandOutline(m_bandRect));
+}
+
 void SchemeWindow::pressStep(Qt::MouseButton button, float x, float y, const QPoint &globalPos)
 {
+    // A band left from an earlier gesture goes: only the band of the held button shows.
+    eraseBand();
     SelStartX = x;
     SelStartY = y;
     MouseHeld = true;
@@ -58,10 +91,8 @@ void SchemeWindow::moveStep(Qt::MouseButtons, float x, float y)
         SetBoxColour(BoxWidget(A[n]), "BackColor", AnswerColor);
     SelEndX = x;
     SelEndY = y;
-    if (MouseHeld) {
-        m_bandShown = true;
-        update();
-    }
+    if (MouseHeld)
+        drawBand();
 }
 
 void SchemeWindow::releaseStep(Qt::MouseButton button, float, float, const QPoint &globalPos)
@@ -69,8 +100,12 @@ void SchemeWindow::releaseStep(Qt::MouseButton button, float, float, const QPoin
     MouseHeld = false;
     if (Shared().Text1)
         Shared().Text1->setFocus(Qt::OtherFocusReason);
-    if (SelEndX > SelStartX + 200 && SelEndY > SelStartY + 200 && button == Qt::LeftButton)
+    if (SelEndX > SelStartX + 200 && SelEndY > SelStartY + 200 && button == Qt::LeftButton) {
+        // The band stays drawn while its items work on it.
+        m_operateOpen = true;
         ui().popup(mnuOperate, globalPos);
+        m_operateOpen = false;
+    }
 }
 
 void SchemeWindow::clickStep()
@@ -79,10 +114,7 @@ void SchemeWindow::clickStep()
         SetBoxColour(BoxWidget(T[n]), "BackColor", VbWhite);
     for (int n = 1; n <= 12; ++n)
         SetBoxColour(BoxWidget(A[n]), "BackColor", AnswerColor);
-    if (m_bandShown) {
-        m_bandShown = false;
-        update();
-    }
+    eraseBand();
 }
 
 void SchemeWindow::clearAllInputs()
@@ -156,10 +188,16 @@ void SchemeWindow::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     if (!m_bandShown)
         return;
+    if (!MouseHeld && !m_operateOpen) {
+        // A repaint takes away a band that nobody drags any more, all of it.
+        m_bandShown = false;
+        const QRegion rest = BandOutline(m_bandRect) - event->region();
+        if (!rest.isEmpty())
+            update(rest);
+        return;
+    }
     QPainter p(this);
     p.setPen(QPen(VbColor(1), 1));
     p.setBrush(Qt::NoBrush);
-    const QPointF a(SelStartX / TwipsPerPixel, SelStartY / TwipsPerPixel);
-    const QPointF b(SelEndX / TwipsPerPixel, SelEndY / TwipsPerPixel);
-    p.drawRect(QRectF(a, b).normalized());
+    p.drawRect(m_bandRect);
 }

@@ -259,7 +259,14 @@ TEST_F(SchemeTest, ABoxPlacedAtTheCrossCoversItAndTakesPressesOnItsCorner)
         EXPECT_EQ(hit, box) << c.box;
         box->hide();
     }
-    // Still above the grid and the grey column: shown on the bare surface.
+    // Still above the grid and the grey column: shown on the bare surface, though
+    // presses go through it to the surface.
     w->Check1->setChecked(true);
-    EXPECT_EQ(w->childAt(w->cross->geometry().center()), w->cross);
+    const QObjectList stack = w->children();  // back to front
+    const qsizetype crossAt = stack.indexOf(w->cross);
+    EXPECT_GT(crossAt, stack.indexOf(w->Label2));
+    for (QWidget *line : std::as_const(w->Line1))
+        EXPECT_GT(crossAt, stack.indexOf(line)) << line->objectName().toStdString();
+    EXPECT_TRUE(w->cross->isVisible());
+    EXPECT_EQ(w->childAt(w->cross->geometry().center()), nullptr);
 }

@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
 
 #include "surface/shapes.h"
 #include <QTest>
@@ -246,4 +248,145 @@ TEST_F(SchemeTest, PressesOnControlsAreNotSurfacePresses)
     QTest::mousePress(w, Qt::LeftButton, {}, onShape);
     EXPECT_TRUE(w->MouseHeld);
     QTest::mouseRelease(w, Qt::LeftButton, {}, onShape);
+}
+
+namespace {
+// What the screen shows of the window now, without painting it again.
+QImage OnScreen(SchemeWindow *w)
+{
+    QApplication::processEvents();
+    return w->screen()->grabWindow(w->winId()).toImage();
+}
+bool BandAt(const QImage &shot, QPoint p) { return shot.pixelColor(p) == VbColor(1); }
+// Moves the pointer over the window with these buttons held.
+void MoveTo(SchemeWindow *w, QPoint p, Qt::MouseButtons held)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+} // namespace
+
+class SurfaceGestureTest : public SchemeTest {
+protected:
+    void SetUp() override
+    {
+        SchemeTest::SetUp();
+        w->showNormal();
+        w->resize(900, 650);
+        QApplication::processEvents();
+    }
+    // A band dragged with the middle button from a to b and let go there.
+    void middleBand(QPoint a, QPoint b)
+    {
+        QTest::mousePress(w, Qt::MiddleButton, {}, a);
+        MoveTo(w, b, Qt::MiddleButton);
+        QTest::mouseRelease(w, Qt::MiddleButton, {}, b);
+    }
+};
+
+TEST_F(SurfaceGestureTest, APlainLeftClickOnTheBareSurfaceRunsTheClickStep)
+{
+    // A click on the cross where the window put it, one where the cross is not, and
+    // one again on that point, where the last press left the cross.
+    const QPoint crossCentre = w->cross->geometry().center();
+    const QPoint points[] = {crossCentre, QPoint(300, 260), QPoint(300, 260)};
+    for (const QPoint p : points) {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        w->moveStep(Qt::NoButton, 100, 100);  // inputs take the moved colour
+        w->A[2]->setProperty("BackColor", HighlightColor);
+        middleBand(QPoint(420, 300), QPoint(500, 380));
+        ASSERT_TRUE(w->bandShown());
+
+        QTest::mouseClick(w, Qt::LeftButton, {}, p);
+        EXPECT_FLOAT_EQ(w->cross->left(), float(p.x() * 15 - 80));
+        EXPECT_FLOAT_EQ(w->cross->top(), float(p.y() * 15 - 130));
+        for (int n = 1; n <= 60; ++n)
+            EXPECT_EQ(w->T[n]->property("BackColor").toUInt(), VbWhite) << n;
+        for (int n = 1; n <= 12; ++n)
+            EXPECT_EQ(w->A[n]->property("BackColor").toUInt(), AnswerColor) << n;
+        EXPECT_FALSE(w->bandShown());
+        EXPECT_FALSE(BandAt(OnScreen(w), QPoint(460, 300)));
+    }
+}
+
+TEST_F(SurfaceGestureTest, AfterTheSchemePopupNoBandFollowsThePointer)
+{
+    middleBand(QPoint(100, 100), QPoint(200, 180));
+    ASSERT_TRUE(BandAt(OnScreen(w), QPoint(150, 100)));
+
+    // A right press and its popup, dismissed; then the pointer moves on.
+    QTest::mousePress(w, Qt::RightButton, {}, QPoint(400, 300));
+    ASSERT_EQ(interaction.callsOf("popup").size(), 1);
+    EXPECT_FALSE(w->MouseHeld);
+    for (const QPoint p : {QPoint(500, 420), QPoint(560, 470)}) {
+        MoveTo(w, p, Qt::NoButton);
+        w->repaint();
+        const QImage shot = OnScreen(w);
+        // Neither a band from the right press to the pointer nor the old band.
+        EXPECT_FALSE(BandAt(shot, QPoint(450, 300)));
+        EXPECT_FALSE(BandAt(shot, QPoint(p.x(), 350)));
+        EXPECT_FALSE(BandAt(shot, QPoint(150, 100)));
+        EXPECT_FALSE(BandAt(shot, QPoint(200, 150)));
+        EXPECT_FALSE(w->bandShown());
+    }
+}
+
+TEST_F(SurfaceGestureTest, OnlyTheHeldButtonsBandShowsAndItStaysWhereItWasLetGo)
+{
+    middleBand(QPoint(100, 100), QPoint(200, 180));
+    // Let go, the band stays where it was drawn while the pointer moves on.
+    MoveTo(w, QPoint(600, 500), Qt::NoButton);
+    QImage shot = OnScreen(w);
+    EXPECT_TRUE(BandAt(shot, QPoint(150, 100)));
+    EXPECT_TRUE(BandAt(shot, QPoint(200, 150)));
+    EXPECT_FALSE(BandAt(shot, QPoint(400, 180)));
+
+    // A new band with the left button: only it shows, while it is dragged.
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(300, 300));
+    MoveTo(w, QPoint(340, 330), Qt::LeftButton);
+    MoveTo(w, QPoint(380, 360), Qt::LeftButton);
+    shot = OnScreen(w);
+    EXPECT_FALSE(BandAt(shot, QPoint(150, 100)));
+    EXPECT_FALSE(BandAt(shot, QPoint(200, 150)));
+    EXPECT_FALSE(BandAt(shot, QPoint(340, 330)));  // the previous corner of this band
+    EXPECT_TRUE(BandAt(shot, QPoint(340, 300)));
+    EXPECT_TRUE(BandAt(shot, QPoint(380, 330)));
+    // Any repaint while it is held keeps it.
+    w->repaint();
+    EXPECT_TRUE(BandAt(OnScreen(w), QPoint(340, 360)));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(380, 360));
+    EXPECT_FALSE(w->bandShown());
+}
+
+TEST_F(SurfaceGestureTest, TheBandStaysWhileTheSelectionPopupIsOpenAndGoesWithTheClick)
+{
+    interaction.popupChoices << "Sum of Selection";
+    bool seen = false;
+    QObject::connect(w->mnuAdd, &QAction::triggered, w, [&] {
+        seen = true;
+        w->repaint();  // the item's own drawing repaints the window
+        const QImage shot = OnScreen(w);
+        EXPECT_TRUE(BandAt(shot, QPoint(250, 200)));
+        EXPECT_TRUE(BandAt(shot, QPoint(300, 250)));
+    });
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(200, 200));
+    MoveTo(w, QPoint(300, 300), Qt::LeftButton);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(w->bandShown());
+    EXPECT_FALSE(BandAt(OnScreen(w), QPoint(250, 200)));
+}
+
+TEST_F(SurfaceGestureTest, ARepaintTakesAwayABandNobodyDrags)
+{
+    middleBand(QPoint(100, 100), QPoint(200, 180));
+    ASSERT_TRUE(w->bandShown());
+    // Even a repaint of a small part of the window takes all of the band.
+    w->repaint(QRect(90, 90, 30, 30));
+    QApplication::processEvents();
+    EXPECT_FALSE(w->bandShown());
+    const QImage shot = OnScreen(w);
+    EXPECT_FALSE(BandAt(shot, QPoint(100, 100)));
+    EXPECT_FALSE(BandAt(shot, QPoint(150, 180)));
+    EXPECT_FALSE(BandAt(shot, QPoint(200, 150)));
 }
