@@ -17,6 +17,7 @@
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDate>
@@ -438,6 +439,10 @@ void GraphForm::setHeadingShown(bool on) { TextH4->setVisible(on); }
 void GraphForm::createGraph()
 {
     Label51->setTransparent(true);
+    // A focus inside the data panel would pass on to the next text box as the
+    // panel hides (the heading, its text selected); it stays with the form.
+    if (QWidget *focus = QApplication::focusWidget(); focus && Picture1->isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
     Picture1->hide();
     Image3->hide();
     pic->show();

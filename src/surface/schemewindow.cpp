@@ -475,6 +475,10 @@ void OpenSchemeWindow()
     } else {
         w->showMaximized();
     }
+    // Left to the toolkit, the focus would go to the first focusable control, the
+    // heading, even while it is hidden: keys would type into it. The window
+    // keeps the focus itself until a box takes it.
+    w->setFocus(Qt::OtherFocusReason);
     w->layoutForSize();
     for (const auto &listener : std::as_const(Hooks().opened))
         if (listener)

@@ -163,6 +163,32 @@ TEST_F(GraphFormTest, CreateGraphTurnsNineRowsIntoPercentagesLegendAndPie)
     EXPECT_EQ(VbColorNumber(QColor(saved.pixel(pie.width() / 2 + 40, pie.height() / 2 - 40))), PieSectionColors[1]);
 }
 
+TEST_F(GraphFormTest, CreateGraphLeavesNoTextBoxFocusedNorTheHeadingSelected)
+{
+    makeMain();
+    ShowGraphForm();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    GraphForm &form = *graphForm();
+    form.Check2->setChecked(true);
+    ASSERT_TRUE(form.TextH4->isVisible());
+    QTest::mouseClick(form.DataBox[1], Qt::LeftButton);
+    ASSERT_TRUE(form.DataBox[1]->hasFocus());
+    QTest::keyClicks(form.DataBox[1], "12");
+    form.DataBox[2]->setText("30");
+    Click(form.Image2);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(form.Picture1->isHidden());
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_EQ(qobject_cast<QLineEdit *>(focus), nullptr) << (focus ? focus->objectName().toStdString() : "");
+    EXPECT_FALSE(form.TextH4->hasFocus());
+    EXPECT_FALSE(form.TextH4->hasSelectedText());
+    EXPECT_EQ(form.TextH4->text(), "Heading");
+    QTest::keyClicks(focus ? focus : main, "xy");
+    EXPECT_EQ(form.TextH4->text(), "Heading");
+}
+
 TEST_F(GraphFormTest, SingleRowGivesAFullDiscAndFewerRowsLeaveEarlierStripes)
 {
     GraphForm &form = LoadGraphForm();

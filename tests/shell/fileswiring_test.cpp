@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 #include <QListWidget>
+#include <QTextEdit>
+#include <QLineEdit>
 
 namespace {
 void selectEntry(StartPage *page, const QString &name)
@@ -76,6 +78,31 @@ TEST_F(ShellTest, SampleLabelsOpenTheirSamples)
         for (int n = 1; n <= 60; ++n)
             shown += frmCustom()->T[n]->property("Visible").toBool();
         EXPECT_GT(shown, 0);
+    }
+}
+
+TEST_F(ShellTest, ASchemeOpenedFromTheStartPageHasNoTextBoxFocused)
+{
+    makeMain();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    for (ClickLabel *(StartPage::*label) :
+         {&StartPage::Label9, &StartPage::lblField, &StartPage::lblApp, &StartPage::lblPack, &StartPage::lblWage}) {
+        StartPage *page = ShowStartPage();
+        const std::string name = (page->*label)->text().toStdString();
+        Click(page->*label);
+        FlushDeletes();
+        QApplication::processEvents();
+        SchemeWindow *w = frmCustom();
+        ASSERT_NE(w, nullptr) << name;
+        QWidget *focus = QApplication::focusWidget();
+        const std::string focused = focus ? focus->objectName().toStdString() : "nothing";
+        EXPECT_EQ(qobject_cast<QLineEdit *>(focus), nullptr) << name << ": " << focused;
+        EXPECT_EQ(qobject_cast<QTextEdit *>(focus), nullptr) << name << ": " << focused;
+        // Keys typed now change no text of the scheme, the heading least of all.
+        const QString heading = w->Text4->text();
+        QTest::keyClicks(focus ? focus : main, "xy");
+        EXPECT_EQ(w->Text4->text().toStdString(), heading.toStdString()) << name;
     }
 }
 
