@@ -37,10 +37,10 @@ main           | -                                              | main          
 startpage      | -                                              | main            | 827x517+146+49
 scheme         | @pack                                          | main            | all
 print          | @pack                                          | main            | all
-tray           | @pack;c:172,33;w:1                             | main            | 420x130+0+462
-ebox           | c:832,576;t:2 * (100R);k:Return;w:0.5          | main            | 420x130+553+462
+tray           | @pack;c:172,33;w:1                             | main            | 146x122+0+470
+ebox           | c:925,69;w:0.5;c:832,576;t:2 * (100R);k:Return;w:0.5 | main      | 420x70+553+522
 assistant      | @pack;c:584,67;w:0.5                           | main            | 146x543+0+49
-shared         | m:44,33;w:0.5                                  | main            | 420x130+0+0
+shared         | m:44,33;w:0.5                                  | main            | 400x98+0+0
 shareopen      | m:44,33;w:0.5;c:44,60;w:1.5                    | Tallory - Open a shared scheme | all
 sharesave      | @farm;m:44,33;w:0.5;c:44,77;w:1.5              | Tallory - Save scheme to share | all
 options        | c:300,33;w:1                                   | Tallory Options | all
@@ -50,18 +50,18 @@ labels         | @farm;m:200,186;w:1.5                          | main          
 group          | @farm;d:160,130,430,250;w:1;k:Up;k:Return;w:0.5 | main           | 560x330+146+49
 undo           | @farm;d:160,130,430,250;w:1;k:Up;k:Return;w:0.5;r:600,380;w:1 | main | 700x500+146+49
 operators      | @pack                                          | main            | 827x543+146+49
-select         | @farm;d:160,130,430,250;w:1                    | main            | 700x543+146+49
+select         | @farm;d:160,130,430,250;w:1                    | main            | 700x515+146+49
 popups         | @pack;r:279,208;w:1                            | main            | 827x543+146+49
-answerpopup    | @pack;r:670,208;w:1                            | main            | 600x400+300+49
+answerpopup    | @pack;r:670,208;w:1                            | main            | 420x260+470+140
 formuladata    | @pack;r:670,208;w:1;k:Up;k:Return;w:1.5        | Formula Data    | all
-formulaexample | @pack;m:670,208;w:1.5                          | main            | 827x400+146+49
-analyze        | @pack;c:584,67;w:0.3;c:40,221;w:2              | main            | 345x275+318+162
+formulaexample | @pack;m:670,208;w:1.5                          | main            | 827x420+146+49
+analyze        | @pack;c:584,67;w:0.3;c:40,221;w:2              | Analyze Formulas | all
 graphdata      | @graph                                         | main            | all
 graph          | @graph;c:247,83;w:1                            | main            | all
 send           | @graph;c:247,83;w:1;c:338,83;w:1.5             | main            | all
 online         | c:267,426;w:1.5                                | main            | all
 lesson1        | @build                                         | main            | all
-lesson2        | @build;r:391,208;w:0.5                         | main            | 827x330+146+49
+lesson2        | @build;r:391,208;w:0.5                         | main            | 827x543+146+49
 lesson3        | @build;r:391,208;w:0.3;c:927,296;w:0.5         | main            | 827x543+146+49
 lesson4        | @build;r:391,208;w:0.3;c:927,296;w:0.3;c:913,440;w:0.3;r:391,168;w:0.3;c:927,151;w:0.3;r:391,248;w:0.3;c:933,440;w:0.5 | main | all
 lesson5        | @build;r:391,208;w:0.3;c:927,296;w:0.3;c:913,440;w:0.3;r:391,168;w:0.3;c:927,151;w:0.3;r:391,248;w:0.3;c:933,440;w:0.3;c:927,488;w:1 | main | all
