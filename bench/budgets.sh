@@ -1,13 +1,19 @@
 #!/bin/sh
-# Runs the benchmarks behind the performance budget and prints their medians.
+# Runs the benchmarks behind the performance budget and prints their medians
+# and the ratios the budget is written in.
 #   bench/budgets.sh [build folder]     (default: build)
-# Budgets: EvalFormula on 60 characters < 2 us; Solve over 12 formulas < 50 us;
-# LoadSchemeFiles of a full scheme < 30 ms; cold start to the first painted main
-# window < 300 ms; steady memory < 60 MB RSS. Times vary with the machine's load:
-# compare medians taken on a quiet machine.
+# Budgets: start to the main window painted with its start page and tip at most
+# 1.15 x a bare Qt window of sixty line edits (bare_window, started in turn with
+# the program in the same run), steady memory at most 34 MB RSS; EvalFormula on
+# 60 characters about 1 us; EvaluateAnswerFormula of a formula naming 60 boxes
+# at most 3 x EvalFormula on its substituted text; Solve over 12 formulas under
+# 50 us; LoadSchemeFiles of a full scheme under 30 ms, SaveSchemeFiles under
+# 10 ms; key press to every answer repainted under 16 ms at the 99th percentile.
+# Times vary with the machine's load (printed first): compare medians taken on
+# a quiet machine, and ratios taken in one run.
 set -eu
 bin="${1:-build}/bin"
-for b in formula_bench scheme_bench startup_bench; do
+for b in formula_bench scheme_bench startup_bench bare_window; do
     if [ ! -x "$bin/$b" ]; then
         echo "missing $bin/$b: build the target $b first" >&2
         exit 1
@@ -15,6 +21,15 @@ for b in formula_bench scheme_bench startup_bench; do
 done
 QT_QPA_PLATFORM=offscreen
 export QT_QPA_PLATFORM
-"$bin/formula_bench" --benchmark_filter='Sixty|Solve' 2>/dev/null | grep -E '^BM_'
-"$bin/scheme_bench" 2>/dev/null | grep -E 'median'
-"$bin/startup_bench" 2>/dev/null | grep -E 'median'
+echo "load: $(cat /proc/loadavg)"
+"$bin/formula_bench" --benchmark_filter='Sixty|Solve' --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '^BM_.*_median' | tee /tmp/tallory-budget.$$
+awk '/^BM_EvaluateAnswerFormula_SixtyBoxes_median/ { typed = $4 }
+     /^BM_EvaluateAnswerFormula_SixtyNewBoxes_median/ { fresh = $4 }
+     /^BM_EvalFormula_SixtyBoxesSubstituted_median/ { eval = $4 }
+     END { if (eval > 0) printf "substitution ratio (EvaluateAnswerFormula / EvalFormula): %.2f typing one box, %.2f all boxes new (budget 3)\n", typed / eval, fresh / eval }' \
+    /tmp/tallory-budget.$$
+rm -f /tmp/tallory-budget.$$
+"$bin/scheme_bench" 2>/dev/null | grep -E 'median|percentile'
+"$bin/startup_bench" 2>/dev/null | grep -E 'median|BareWindow'
+echo "load: $(cat /proc/loadavg)"

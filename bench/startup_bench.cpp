@@ -8,16 +8,19 @@
 // the event loop idle for a moment and reports its resident memory (VmRSS) as
 // the steady figure. A second benchmark starts the real Tallory program beside
 // this one and reads its VmRSS from /proc once it has settled.
+#include "shell/dialogs.h"
 #include "shell/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -71,29 +74,47 @@ int RunHarness(int argc, char **argv, int reportFd)
     mark("application");
     QApplication::setApplicationName("Tallory");
 
+    // The start-up is over when the main window (start page inside) and the
+    // tip of the day above it have both painted.
     struct FirstPaint : QObject {
         std::function<void(const char *)> mark;
         QWidget *window = nullptr;
+        QPointer<QWidget> tip;
         int fd = -1;
-        bool seen = false;
+        bool windowPainted = false;
+        bool tipPainted = false;
+        bool reported = false;
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (!seen && event->type() == QEvent::Paint && watched == window) {
-                seen = true;
-                mark("first paint");
-                // Reported once this paint pass, children included, is over.
-                QTimer::singleShot(0, qApp, [this] {
-                    const char msg[] = "painted\n";
-                    (void)!write(fd, msg, sizeof msg - 1);
-                    mark("painted");
-                });
-                QTimer::singleShot(SettleMs, qApp, [this] {
-                    char buf[64];
-                    const int n = snprintf(buf, sizeof buf, "rss %ld\n", RssKb("/proc/self/status"));
-                    (void)!write(fd, buf, size_t(n));
-                    QCoreApplication::exit(0);
-                });
+            if (reported || event->type() != QEvent::Paint)
+                return false;
+            if (watched == window && !windowPainted) {
+                windowPainted = true;
+                mark("main window's first paint");
+            } else if (tip && watched == tip && !tipPainted) {
+                tipPainted = true;
+                mark("tip's first paint");
+            } else {
+                return false;
             }
+            if (!windowPainted || (tip && tip->isVisible() && !tipPainted))
+                return false;
+            reported = true;
+            // Reported once this paint pass, children included, is over.
+            QTimer::singleShot(0, qApp, [this] {
+                const char msg[] = "painted\n";
+                (void)!write(fd, msg, sizeof msg - 1);
+                mark("painted");
+                // For instruction counts of the start alone (valgrind): no settling, no teardown.
+                if (qEnvironmentVariableIsSet("TALLORY_HARNESS_EXIT_AT_PAINT"))
+                    _exit(0);
+            });
+            QTimer::singleShot(SettleMs, qApp, [this] {
+                char buf[64];
+                const int n = snprintf(buf, sizeof buf, "rss %ld\n", RssKb("/proc/self/status"));
+                (void)!write(fd, buf, size_t(n));
+                QCoreApplication::exit(0);
+            });
             return false;
         }
     } watch;
@@ -106,6 +127,7 @@ int RunHarness(int argc, char **argv, int reportFd)
     mark("main window built");
     watch.window = &window;
     window.startUp();
+    watch.tip = frmTip();
     mark("start-up steps");
     window.show();
     mark("shown");
@@ -256,6 +278,79 @@ BENCHMARK(BM_ColdStartToFirstPaint)
     ->Iterations(1)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+// One start of a program that reports on descriptor 3: milliseconds from the
+// spawn to "painted" and the steady RSS in MB. False when it did not report.
+bool TimedStart(const std::string &program, const std::vector<std::string> &args,
+                const std::vector<std::string> &env, double &ms, double &rssMb)
+{
+    const auto start = std::chrono::steady_clock::now();
+    Child c = Spawn(program, args, env, true);
+    const std::string first = ReadLine(c.readFd, 10000);
+    const auto painted = std::chrono::steady_clock::now();
+    const std::string second = ReadLine(c.readFd, SettleMs + 10000);
+    Finish(c);
+    if (first != "painted" || second.rfind("rss ", 0) != 0)
+        return false;
+    ms = std::chrono::duration<double, std::milli>(painted - start).count();
+    rssMb = std::stod(second.substr(4)) / 1024.0;
+    return true;
+}
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The main program against the bare window of sixty line edits (bare_window,
+// built beside this benchmark), started in turn so that both meet the same
+// machine load: pairs alternate which of the two goes first, and the ratio is
+// taken within each pair. Counters: the medians of both times, of the ratios
+// and of both steady memories.
+void BM_StartAgainstBareWindow(benchmark::State &state)
+{
+    const std::string self = SelfPath();
+    const std::string bare = self.substr(0, self.rfind('/') + 1) + "bare_window";
+    if (access(bare.c_str(), X_OK) != 0) {
+        state.SkipWithError("no bare_window program beside the benchmark");
+        return;
+    }
+    QTemporaryDir dir(QDir::tempPath() + "/tallory-start-XXXXXX");
+    const std::vector<std::string> env = ChildEnvironment(MakeHome(dir));
+    const int pairs = int(state.range(0));
+    std::vector<double> ours, theirs, ratios, ourRss, theirRss;
+    for (auto _ : state) {
+        for (int i = 0; i < pairs; ++i) {
+            double a = 0, b = 0, ra = 0, rb = 0;
+            bool ok = true;
+            if (i % 2 == 0) {
+                ok = TimedStart(self, {HarnessArg}, env, a, ra) && TimedStart(bare, {}, env, b, rb);
+            } else {
+                ok = TimedStart(bare, {}, env, b, rb) && TimedStart(self, {HarnessArg}, env, a, ra);
+            }
+            if (!ok) {
+                state.SkipWithError("a program did not report its first paint");
+                return;
+            }
+            ours.push_back(a);
+            theirs.push_back(b);
+            ratios.push_back(a / b);
+            ourRss.push_back(ra);
+            theirRss.push_back(rb);
+        }
+        state.SetIterationTime(Median(ours) / 1000.0);
+    }
+    state.counters["tallory_ms"] = Median(ours);
+    state.counters["bare_ms"] = Median(theirs);
+    state.counters["ratio"] = Median(ratios);
+    state.counters["tallory_RSS_MB"] = Median(ourRss);
+    state.counters["bare_RSS_MB"] = Median(theirRss);
+}
+BENCHMARK(BM_StartAgainstBareWindow)->Arg(11)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The real program beside this one, left to settle, then its VmRSS.
 void BM_TalloryProgramRss(benchmark::State &state)

@@ -69,6 +69,7 @@ MainWindow *MDIForm1() { return theMainWindow; }
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 {
     initResources();
+    UseProgramStyle();
     theMainWindow = this;
     setObjectName("MDIForm1");
     setWindowTitle("Tallory  7               by Brackenworth");
@@ -185,8 +186,6 @@ void MainWindow::buildSidePanel(QWidget *body)
     Picture2->setObjectName("Picture2");
     ImageBack = new QLabel(Picture2);
     ImageBack->setObjectName("ImageBack");
-    ImageBack->setPixmap(ShellPicture("sidepanel"));
-    ImageBack->setScaledContents(true);
     ImageBack->setMouseTracking(true);
     ImageBack->installEventFilter(this);
     ImageBack->lower();
@@ -275,6 +274,7 @@ void MainWindow::layoutForWidth()
     Taskbar->setGeometry(0, h - bottom, w, bottom);
     Picture2->setGeometry(0, top, side, std::max(0, h - top - bottom));
     ImageBack->setGeometry(0, 0, side, Picture2->height());
+    fitSidePanelPicture();
     mdiArea->setGeometry(side, top, std::max(0, w - side), std::max(0, h - top - bottom));
 
     const double W = PixelsToTwips(w);
@@ -284,6 +284,18 @@ void MainWindow::layoutForWidth()
     MoveTwips(Label2, W - 1700, 150);
     MoveTwips(Image14, W - 1400, 240);
     MoveTwips(Image15, W - 1400, 240);
+}
+
+void MainWindow::fitSidePanelPicture()
+{
+    // The picture is built in at the panel's size as designed and drawn as it
+    // is; another size gets one scaled copy, made when the size changes.
+    const QSize size = ImageBack->size();
+    if (size.isEmpty() || ImageBack->pixmap().size() == size)
+        return;
+    const QImage picture = ShellImage("sidepanel");
+    ImageBack->setPixmap(QPixmap::fromImage(
+        picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

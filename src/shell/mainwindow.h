@@ -77,6 +77,7 @@ private:
     void buildSidePanel(QWidget *body);
     void buildTaskStrip();
     void layoutForWidth();
+    void fitSidePanelPicture();
     void hideSharedSubmenu();
 };
 

@@ -1,9 +1,13 @@
 #include "shell/shellwidgets.h"
 
+#include "shell/picturedata.h"
+
 #include "common/twips.h"
 #include "common/vbcolor.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
+#include <QProxyStyle>
 #include <QFont>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -149,4 +153,61 @@ QFont PointFont(const QString &face, double points, bool bold)
 
 QString CssColor(unsigned bgr) { return VbColor(bgr).name(); }
 
-QPixmap ShellPicture(const QString &stem) { return QPixmap(":/shell/" + stem + ".png"); }
+namespace {
+// The pictures of the first frame are built in, ready to draw; the others are
+// decoded when a dialog first needs them.
+const ShellPixels *builtInPicture(const QString &stem)
+{
+    for (const ShellPixels *p = ShellPixelTable; p->stem; ++p)
+        if (stem == QLatin1String(p->stem))
+            return p;
+    return nullptr;
+}
+
+QImage pixelImage(const ShellPixels &p)
+{
+    return QImage(reinterpret_cast<const uchar *>(p.pixels), p.width, p.height, p.width * 4,
+                  p.alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+} // namespace
+
+QImage ShellImage(const QString &stem)
+{
+    if (const ShellPixels *p = builtInPicture(stem))
+        return pixelImage(*p);
+    return QImage(":/shell/" + stem + ".png");
+}
+
+QPixmap ShellPicture(const QString &stem)
+{
+    if (const ShellPixels *p = builtInPicture(stem))
+        return QPixmap::fromImage(pixelImage(*p));
+    return QPixmap(":/shell/" + stem + ".png");
+}
+
+namespace {
+// The application's style, less the title-bar pictures of MDI child windows:
+// every child of the main window is frameless (asked for only after the
+// pictures are made), so its title bar and system menu never show, yet each
+// new child would draw all four pictures again.
+class FramelessChildrenStyle : public QProxyStyle {
+public:
+    explicit FramelessChildrenStyle(const QString &base) : QProxyStyle(base) {}
+    QIcon standardIcon(StandardPixmap pixmap, const QStyleOption *option, const QWidget *widget) const override
+    {
+        // A child asks for its menu picture with no widget named.
+        if (pixmap >= SP_TitleBarMenuButton && pixmap <= SP_TitleBarContextHelpButton
+            && (qobject_cast<const QMdiSubWindow *>(widget) || (!widget && pixmap == SP_TitleBarMenuButton)))
+            return QIcon();
+        return QProxyStyle::standardIcon(pixmap, option, widget);
+    }
+};
+} // namespace
+
+void UseProgramStyle()
+{
+    QStyle *current = QApplication::style();
+    if (!current || dynamic_cast<FramelessChildrenStyle *>(current))
+        return;
+    QApplication::setStyle(new FramelessChildrenStyle(current->name()));
+}

@@ -73,5 +73,11 @@ QFont PointFont(const QString &face, double points, bool bold = false);
 // The colour style sheet fragment for a colour number.
 QString CssColor(unsigned bgr);
 
-// The shell's pictures (Qt resources), by file stem.
+// The shell's pictures by file stem (the PNGs under data/shell). Those of the
+// first frame come at the size they are shown in.
+QImage ShellImage(const QString &stem);
 QPixmap ShellPicture(const QString &stem);
+
+// Installs the program's application style: the platform's own, less what the
+// frameless MDI children never show. Does nothing when already installed.
+void UseProgramStyle();

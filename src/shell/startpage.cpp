@@ -156,7 +156,8 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
         img->setFrameShape(QFrame::Box);
         img->setLineWidth(1);
         img->setFixedSize(TwipsToPixels(2730), TwipsToPixels(2010));
-        img->setScaledContents(true);
+        // The pictures are made at the size of the frame's inside.
+        img->setScaledContents(img->pixmap().size() != img->contentsRect().size());
         Image[n] = img;
         connect(img, &ClickLabel::clicked, this, [n] { SchemeTemplates(n); });
     }

@@ -83,6 +83,28 @@ TEST_F(ShellTest, ResizeMovesStripControlsFromTheRightEdge)
     EXPECT_EQ(main->ImageBack->height(), main->Picture2->height());
 }
 
+TEST_F(ShellTest, SidePanelAndTemplatePicturesFillTheirPlacesWithoutScaling)
+{
+    makeMain();
+    // As designed the side panel's picture is drawn as it is, not scaled at paint.
+    EXPECT_FALSE(main->ImageBack->hasScaledContents());
+    EXPECT_EQ(main->ImageBack->pixmap().size(), main->ImageBack->size());
+    EXPECT_EQ(main->ImageBack->pixmap().toImage(), ShellImage("sidepanel"));
+    // Any other size of the window gets a picture of the panel's new size.
+    for (const QSize twips : {QSize(16000, 11000), QSize(12000, 7000)}) {
+        main->resize(TwipsToPixels(twips.width()), TwipsToPixels(twips.height()));
+        EXPECT_EQ(main->ImageBack->size(), main->Picture2->size());
+        EXPECT_EQ(main->ImageBack->pixmap().size(), main->ImageBack->size());
+    }
+    ASSERT_NE(enters(), nullptr);
+    for (int n : {1, 3, 4, 5, 6, 7}) {
+        QLabel *image = enters()->Image[n];
+        ASSERT_NE(image, nullptr) << n;
+        EXPECT_FALSE(image->hasScaledContents()) << n;
+        EXPECT_EQ(image->pixmap().size(), image->contentsRect().size()) << n;
+    }
+}
+
 TEST_F(ShellTest, TipsSwitchedOffShowNoTip)
 {
     SaveSetting("Options", "Tips", "0");
