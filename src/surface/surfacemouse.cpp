@@ -189,12 +189,15 @@ void SchemeWindow::paintEvent(QPaintEvent *event)
     if (!m_bandShown)
         return;
     if (!MouseHeld && !m_operateOpen) {
-        // A repaint takes away a band that nobody drags any more, all of it.
-        m_bandShown = false;
-        const QRegion rest = BandOutline(m_bandRect) - event->region();
-        if (!rest.isEmpty())
-            update(rest);
-        return;
+        // A repaint over a band that nobody drags any more takes all of it away.
+        const QRegion outline = BandOutline(m_bandRect);
+        if (event->region().intersects(outline)) {
+            m_bandShown = false;
+            const QRegion rest = outline - event->region();
+            if (!rest.isEmpty())
+                update(rest);
+            return;
+        }
     }
     QPainter p(this);
     p.setPen(QPen(VbColor(1), 1));

@@ -381,7 +381,11 @@ TEST_F(SurfaceGestureTest, ARepaintTakesAwayABandNobodyDrags)
 {
     middleBand(QPoint(100, 100), QPoint(200, 180));
     ASSERT_TRUE(w->bandShown());
-    // Even a repaint of a small part of the window takes all of the band.
+    // A repaint elsewhere (a caret blinking in a box, say) leaves it.
+    w->repaint(QRect(400, 300, 60, 30));
+    EXPECT_TRUE(w->bandShown());
+    EXPECT_TRUE(BandAt(OnScreen(w), QPoint(150, 100)));
+    // A repaint over any part of it takes all of it.
     w->repaint(QRect(90, 90, 30, 30));
     QApplication::processEvents();
     EXPECT_FALSE(w->bandShown());
