@@ -18,6 +18,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QSet>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +29,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -185,6 +191,92 @@ void BM_OpenSchemeWindow(benchmark::State &state)
     CloseAndFlush();
 }
 BENCHMARK(BM_OpenSchemeWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+
+// SaveSchemeFiles of the full scheme, open and shown, under a name of its own.
+void BM_SaveSchemeFiles(benchmark::State &state)
+{
+    CloseAndFlush();
+    OpenSavedScheme(QString::fromLatin1(BenchEntry));
+    if (!CheckLoaded(state))
+        return;
+    const SchemeFilePaths paths = NewSchemePaths(QStringLiteral("BenchSave"));
+    for (auto _ : state)
+        SaveSchemeFiles(paths.main, paths.record, paths.pie);
+    if (QFileInfo(paths.main).size() <= 0)
+        state.SkipWithError("nothing was saved");
+    CloseAndFlush();
+}
+BENCHMARK(BM_SaveSchemeFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A key typed into input box 1 of the full scheme, shown, to the end of the
+// paint that shows every answer it changed: the recalculation of all twelve
+// formulas and the repaint. Digits and backspaces take turns, so the text
+// keeps its length. Counters: median and 99th percentile in milliseconds.
+void BM_KeyPressToAnswersRepainted(benchmark::State &state)
+{
+    CloseAndFlush();
+    OpenSavedScheme(QString::fromLatin1(BenchEntry));
+    SchemeWindow *w = frmCustom();
+    if (!CheckLoaded(state))
+        return;
+    struct PaintWatch : QObject {
+        QSet<QObject *> painted;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted.insert(watched);
+            return false;
+        }
+    } watch;
+    for (int k = 1; k <= 12; ++k)
+        w->A[k]->installEventFilter(&watch);
+    InputBox *box = w->T[1];
+    box->setFocus();
+    QCoreApplication::processEvents();
+    auto press = [&](int key, const QString &text) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(box, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(box, &up);
+    };
+    // The first key after the focus replaces the text: spend it before timing.
+    press(Qt::Key_1, QStringLiteral("1"));
+    press(Qt::Key_2, QStringLiteral("2"));
+    QCoreApplication::processEvents();
+    std::vector<double> ms;
+    int n = 0;
+    for (auto _ : state) {
+        QString before[13];
+        for (int k = 1; k <= 12; ++k)
+            before[k] = w->A[k]->text();
+        watch.painted.clear();
+        QElapsedTimer clock;
+        clock.start();
+        if (n++ % 2 == 0)
+            press(Qt::Key_7, QStringLiteral("7"));
+        else
+            press(Qt::Key_Backspace, QString());
+        QSet<QObject *> changed;
+        for (int k = 1; k <= 12; ++k)
+            if (w->A[k]->text() != before[k])
+                changed.insert(w->A[k]);
+        while (!changed.subtract(watch.painted).isEmpty() && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(ms.back() / 1000.0);
+        if (!changed.isEmpty()) {
+            state.SkipWithError("an answer did not repaint");
+            break;
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))];
+    }
+    CloseAndFlush();
+}
+BENCHMARK(BM_KeyPressToAnswersRepainted)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1000);
 
 }  // namespace
 
