@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QToolTip>
 #include <cmath>
+#include <optional>
 
 const GraphRowNames GraphRows[10] = {
     {},
@@ -65,18 +66,29 @@ struct RowValues {
     double total = 0;
 };
 
-RowValues ReadRows(const GraphForm &form)
-{
-    RowValues r;
-    for (int k = 1; k <= 9; ++k) {
-        r.v[k] = ValueOfText(form.DataBox[k]->text());
-        r.total += r.v[k];
-    }
-    return r;
-}
-
 // A row with a section: value above 1 (and a total that gives it a share).
 bool Qualifies(const RowValues &r, int k) { return r.v[k] > 1 && r.total > 0; }
+
+// The rows, or nothing when a data box overflows, the total does or a share
+// does not come out as a number: then the command changes nothing at all.
+std::optional<RowValues> ReadRows(const GraphForm &form)
+{
+    RowValues r;
+    try {
+        for (int k = 1; k <= 9; ++k) {
+            r.v[k] = ValueOfText(form.DataBox[k]->text());
+            r.total += r.v[k];
+        }
+    } catch (const VbError &) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(r.total))
+        return std::nullopt;
+    for (int k = 1; k <= 9; ++k)
+        if (Qualifies(r, k) && !std::isfinite(r.v[k] / r.total * 100.0))
+            return std::nullopt;
+    return r;
+}
 
 QString GraphPieBitmapPath() { return PathNoCase(ProductFolder(), GraphPieBitmapName); }
 QString SchemePieBitmapPath() { return PathNoCase(ProductFolder(), SchemePieBitmapName); }
@@ -438,6 +450,11 @@ void GraphForm::setHeadingShown(bool on) { TextH4->setVisible(on); }
 
 void GraphForm::createGraph()
 {
+    const std::optional<RowValues> rows = ReadRows(*this);
+    if (!rows)
+        return;
+    const RowValues &r = *rows;
+
     Label51->setTransparent(true);
     // A focus inside the data panel would pass on to the next text box as the
     // panel hides (the heading, its text selected); it stays with the form.
@@ -451,7 +468,6 @@ void GraphForm::createGraph()
     for (int k = 1; k <= 9; ++k)
         LegendName[k]->setText(NameBox[k]->text());
 
-    const RowValues r = ReadRows(*this);
     for (int k = 1; k <= 9; ++k) {
         if (Qualifies(r, k)) {
             Percentage[k]->setText(GraphPercentText(r.v[k], r.total));
@@ -485,6 +501,11 @@ void GraphForm::createGraph()
 
 void GraphForm::sendToScheme()
 {
+    const std::optional<RowValues> rows = ReadRows(*this);
+    if (!rows)
+        return;
+    const RowValues &r = *rows;
+
     Image3->hide();
     SchemeWindow &scheme = EnsureSchemeWindow();
     if (Shared().Image11)
@@ -493,7 +514,6 @@ void GraphForm::sendToScheme()
         scheme.pic->setVisible(true);
     Shared().GraphPending = 1;
 
-    const RowValues r = ReadRows(*this);
     for (int k = 1; k <= 9; ++k) {
         if (Qualifies(r, k)) {
             const QString text = GraphPercentText(r.v[k], r.total);

@@ -608,3 +608,56 @@ TEST_F(GraphFormTest, OpenDataTitleStripDragsTheDialogAndCloseDialogCloses)
     FlushDeletes();
     EXPECT_EQ(frmGROpen(), nullptr);
 }
+
+namespace {
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+// A data box beyond the number range, or rows whose total or share is not a
+// number, end both commands before they change anything.
+TEST_F(GraphFormTest, OverflowingRowsLeaveFormAndSchemeAsTheyWere)
+{
+    makeMain();
+    GraphForm &form = LoadGraphForm();
+    const QList<QStringList> cases = {
+        {"1E400"},
+        {"10", "20", "-1E400"},
+        {"1E308", "1E308"},
+        {"-1E308", "-1E308"},
+        {"1E308", "-1E308", "2"},  // a total of 2: the first share is not a number
+    };
+    for (const QStringList &rows : cases) {
+        SCOPED_TRACE(rows.join(' ').toStdString());
+        SetData(form, rows, {"a", "b", "c", "d"});
+        const QString total = form.Label52->text();
+        const QStringList percents = PercentTexts(form);
+        const QString name = form.LegendName[1]->text();
+        const QByteArray bitmap = ReadAll(ProductFolder() + "/image1964.bmp");
+        const int pending = Shared().GraphPending;
+
+        Click(form.Image2);
+        EXPECT_EQ(form.Label52->text(), total);
+        EXPECT_EQ(PercentTexts(form), percents);
+        EXPECT_EQ(form.LegendName[1]->text(), name);
+        EXPECT_TRUE(form.Picture1->isVisibleTo(&form));
+        EXPECT_FALSE(form.pic->isVisibleTo(&form));
+        EXPECT_EQ(ReadAll(ProductFolder() + "/image1964.bmp"), bitmap);
+
+        Click(form.Image9);
+        EXPECT_EQ(frmCustom(), nullptr);
+        EXPECT_EQ(Shared().GraphPending, pending);
+        EXPECT_FALSE(main->Image11->isEnabled());
+        EXPECT_EQ(PercentTexts(form), percents);
+        EXPECT_TRUE(form.Image3->isVisibleTo(&form));
+    }
+
+    // Good rows afterwards still make the pie: the form was left working.
+    SetData(form, {"10", "30"});
+    Click(form.Image2);
+    EXPECT_EQ(form.Label52->text(), "Data Total       40");
+    EXPECT_EQ(form.Percentage[1]->text(), "25.00");
+}
