@@ -1,10 +1,9 @@
+#include "common/guardedapplication.h"
 #include "shell/mainwindow.h"
-
-#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Tallory");
     MainWindow window;
     window.startUp();

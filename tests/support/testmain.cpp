@@ -1,5 +1,7 @@
 // Test main: an offscreen QApplication whose settings and data folders lie in a
 // temporary home of this process alone, so tests may run in parallel.
+#include "common/guardedapplication.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,6 +23,10 @@ int main(int argc, char **argv)
     qputenv("XDG_RUNTIME_DIR", (root + "/run").toLocal8Bit());
 
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
+    // A failure that reaches the event loop is a fault of the command that let it go.
+    GuardedApplication::setEscapeHandler([](const QString &what) {
+        ADD_FAILURE() << "failure reached the event loop: " << what.toStdString();
+    });
     return RUN_ALL_TESTS();
 }

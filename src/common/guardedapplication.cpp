@@ -1,0 +1,39 @@
+#include "common/guardedapplication.h"
+
+#include "common/vberror.h"
+
+namespace {
+
+GuardedApplication::EscapeHandler &Handler()
+{
+    static GuardedApplication::EscapeHandler handler;
+    return handler;
+}
+
+void Escaped(const QString &what)
+{
+    if (Handler())
+        Handler()(what);
+}
+
+}  // namespace
+
+GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const VbError &e) {
+        Escaped(QStringLiteral("VbError %1 %2: %3").arg(e.number).arg(e.source, e.description));
+    } catch (const std::exception &e) {
+        Escaped(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        Escaped(QStringLiteral("unknown exception"));
+    }
+    return false;
+}
+
+void GuardedApplication::setEscapeHandler(EscapeHandler handler) { Handler() = std::move(handler); }
+
+GuardedApplication::EscapeHandler GuardedApplication::escapeHandler() { return Handler(); }
