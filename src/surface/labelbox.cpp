@@ -225,8 +225,10 @@ void LabelBox::mousePressEvent(QMouseEvent *event)
         if (QAction *a = item("mnuCenter"))
             a->setEnabled(m_alignment != 2);
         SchemeLabelMenuIndex(this) = qint16(m_number);
+        const QPointer<LabelBox> self(this);
         ui().popup(menu, event->globalPosition().toPoint());
-        discardTest();
+        if (self)  // the window may have closed while the menu was open
+            self->discardTest();
     } else if (event->button() == Qt::LeftButton) {
         QPointer<LabelBox> self(this);
         MoveActiveControl(this, event->globalPosition().toPoint(), [self] {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <cmath>
 
 float SnapDropTop(float top)
@@ -60,8 +61,11 @@ void SchemeWindow::addBox(int family)
     } else if (ok && n > limit) {
         static const char *const messages[3] = {"There are no more input boxes.", "There are no more labels.",
                                                 "There are no more answer boxes."};
+        const QPointer<SchemeWindow> self(this);
         ui().message(QString::fromUtf8(messages[family]), QStringLiteral("Brackenworth"), MsgButtons::Ok,
                      MsgIcon::Exclamation);
+        if (!self)
+            return;
     }
     counter->setText(QString::number(n + 1));
 }

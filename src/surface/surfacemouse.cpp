@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 bool SchemeWindow::IsInSelection(const QWidget *box) const
 {
@@ -69,7 +70,11 @@ void SchemeWindow::pressStep(Qt::MouseButton button, float x, float y, const QPo
     SelStartY = y;
     MouseHeld = true;
     if (button == Qt::RightButton) {
+        // The chosen command may close this window while the popup is open.
+        const QPointer<SchemeWindow> self(this);
         ui().popup(mnuPopup, globalPos);
+        if (!self)
+            return;
         // The popup ends the press: no band and no release step follow.
         MouseHeld = false;
         return;
@@ -101,10 +106,12 @@ void SchemeWindow::releaseStep(Qt::MouseButton button, float, float, const QPoin
     if (Shared().Text1)
         Shared().Text1->setFocus(Qt::OtherFocusReason);
     if (SelEndX > SelStartX + 200 && SelEndY > SelStartY + 200 && button == Qt::LeftButton) {
-        // The band stays drawn while its items work on it.
+        // The band stays drawn while its items work on it; an item may close the window.
+        const QPointer<SchemeWindow> self(this);
         m_operateOpen = true;
         ui().popup(mnuOperate, globalPos);
-        m_operateOpen = false;
+        if (self)
+            m_operateOpen = false;
     }
 }
 
@@ -176,8 +183,12 @@ void SchemeWindow::mouseReleaseEvent(QMouseEvent *event)
     m_surfacePress = false;
     const QPoint pos = event->position().toPoint();
     const Qt::MouseButton button = event->button();
+    const QPointer<SchemeWindow> self(this);
     releaseStep(button, float(PixelsToTwips(event->position().x())), float(PixelsToTwips(event->position().y())),
                 event->globalPosition().toPoint());
+    // The Operate popup's command may have closed the window.
+    if (!self)
+        return;
     // A left press and release on the bare surface is a click of the surface.
     if (button == Qt::LeftButton && !m_closing && onBareSurface(pos))
         clickStep();

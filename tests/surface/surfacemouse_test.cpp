@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QPointer>
+#include <functional>
 
 #include "surface/shapes.h"
 #include <QTest>
@@ -393,4 +395,92 @@ TEST_F(SurfaceGestureTest, ARepaintTakesAwayABandNobodyDrags)
     EXPECT_FALSE(BandAt(shot, QPoint(100, 100)));
     EXPECT_FALSE(BandAt(shot, QPoint(150, 180)));
     EXPECT_FALSE(BandAt(shot, QPoint(200, 150)));
+}
+
+namespace {
+
+// Answers every popup and message by closing the scheme window, and lets the
+// window's deferred deletion run before the call returns, as the menu's and the
+// message box's own event loops do: the close image, a template or quitting
+// reached while the popup is open.
+class ClosingInteraction : public ScriptedInteraction {
+public:
+    QAction *popup(QMenu *menu, const QPoint &at) override
+    {
+        ScriptedInteraction::popup(menu, at);
+        closeWindow();
+        return nullptr;
+    }
+    int message(const QString &text, const QString &title, MsgButtons buttons, MsgIcon icon) override
+    {
+        const int answer = ScriptedInteraction::message(text, title, buttons, icon);
+        closeWindow();
+        return answer;
+    }
+    static void closeWindow()
+    {
+        CloseSchemeWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+void SendMouseEvent(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+}  // namespace
+
+TEST_F(SchemeTest, AWindowClosedWhileItsPopupOrMessageIsOpenIsNotTouchedAfterwards)
+{
+    struct Case {
+        const char *what;
+        std::function<void(SchemeWindow *)> act;
+    };
+    const Case cases[] = {
+        {"surface popup", [](SchemeWindow *s) {
+             SendMouseEvent(s, QEvent::MouseButtonPress, QPoint(200, 200), Qt::RightButton, Qt::RightButton);
+         }},
+        {"Operate popup", [](SchemeWindow *s) {
+             SendMouseEvent(s, QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton, Qt::LeftButton);
+             SendMouseEvent(s, QEvent::MouseMove, QPoint(260, 260), Qt::NoButton, Qt::LeftButton);
+             SendMouseEvent(s, QEvent::MouseButtonRelease, QPoint(260, 260), Qt::LeftButton, Qt::NoButton);
+         }},
+        {"label menu", [](SchemeWindow *s) {
+             s->L[1]->setVisibleBox(true);
+             SendMouseEvent(s->L[1]->viewport(), QEvent::MouseButtonPress, QPoint(3, 3), Qt::RightButton,
+                            Qt::RightButton);
+         }},
+        {"no more input boxes", [](SchemeWindow *s) {
+             s->Text1->setText("61");
+             s->addInputBox();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!frmCustom())
+            OpenSchemeWindow();
+        w = frmCustom();
+        ASSERT_NE(w, nullptr);
+        w->showNormal();
+        w->resize(900, 650);
+        QApplication::processEvents();
+        const QPointer<SchemeWindow> watched(w);
+        {
+            ClosingInteraction closing;
+            c.act(w);
+            EXPECT_EQ(closing.calls.size(), 1);
+        }
+        setInteraction(&interaction);
+        EXPECT_TRUE(watched.isNull());
+        EXPECT_EQ(frmCustom(), nullptr);
+        w = nullptr;
+    }
+    // The program runs on: a fresh window takes a press as ever.
+    OpenSchemeWindow();
+    w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    w->pressStep(Qt::LeftButton, 3000, 3000);
+    EXPECT_TRUE(w->MouseHeld);
 }
