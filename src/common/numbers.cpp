@@ -2,7 +2,9 @@
 
 #include "common/vberror.h"
 
+#include <cfloat>
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -22,6 +24,38 @@ double pow10(int n)
     if (n >= 0 && n <= 22)
         return table[n];
     return std::pow(10.0, n);
+}
+
+// Set while a scheme file's number is read: see FileValueOfText.
+thread_local bool allowRoundedLimit = false;
+
+struct RoundedLimitAllowed {
+    RoundedLimitAllowed() { allowRoundedLimit = true; }
+    ~RoundedLimitAllowed() { allowRoundedLimit = false; }
+};
+
+// Whether a number whose first significant digit stands at 10^firstExponent,
+// with the mantissa's digits, lies no further out than the largest double
+// written with 15 significant digits (1.79769313486232E+308).
+bool withinRoundedLimit(const char *mant, size_t mantLen, long firstExponent)
+{
+    if (firstExponent != 308)
+        return firstExponent < 308;
+    std::string digits;
+    for (size_t i = 0; i < mantLen; ++i)
+        if (mant[i] != '.' && (mant[i] != '0' || !digits.empty()))
+            digits.push_back(mant[i]);
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    static const char limit[] = "179769313486232";
+    const size_t limitLen = sizeof limit - 1;
+    for (size_t i = 0; i < std::max(digits.size(), limitLen); ++i) {
+        const char a = i < digits.size() ? digits[i] : '0';
+        const char b = i < limitLen ? limit[i] : '0';
+        if (a != b)
+            return a < b;
+    }
+    return true;
 }
 
 // Reads "digits[.digits]" mantissa text with an exponent into a double. The
@@ -101,8 +135,11 @@ double decimalToDouble(const char *mant, size_t mantLen, long exponent, bool neg
             }
             magnitude = -zeros + exponent;
         }
-        if (magnitude > 0)
+        if (magnitude > 0) {
+            if (allowRoundedLimit && withinRoundedLimit(mant, mantLen, magnitude - 1))
+                return negative ? -DBL_MAX : DBL_MAX;
             throwOverflow();
+        }
         return 0.0;
     }
     if (res.ec != std::errc())
@@ -546,4 +583,16 @@ QString TextOfFixedFour(qint64 units)
     if (whole == 0 && frac == 0)
         buf[n++] = '0';
     return QString::fromLatin1(buf, n);
+}
+
+double FileValueOfText(const QString &text)
+{
+    const RoundedLimitAllowed allowed;
+    return ValueOfText(text);
+}
+
+double FileStrictValueOfText(const QString &text)
+{
+    const RoundedLimitAllowed allowed;
+    return StrictValueOfText(text, QLocale::c());
 }

@@ -54,6 +54,15 @@ QString FixedDecimalsText(double value, int decimals, const QLocale &locale = QL
 // range of a double. Pass QLocale::c() where "." is the separator in every locale.
 double StrictValueOfText(const QString &text, const QLocale &locale = QLocale());
 
+// The largest double as TextOfValue writes it, " 1.79769313486232E+308", lies
+// just beyond the range, so ValueOfText overflows on it. The scheme files take
+// a number up to that text as the largest double (its negative likewise), so
+// that a box holding such a value is saved and read back; anything further out
+// still overflows. FileValueOfText reads leniently, FileStrictValueOfText
+// strictly with "." as the separator.
+double FileValueOfText(const QString &text);
+double FileStrictValueOfText(const QString &text);
+
 // Rounding to a whole number and to `decimals` places with halves to even
 // (the value scaled in double precision first, as the classic conversions do).
 double RoundHalfEven(double value);

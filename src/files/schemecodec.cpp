@@ -226,7 +226,7 @@ QStringList DecodeMainItems(const QByteArray &content)
     return items;
 }
 
-double ItemNumber(const QString &item) { return StrictValueOfText(item, QLocale::c()); }
+double ItemNumber(const QString &item) { return FileStrictValueOfText(item); }
 
 QByteArray EncodePieLine(const std::array<double, SchemePieItemCount> &percentages)
 {

@@ -2,6 +2,7 @@
 
 #include "common/interaction.h"
 #include "common/numbers.h"
+#include "common/twips.h"
 #include "common/specialfolder.h"
 #include "common/vbcolor.h"
 #include "common/vberror.h"
@@ -33,10 +34,12 @@
 namespace {
 
 
-// A position item as single precision; beyond its range it overflows.
+// A position or size item as single precision. Beyond the place any window
+// can take (the largest widget size in pixels) it overflows, as it would
+// beyond the range of a single.
 float Single(double value)
 {
-    if (!(std::fabs(value) <= double(FLT_MAX)))
+    if (!(std::fabs(value) <= MaxTwipsPosition))
         throw VbError(6, "LoadSchemeFiles", "Overflow");
     return float(value);
 }

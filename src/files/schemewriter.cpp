@@ -24,7 +24,7 @@
 namespace {
 
 // A value item: the lenient value of a box's text; beyond a double it fails.
-double BoxValue(const QString &text) { return ValueOfText(text); }
+double BoxValue(const QString &text) { return FileValueOfText(text); }
 
 void OpenForReplace(QSaveFile &file)
 {
@@ -71,7 +71,7 @@ std::array<double, SchemePieItemCount> SchemePiePercentages()
 {
     std::array<double, SchemePieItemCount> p{};
     for (int s = 1; s <= 9; ++s)
-        p[s - 1] = ValueOfText(vortex().percentage(s));
+        p[s - 1] = FileValueOfText(vortex().percentage(s));
     return p;
 }
 
@@ -127,13 +127,6 @@ void SaveSchemeFiles(const QString &MainPath, const QString &RecordPath, const Q
     OpenForReplace(main);
     QSaveFile pie(PiePath);
     OpenForReplace(pie);
-    if (!MarkerPath.isEmpty()) {
-        QFile marker(MarkerPath);
-        if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw VbError(75, "SaveSchemeFiles", "Path/File access error");
-        marker.close();
-        Shared().GraphPending = 0;
-    }
     WriteAll(main, EncodeMainLine(SchemeMainItems(*w)));
     WriteAll(pie, EncodePieLine(SchemePiePercentages()));
     const QByteArray records = EncodeRecords(ComposeSchemeRecords(*w));
@@ -144,6 +137,15 @@ void SaveSchemeFiles(const QString &MainPath, const QString &RecordPath, const Q
     Commit(record);
     Commit(main);
     Commit(pie);
+    // The marker last: a save that fails before here leaves no marker that
+    // points at files which were never written.
+    if (!MarkerPath.isEmpty()) {
+        QFile marker(MarkerPath);
+        if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw VbError(75, "SaveSchemeFiles", "Path/File access error");
+        marker.close();
+        Shared().GraphPending = 0;
+    }
 }
 
 SchemeFilePaths SavedSchemePaths(const QString &entry)
@@ -185,6 +187,8 @@ QString MarkerNameOf(const QString &entry)
 
 bool IsSafeSchemeName(const QString &name)
 {
-    return !name.isEmpty() && !name.contains('/') && !name.contains('\\') && name != "." && name != ".."
+    // A leading "." would hide the files from every list, so they could never be
+    // opened or deleted again; it also covers "." and "..".
+    return !name.isEmpty() && !name.contains('/') && !name.contains('\\') && !name.startsWith('.')
            && !name.contains(QChar(0));
 }

@@ -9,7 +9,8 @@ class SchemeWindow;
 
 // Writes the open scheme to the four paths (MarkerPath empty: no marker). Each
 // file is written to a temporary file beside it and renamed into place, so a
-// save that fails part-way leaves the earlier files whole. Making the marker
+// save that fails part-way leaves the earlier files whole. The marker comes
+// last, once the three files are in place, so a failed save makes none. Making the marker
 // clears GraphPending. Throws VbError on any failure (no scheme window open,
 // a folder missing, a box value beyond the range of a number).
 void SaveSchemeFiles(const QString &MainPath, const QString &RecordPath, const QString &PiePath,
@@ -34,5 +35,5 @@ SchemeFilePaths BesideMainPaths(const QString &mainPath);
 // The marker of a list entry: its extension replaced by ".Grf" ("Budget.Tdf" -> "Budget.Grf").
 QString MarkerNameOf(const QString &entry);
 
-// A name the Save As dialog may use: not empty, no "/" or "\", not "." or "..".
+// A name the Save As dialog may use: not empty, no "/" or "\", no leading ".".
 bool IsSafeSchemeName(const QString &name);

@@ -46,6 +46,31 @@ TEST_F(NumbersTest, ValueOfTextOverflowIsAFailure)
     EXPECT_DOUBLE_EQ(ValueOfText(QStringLiteral("1.79769313486231E+308")), 1.79769313486231e308);
 }
 
+TEST_F(NumbersTest, FileReadersTakeTheLargestDoubleAsItsOwnTextWritesIt)
+{
+    const double max = std::numeric_limits<double>::max();
+    ASSERT_EQ(TextOfValue(max), " 1.79769313486232E+308");
+    struct Case { const char *text; double expected; };
+    const Case within[] = {
+        {" 1.79769313486232E+308", max}, {"-1.79769313486232E+308", -max}, {"1.79769313486232E308", max},
+        {"179769313486232E+294", max}, {"1.797693134862319999E308", max}, {"1.7976931348623157E308", max},
+        {"0.179769313486232E309", max}, {"1.5E308", 1.5e308}, {"12.5", 12.5},
+    };
+    for (const Case &c : within) {
+        EXPECT_EQ(FileValueOfText(QString::fromLatin1(c.text)), c.expected) << c.text;
+        EXPECT_EQ(FileStrictValueOfText(QString::fromLatin1(c.text).trimmed()), c.expected) << c.text;
+    }
+    // A step further out still overflows, in both readers.
+    for (const char *text : {"1.79769313486233E+308", "1.7976931348623201E308", "1E309", "-1E400"}) {
+        EXPECT_THROW(FileValueOfText(QString::fromLatin1(text)), VbError) << text;
+        EXPECT_THROW(FileStrictValueOfText(QString::fromLatin1(text)), VbError) << text;
+    }
+    EXPECT_THROW(FileStrictValueOfText(QStringLiteral("1,5")), VbError);
+    // The allowance belongs to the file readers alone, also after one has run.
+    EXPECT_THROW(ValueOfText(QStringLiteral(" 1.79769313486232E+308")), VbError);
+    EXPECT_THROW(StrictValueOfText(QStringLiteral("1.79769313486232E+308"), QLocale::c()), VbError);
+}
+
 TEST_F(NumbersTest, TextOfValueWritesFifteenDigitsWithoutLeadingZero)
 {
     struct Case { double value; const char *expected; };

@@ -135,7 +135,7 @@ TEST_F(SaveDialogTest, AChangedEntryNameIsANewName)
 
 TEST_F(SaveDialogTest, NoNameTheHintOrAnUnsafeNameIsRefusedAndTheDialogComesBack)
 {
-    const QStringList refused = {"", "     Do not use an extension", "../escape", "a/b", "a\\b", ".", ".."};
+    const QStringList refused = {"", "     Do not use an extension", "../escape", "a/b", "a\\b", ".", "..", ".hidden", "...", ". Budget"};
     for (const QString &name : refused) {
         SCOPED_TRACE(name.toStdString());
         interaction.calls.clear();
@@ -148,7 +148,8 @@ TEST_F(SaveDialogTest, NoNameTheHintOrAnUnsafeNameIsRefusedAndTheDialogComesBack
         EXPECT_EQ(frmSave()->nameField->text(), "     Do not use an extension");
         CloseSaveDialog();
     }
-    EXPECT_EQ(QDir(product()).entryList({"*.Tdf"}, QDir::Files).size(), 0);
+    EXPECT_EQ(QDir(product()).entryList({"*.Tdf"}, QDir::Files | QDir::Hidden).size(), 0);
+    EXPECT_EQ(QDir(resource()).entryList({"*.tdf2", "*.Tdf3", "*.Grf"}, QDir::Files | QDir::Hidden).size(), 0);
     EXPECT_FALSE(QFile::exists(TestHome() + "/data/escape.Tdf"));
 }
 

@@ -266,3 +266,68 @@ TEST_F(FailureTest, ARectangleFieldThatIsNoNumberStopsBeforeTheHeadingAndKeepsUn
     EXPECT_FALSE(Shared().Image11->isEnabled());
     EXPECT_EQ(startPageClosed, 1);
 }
+
+// A place or size far beyond any screen is a number the windows cannot take:
+// the reader fails there as on any other bad item, and nothing overflows.
+TEST_F(FailureTest, APlaceFarBeyondAnyScreenStopsTheLoadThere)
+{
+    struct Case {
+        const char *what;
+        int mainItem;        // 1-based item of the main file, or 0
+        int recordOffset;    // byte offset in the record file, or -1
+        int width;
+        const char *text;
+        bool t3Placed, l3Text;
+    };
+    const Case cases[] = {
+        {"T3's Left", 8, -1, 0, "77777777770", false, false},
+        {"T3's Top", 9, -1, 0, "-77777777770", false, false},
+        {"the pie's Top", 219, -1, 0, "3.4E+38", true, false},
+        {"L3's Left", 0, 2 * 481 + 200, 15, "77777777770", true, true},
+        {"L3's Width", 0, 2 * 481 + 230, 15, "-1E+15", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        saveBroken();
+        if (c.mainItem) {
+            QList<QByteArray> items = readFile(mainPath()).chopped(2).split(',');
+            items[c.mainItem - 1] = c.text;
+            writeFile(mainPath(), items.join(',') + "\r\n");
+        } else {
+            QByteArray bytes = readFile(recordPath());
+            bytes.replace(c.recordOffset, c.width, QByteArray(c.text).leftJustified(c.width, ' '));
+            writeFile(recordPath(), bytes);
+        }
+        startPageClosed = 0;
+        OpenSavedScheme("Broken.Tdf");
+        SchemeWindow *w = frmCustom();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(startPageClosed, 1);
+        EXPECT_TRUE(interaction.calls.isEmpty());
+        EXPECT_EQ(w->T[3]->text(), " 4");   // the value comes before its place
+        EXPECT_EQ(w->T[3]->Visible(), c.t3Placed);
+        EXPECT_EQ(w->L[3]->text(), c.l3Text ? "Label 3" : "");
+        EXPECT_FALSE(w->L[3]->Visible());
+        EXPECT_FALSE(w->Text4->isVisibleTo(w));   // the heading comes later
+        EXPECT_FALSE(Shared().Image11->isEnabled());
+        for (QWidget *box : w->findChildren<QWidget *>())
+            EXPECT_LT(std::abs(box->x()) + std::abs(box->width()), 2 * 16777215) << box->objectName().toStdString();
+        CloseSchemeWindow();
+        DiscardVortex();
+    }
+}
+
+// Places as far out as a window can still go load whole.
+TEST_F(FailureTest, APlaceAtTheEdgeOfTheWidgetRangeStillLoads)
+{
+    saveBroken();
+    QList<QByteArray> items = readFile(mainPath()).chopped(2).split(',');
+    items[7] = "251658225";   // T3's Left: 16777215 pixels
+    writeFile(mainPath(), items.join(',') + "\r\n");
+    OpenSavedScheme("Broken.Tdf");
+    SchemeWindow *w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->T[3]->Left(), 251658225.0f);
+    EXPECT_EQ(w->Text4->text(), "Broken heading");
+    EXPECT_TRUE(Shared().Image11->isEnabled());
+}

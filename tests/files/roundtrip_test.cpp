@@ -2,6 +2,7 @@
 #include "filestest.h"
 
 #include "common/numbers.h"
+#include "common/vberror.h"
 #include "common/vbcolor.h"
 #include "files/schemecodec.h"
 #include "files/schemereader.h"
@@ -377,4 +378,67 @@ TEST_F(RoundTripTest, TypographicCharactersSurviveASharedSaveAndOpen)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->L[1]->text(), "Price " + typographic);
     EXPECT_EQ(w->Text4->text(), typographic + " ?");
+}
+
+// A save that fails after the marker's turn would once leave the marker alone,
+// pointing at a scheme that was never written: the marker comes last now.
+TEST_F(RoundTripTest, AFailedSaveLeavesNoMarkerWithoutItsFiles)
+{
+    // The record file cannot be put in place: a folder stands where it goes.
+    ASSERT_TRUE(QDir(resource()).mkdir("LastSession.tdf2"));
+    buildScheme();
+    CloseSchemeWindow();
+    EXPECT_FALSE(QFile::exists(resource() + "/LastSession.Grf"));
+    EXPECT_FALSE(QFile::exists(product() + "/LastSession.tdf"));
+    ASSERT_TRUE(QDir(resource()).rmdir("LastSession.tdf2"));
+
+    // The named save with a graph pending: no marker, and the flag stays up.
+    ASSERT_TRUE(QDir(resource()).mkdir("Budget.tdf2"));
+    EnsureSchemeWindow().T[1]->setText("5");
+    Shared().GraphPending = 1;
+    const SchemeFilePaths paths = NewSchemePaths("Budget");
+    EXPECT_THROW(SaveSchemeFiles(paths.main, paths.record, paths.pie, paths.marker), VbError);
+    EXPECT_FALSE(QFile::exists(resource() + "/Budget.Grf"));
+    EXPECT_EQ(Shared().GraphPending, 1);
+    ASSERT_TRUE(QDir(resource()).rmdir("Budget.tdf2"));
+    // Once the files can be written, the marker follows them.
+    SaveSchemeFiles(paths.main, paths.record, paths.pie, paths.marker);
+    EXPECT_TRUE(QFile::exists(resource() + "/Budget.tdf2"));
+    EXPECT_TRUE(QFile::exists(resource() + "/Budget.Grf"));
+    EXPECT_EQ(Shared().GraphPending, 0);
+}
+
+// The largest double shows as " 1.79769313486232E+308", a text just beyond the
+// range; a scheme holding it saves, opens and saves again unchanged.
+TEST_F(RoundTripTest, TheLargestNumberSavesAndComesBack)
+{
+    SchemeWindow &w = EnsureSchemeWindow();
+    w.T[1]->setText("1.7976931348623157E308");
+    w.T[1]->setVisibleBox(true);
+    w.T[2]->setText("-1.79769313486232E+308");
+    w.T[2]->setVisibleBox(true);
+    w.A[1]->setText(" 1.79769313486232E+308");
+    const SchemeFilePaths paths = NewSchemePaths("Huge");
+    SaveSchemeFiles(paths.main, paths.record, paths.pie);
+    const QByteArray first = readFile(paths.main);
+    EXPECT_TRUE(first.startsWith("1.79769313486232E+308,")) << first.left(60).toStdString();
+
+    OpenSavedScheme("Huge.Tdf");
+    ASSERT_NE(frmCustom(), nullptr);
+    EXPECT_EQ(frmCustom()->T[1]->text(), " 1.79769313486232E+308");
+    EXPECT_EQ(frmCustom()->T[2]->text(), "-1.79769313486232E+308");
+    EXPECT_EQ(frmCustom()->A[1]->text(), " 1.79769313486232E+308");
+
+    // Saved again through the dialog: no message, the same bytes.
+    ShowSaveDialog();
+    ASSERT_NE(frmSave(), nullptr);
+    frmSave()->nameField->setText("Huge2");
+    QTest::mouseClick(frmSave()->Image4, Qt::LeftButton);
+    EXPECT_TRUE(interaction.messages().isEmpty()) << interaction.messages().join('|').toStdString();
+    EXPECT_EQ(readFile(product() + "/Huge2.Tdf"), first);
+
+    // One step further out is no number of this program's making: still a failure.
+    frmCustom()->T[3]->setText("1.79769313486233E+308");
+    EXPECT_THROW(SaveSchemeFiles(paths.main, paths.record, paths.pie), VbError);
+    EXPECT_EQ(readFile(paths.main), first);
 }
