@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -54,13 +55,20 @@ public:
     }
 };
 
+// One filter serves every box. Installing it again on a widget keeps a single
+// copy in that widget's filter list, so no search for an earlier one is needed.
+QObject *NoMenuFilter()
+{
+    static QPointer<NoContextMenuFilter> filter;
+    if (!filter)
+        filter = new NoContextMenuFilter(QCoreApplication::instance());
+    return filter;
+}
+
 void InstallNoMenu(QWidget *w)
 {
     w->setContextMenuPolicy(Qt::PreventContextMenu);
-    if (!w->findChild<NoContextMenuFilter *>(QString(), Qt::FindDirectChildrenOnly)) {
-        auto *filter = new NoContextMenuFilter(w);
-        w->installEventFilter(filter);
-    }
+    w->installEventFilter(NoMenuFilter());
 }
 
 // Follows the pointer for one free move; deletes itself at the release.

@@ -1,14 +1,19 @@
+#include "common/guardedapplication.h"
 #include "common/settings.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "common/vberror.h"
+#include "common/windowutil.h"
 #include "testenv.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTextEdit>
 
 class CommonTest : public TalloryTest {};
 
@@ -25,6 +30,17 @@ TEST_F(CommonTest, TwipsToPixelsRoundsHalvesToEven)
     EXPECT_EQ(TwipsToPixels(22.5), 2);   // 1.5 -> 2
     EXPECT_EQ(TwipsToPixels(37.5), 2);   // 2.5 -> 2
     EXPECT_EQ(TwipsToPixels(52.5), 4);   // 3.5 -> 4
+}
+
+TEST_F(CommonTest, TwipsToPixelsHoldsFarPlacesWithinTheWidgetRange)
+{
+    EXPECT_EQ(TwipsToPixels(251658225.0), 16777215);
+    EXPECT_EQ(TwipsToPixels(77777777770.0), 16777215);
+    EXPECT_EQ(TwipsToPixels(-77777777770.0), -16777215);
+    EXPECT_EQ(TwipsToPixels(3.4e38), 16777215);
+    EXPECT_EQ(TwipsToPixels(-HUGE_VAL), -16777215);
+    EXPECT_EQ(TwipsToPixels(std::nan("")), 0);
+    EXPECT_EQ(TwipsToPixels(-1440), -96);
 }
 
 TEST_F(CommonTest, BoolSettingsReadNumbersWordsAndDefaults)
@@ -89,4 +105,65 @@ TEST_F(CommonTest, ScriptedPopupTriggersTheChosenItemInASubmenu)
     EXPECT_TRUE(triggered);
     EXPECT_EQ(interaction.calls.last().items,
               (QStringList{"Sum of Selection", "-", ">Sine Operations", "  Sine"}));
+}
+
+// Counts the context-menu events that get past the box's filters; it has a
+// child from the start, as a text edit has its viewport.
+class MenuCountingBox : public QWidget {
+public:
+    MenuCountingBox() { new QWidget(this); }
+    int menus = 0;
+protected:
+    void contextMenuEvent(QContextMenuEvent *) override { ++menus; }
+};
+
+TEST_F(CommonTest, NoContextMenuFiltersBoxesThatAlreadyHaveChildren)
+{
+    QTextEdit edit;
+    NoContextMenu(&edit);
+    EXPECT_EQ(edit.contextMenuPolicy(), Qt::PreventContextMenu);
+    EXPECT_EQ(edit.viewport()->contextMenuPolicy(), Qt::PreventContextMenu);
+
+    MenuCountingBox box;
+    ASSERT_FALSE(box.children().isEmpty());
+    NoContextMenu(&box);
+    NoContextMenu(&box);  // a second call changes nothing
+    // Only the filter stands between the box and its menu once the policy is
+    // back to the default: no child was taken for the filter.
+    const qsizetype children = box.children().size();
+    box.setContextMenuPolicy(Qt::DefaultContextMenu);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), QPoint(3, 3));
+    QApplication::sendEvent(&box, &event);
+    EXPECT_EQ(box.menus, 0);
+    EXPECT_EQ(box.children().size(), children);
+
+    MenuCountingBox control;
+    QApplication::sendEvent(&control, &event);
+    EXPECT_EQ(control.menus, 1);  // the event does reach an unfiltered box
+}
+
+// Raises a failure from its event handler, as a command that let one go would.
+class ThrowingObject : public QObject {
+public:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::User)
+            throw VbError(6, "Test", "Overflow");
+        return QObject::event(e);
+    }
+};
+
+TEST_F(CommonTest, AFailureThatSlipsThroughAHandlerStopsAtTheApplication)
+{
+    ASSERT_NE(dynamic_cast<GuardedApplication *>(QCoreApplication::instance()), nullptr);
+    const GuardedApplication::EscapeHandler previous = GuardedApplication::escapeHandler();
+    QStringList caught;
+    GuardedApplication::setEscapeHandler([&](const QString &what) { caught << what; });
+    ThrowingObject target;
+    QEvent sent(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&target, &sent));
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    GuardedApplication::setEscapeHandler(previous);
+    EXPECT_EQ(caught, QStringList(2, "VbError 6 Test: Overflow"));
 }
