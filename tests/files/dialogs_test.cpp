@@ -272,8 +272,9 @@ TEST_F(GroupedLabelsTest, OnlyCornersInsideShownRectanglesHalfOpenAndNotGraphica
         SCOPED_TRACE(n);
         LabelBox *l = w.L[n++];
         EXPECT_EQ(l->BackColor(), c.marked ? 8454143u : c.back);
-        if (c.marked)
+        if (c.marked) {
             EXPECT_EQ(l->ForeColor(), 8388608u);
+        }
     }
 }
 

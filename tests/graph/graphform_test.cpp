@@ -299,8 +299,9 @@ TEST_F(GraphFormTest, EachRowHasItsControlsColourFrameHeightStoreFieldAndSetting
         form.sendToScheme();
         EXPECT_EQ(vortex().field(QString::fromLatin1(row.field)), "63.64") << k;
         for (int j = 1; j <= 9; ++j)
-            if (j != k)
+            if (j != k) {
                 EXPECT_EQ(vortex().percentage(j), "0") << k << " " << j;
+            }
         EXPECT_EQ(scheme->Label[3 + k]->text(), "7") << k;
         EXPECT_EQ(scheme->Label[13 + k]->text(), QStringLiteral("Row%1").arg(k));
 

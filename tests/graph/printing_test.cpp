@@ -189,8 +189,9 @@ TEST_F(PrintTest, ASamplePrintsAsDrawingWithRealText)
     for (int k = 1; k <= 12; ++k)
         EXPECT_TRUE(text.contains(QStringLiteral("A%1 ").arg(k))) << k;
     for (int k = 1; k <= 12; ++k)
-        if (vortex().formula(k).size() >= 3)
+        if (vortex().formula(k).size() >= 3) {
             EXPECT_TRUE(text.contains(vortex().formula(k))) << vortex().formula(k).toStdString();
+        }
 }
 
 TEST_F(PrintTest, NineAnswersWithoutFormulasLineUpTheirNames)

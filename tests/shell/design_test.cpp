@@ -22,10 +22,10 @@ void checkPlaces(QWidget *root, const QList<Place> &places)
         SCOPED_TRACE(p.name);
         QWidget *w = root->findChild<QWidget *>(p.name);
         ASSERT_NE(w, nullptr);
-        if (p.left >= 0) EXPECT_EQ(w->x(), TwipsToPixels(p.left));
-        if (p.top >= 0) EXPECT_EQ(w->y(), TwipsToPixels(p.top));
-        if (p.width >= 0) EXPECT_EQ(w->width(), TwipsToPixels(p.width));
-        if (p.height >= 0) EXPECT_EQ(w->height(), TwipsToPixels(p.height));
+        if (p.left >= 0) { EXPECT_EQ(w->x(), TwipsToPixels(p.left)); }
+        if (p.top >= 0) { EXPECT_EQ(w->y(), TwipsToPixels(p.top)); }
+        if (p.width >= 0) { EXPECT_EQ(w->width(), TwipsToPixels(p.width)); }
+        if (p.height >= 0) { EXPECT_EQ(w->height(), TwipsToPixels(p.height)); }
     }
 }
 
@@ -158,8 +158,9 @@ TEST_F(ShellTest, StartPageAsDesigned)
                                        page->lblField, page->lblApp, page->lblPack, page->lblWage}) {
         EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor) << w->objectName().toStdString();
         SendMouse(w, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
-        if (auto *l = qobject_cast<ClickLabel *>(w))
+        if (auto *l = qobject_cast<ClickLabel *>(w)) {
             EXPECT_EQ(l->borderStyle(), 0) << w->objectName().toStdString();
+        }
     }
     for (int n : {1, 3, 4, 5, 6, 7})
         EXPECT_EQ(page->Image[n]->cursor().shape(), Qt::PointingHandCursor) << n;

@@ -121,10 +121,10 @@ TEST_F(SchemeTest, FreshWindowPlacesItsControlsAtTheirTwips)
     for (const Place &p : places) {
         QObject *o = w->findChild<QObject *>(p.name);
         ASSERT_NE(o, nullptr) << p.name;
-        if (p.left >= 0) EXPECT_FLOAT_EQ(F(o, "Left"), p.left) << p.name;
-        if (p.top >= 0) EXPECT_FLOAT_EQ(F(o, "Top"), p.top) << p.name;
-        if (p.width >= 0) EXPECT_FLOAT_EQ(F(o, "Width"), p.width) << p.name;
-        if (p.height >= 0) EXPECT_FLOAT_EQ(F(o, "Height"), p.height) << p.name;
+        if (p.left >= 0) { EXPECT_FLOAT_EQ(F(o, "Left"), p.left) << p.name; }
+        if (p.top >= 0) { EXPECT_FLOAT_EQ(F(o, "Top"), p.top) << p.name; }
+        if (p.width >= 0) { EXPECT_FLOAT_EQ(F(o, "Width"), p.width) << p.name; }
+        if (p.height >= 0) { EXPECT_FLOAT_EQ(F(o, "Height"), p.height) << p.name; }
     }
     // Pixel geometry follows the twips at 15 a pixel.
     EXPECT_EQ(w->cross->geometry(), QRect(104, 112, 17, 17));

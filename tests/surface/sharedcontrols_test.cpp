@@ -30,10 +30,10 @@ TEST_F(SharedControlsTest, CreatesEveryControlAtItsPlaceWithItsDesignState)
     for (const Place &p : places) {
         auto *c = side.findChild<QWidget *>(p.name);
         ASSERT_NE(c, nullptr) << p.name;
-        if (p.left >= 0) EXPECT_FLOAT_EQ(c->property("Left").toFloat(), p.left) << p.name;
-        if (p.top >= 0) EXPECT_FLOAT_EQ(c->property("Top").toFloat(), p.top) << p.name;
-        if (p.width >= 0) EXPECT_FLOAT_EQ(c->property("Width").toFloat(), p.width) << p.name;
-        if (p.height >= 0) EXPECT_FLOAT_EQ(c->property("Height").toFloat(), p.height) << p.name;
+        if (p.left >= 0) { EXPECT_FLOAT_EQ(c->property("Left").toFloat(), p.left) << p.name; }
+        if (p.top >= 0) { EXPECT_FLOAT_EQ(c->property("Top").toFloat(), p.top) << p.name; }
+        if (p.width >= 0) { EXPECT_FLOAT_EQ(c->property("Width").toFloat(), p.width) << p.name; }
+        if (p.height >= 0) { EXPECT_FLOAT_EQ(c->property("Height").toFloat(), p.height) << p.name; }
         EXPECT_EQ(!c->isHidden(), p.shown) << p.name;
         EXPECT_EQ(c->isEnabled(), p.enabled) << p.name;
     }

@@ -86,8 +86,9 @@ TEST_F(SchemeTest, OperatePopupOpensOnlyForALeftBandMoreThan200RightAndDown)
         w->releaseStep(c.button, 1000 + c.dx, 2000 + c.dy);
         const auto popups = interaction.callsOf("popup");
         ASSERT_EQ(popups.size(), c.opens ? 1 : 0) << c.dx << "," << c.dy;
-        if (c.opens)
+        if (c.opens) {
             EXPECT_EQ(popups[0].text, "mnuOperate");
+        }
         EXPECT_FALSE(w->MouseHeld);
         w->clickStep();
         EXPECT_FALSE(w->bandShown());
