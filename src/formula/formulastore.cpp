@@ -271,10 +271,53 @@ struct BoxValue {
     bool known = false;
 };
 
+// True when the text is already its own value text, GeneralNumberText of
+// ValueOfText: an optional "-", a whole part without a leading zero ("0" alone
+// before the point), an optional point with digits that do not end in 0, at
+// most 15 significant digits, a decimal exponent within -4..14, and not a
+// negative zero. Such a text reads as the double nearest to it, which 15
+// significant digits write back exactly.
+bool isValueText(const QString &text)
+{
+    const QChar *d = text.constData();
+    const qsizetype len = text.size();
+    auto isDigit = [&](qsizetype i) { return i < len && d[i].unicode() >= '0' && d[i].unicode() <= '9'; };
+    qsizetype i = 0;
+    const bool negative = len > 0 && d[0] == u'-';
+    if (negative)
+        i = 1;
+    const qsizetype wholeStart = i;
+    while (isDigit(i))
+        ++i;
+    const qsizetype whole = i - wholeStart;
+    if (whole == 0 || (whole > 1 && d[wholeStart] == u'0'))
+        return false;
+    qsizetype fraction = 0;
+    qsizetype zeros = 0;  // leading zeros of the fraction
+    if (i < len) {
+        if (d[i] != u'.')
+            return false;
+        const qsizetype fractionStart = ++i;
+        while (isDigit(i))
+            ++i;
+        fraction = i - fractionStart;
+        if (i != len || fraction == 0 || d[len - 1] == u'0')
+            return false;
+        while (zeros < fraction && d[fractionStart + zeros] == u'0')
+            ++zeros;
+    }
+    if (whole == 1 && d[wholeStart] == u'0') {
+        if (fraction == 0)
+            return !negative;  // "0"; "-0" reads as 0
+        return zeros <= 3 && fraction - zeros <= 15;
+    }
+    return whole <= 15 && whole + fraction <= 15;
+}
+
 const QString &boxValue(BoxValue &slot, const QString &text)
 {
     if (!slot.known || slot.text != text) {
-        QString value = GeneralNumberText(ValueOfText(text));
+        QString value = isValueText(text) ? text : GeneralNumberText(ValueOfText(text));
         slot.text = text;
         slot.value = std::move(value);
         slot.known = true;

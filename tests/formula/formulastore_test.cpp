@@ -250,6 +250,41 @@ TEST_F(FormulaStoreTest, MindEqualsTheOrderedReplacementsForRandomBoxesAndFormul
     EXPECT_GT(failures, 20);
 }
 
+TEST_F(FormulaStoreTest, MindWritesNumbersTypedInEveryFormAsTheirValueTexts)
+{
+    // Box texts made of signs, digits and points only, many of them already
+    // value texts ("12.5", "0.0001") and many just not ("12.50", "0.00001",
+    // sixteen digits, "-0", "007"): each must come out as the ordered
+    // replacements write it.
+    QRandomGenerator random(1214);
+    const QString alphabet = "0123456789";
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        if (random.bounded(4) == 0)
+            text += '-';
+        const int whole = random.bounded(0, 18);
+        for (int i = 0; i < whole; ++i)
+            text += alphabet[random.bounded(i == 0 && random.bounded(3) != 0 ? 1 : 0, 10)];
+        if (random.bounded(3) != 0) {
+            text += '.';
+            const int zeros = random.bounded(0, 7);
+            text += QString(zeros, '0');
+            const int fraction = random.bounded(0, 14);
+            for (int i = 0; i < fraction; ++i)
+                text += alphabet[random.bounded(10)];
+        }
+        boxes.inputs[7] = text;
+        ASSERT_EQ(mind("I7"), GeneralNumberText(ValueOfText(text))) << text.toStdString();
+    }
+    const QStringList edges = {"0", "-0", "0.0", "-0.5", "00", "0.0001", "0.00001", "123456789012345", "1234567890123456",
+                               "12345678901234.5", "1234567890123.45", "0.000123456789012345", "0.0001234567890123456",
+                               "99999999999999.9", "999999999999999", "-", ".", "-.", "5.", "1.50", ""};
+    for (const QString &text : edges) {
+        boxes.inputs[7] = text;
+        EXPECT_EQ(mind("I7"), GeneralNumberText(ValueOfText(text))) << text.toStdString();
+    }
+}
+
 TEST_F(FormulaStoreTest, MindOverflowKeepsTheEquationBox)
 {
     boxes.inputs[1] = "1E400";
