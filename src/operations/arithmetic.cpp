@@ -12,6 +12,7 @@
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
 
+#include <QPointer>
 #include <QLineEdit>
 
 using namespace operations_detail;
@@ -78,8 +79,9 @@ void SelectionArithmeticCommand(SchemeWindow &w, SelectionArithmetic op)
             if (average)
                 w.Rep->setText(QStringLiteral("0"));
         } else {
+            const QPointer<SchemeWindow> self(&w);
             ui().message(QString::fromLatin1(item.prefix) + text, QStringLiteral("Tallory"));
-            if (average)
+            if (average && self)  // the window may have gone while the message was up
                 w.Rep->setText(QStringLiteral("0"));
         }
     } catch (...) {
@@ -89,10 +91,13 @@ void SelectionArithmeticCommand(SchemeWindow &w, SelectionArithmetic op)
         case SelectionArithmetic::Multiply:
             ui().message(QStringLiteral("Memory Error"), QStringLiteral("Tallory"));
             break;
-        case SelectionArithmetic::Average:
+        case SelectionArithmetic::Average: {
+            const QPointer<SchemeWindow> self(&w);
             ui().message(QStringLiteral("Select Input boxes to average"), QStringLiteral("Tallory Help"));
-            w.Rep->setText(QStringLiteral("0"));
+            if (self)
+                w.Rep->setText(QStringLiteral("0"));
             break;
+        }
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "surface/highlight.h"
 #include "surface/schemewindow.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -156,8 +157,10 @@ void AnswerBox::enterStep()
         Mind();
         setText(EvalFormula(EquationBox()));
     } catch (const std::exception &) {
+        const QPointer<AnswerBox> self(this);
         ui().message(QStringLiteral("Invalid Entry:   ") + text(), Tallory);
-        setText(QString());
+        if (self)  // the scheme window may have gone while the message was up
+            setText(QString());
     }
 }
 

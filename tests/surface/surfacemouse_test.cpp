@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QPointer>
@@ -452,6 +453,15 @@ TEST_F(SchemeTest, AWindowClosedWhileItsPopupOrMessageIsOpenIsNotTouchedAfterwar
              s->L[1]->setVisibleBox(true);
              SendMouseEvent(s->L[1]->viewport(), QEvent::MouseButtonPress, QPoint(3, 3), Qt::RightButton,
                             Qt::RightButton);
+         }},
+        {"answer Enter that fails", [](SchemeWindow *s) {
+             QString formula = "1";
+             for (int i = 0; i < 60; ++i)
+                 formula += " + 1";  // more terms than the evaluator's table holds
+             s->A[1]->setVisibleBox(true);
+             s->A[1]->setText(formula);
+             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+             QApplication::sendEvent(s->A[1], &enter);
          }},
         {"no more input boxes", [](SchemeWindow *s) {
              s->Text1->setText("61");
