@@ -22,7 +22,21 @@ QString ProductFolder() { return SpecialFolder(LocalAppDataFolder) + "/Tallory";
 
 QString ResourceFolder() { return ProductFolder() + "/resource"; }
 
-QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+namespace {
+QString &programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+QString ProgramFolder()
+{
+    const QString &folder = programFolderOverride();
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+void OverrideProgramFolder(const QString &folder) { programFolderOverride() = folder; }
 
 QString PathNoCase(const QString &folder, const QString &name)
 {

@@ -14,6 +14,9 @@ QString ResourceFolder();
 
 // The folder of the running executable: samples, the tips file and Help lie there.
 QString ProgramFolder();
+// Points ProgramFolder() at another folder, so that a test can have a program
+// folder of its own; an empty folder restores the executable's.
+void OverrideProgramFolder(const QString &folder);
 
 // folder/name, where name is matched without regard to letter case against the
 // files already in folder; when none matches, the name exactly as given.

@@ -4,6 +4,7 @@
 #include "surface/schemehooks.h"
 
 #include "common/settings.h"
+#include "common/specialfolder.h"
 #include "common/twips.h"
 #include "shell/equationbox.h"
 
@@ -166,12 +167,13 @@ TEST_F(ShellTest, EmptyTipsFileShowsNothing)
 
 TEST_F(ShellTest, MissingTipsFileExplainsItself)
 {
-    // Hide the program folder's file for this test.
-    const QString file = QCoreApplication::applicationDirPath() + "/TIPOFDAY01.TXT";
-    const QString aside = file + ".aside";
-    ASSERT_TRUE(QFile::rename(file, aside));
+    // A program folder of this test's own, without the tips file; the shared
+    // one stays untouched for the tests running beside it.
+    QTemporaryDir programFolder;
+    ASSERT_TRUE(programFolder.isValid());
+    OverrideProgramFolder(programFolder.path());
     TipWindow *tip = ShowTipOfTheDay();
-    QFile::rename(aside, file);
+    OverrideProgramFolder(QString());
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->lblTipText->text(),
               "That the TIPOFDAY01.TXT file was not found? \r\n\r\nCreate a text file named TIPOFDAY01.TXT using "

@@ -9,6 +9,7 @@ QString TestHome() { return qEnvironmentVariable("HOME"); }
 
 void ResetUserFolders()
 {
+    OverrideProgramFolder(QString());
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tallory", "Tallory").clear();
     QDir(SpecialFolder(LocalAppDataFolder)).removeRecursively();
     QDir().mkpath(SpecialFolder(LocalAppDataFolder));

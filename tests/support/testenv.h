@@ -9,7 +9,8 @@
 // The private home of this test process (settings and data folders lie below it).
 QString TestHome();
 
-// Empties the settings store and the user's data folder.
+// Empties the settings store and the user's data folder, and points the
+// program folder back at the executable's.
 void ResetUserFolders();
 
 // Base fixture: clean folders and settings before each test, and a scripted
