@@ -124,6 +124,11 @@ bool SaveDataSetting(bool whenUnset)
     return ok && value == 1.0;
 }
 
+QString GraphDateText(const QDate &date)
+{
+    return QLocale().toString(date, QStringLiteral("dddd, MMMM dd, yyyy"));
+}
+
 GraphFormHooks &GraphHooks()
 {
     static GraphFormHooks hooks;
@@ -386,7 +391,7 @@ QList<TwipLabel *> GraphForm::toolbarImages() const { return {Image6, Image2, Im
 
 void GraphForm::load()
 {
-    Label33->setText(QLocale().toString(QDate::currentDate(), QStringLiteral("dddd, MMMM dd, yyyy")));
+    Label33->setText(GraphDateText(QDate::currentDate()));
     if (SaveDataSetting(false)) {
         const QString section = QStringLiteral("textboxes4");
         for (int k = 1; k <= 9; ++k)

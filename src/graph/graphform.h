@@ -146,6 +146,10 @@ QString GraphPercentText(double value, double total);
 qint16 GraphSectionPercent(const QString &percentText, double fallback);
 // "Options"/"save data" read as a whole number equal to 1, with its default.
 bool SaveDataSetting(bool whenUnset);
+class QDate;
+// The date label's text: full day name, full month name, two-digit day and the
+// year, in the user's language.
+QString GraphDateText(const QDate &date);
 
 class QPixmap;
 // The pictures of the graph form's and Open Data's images, drawn by the program:

@@ -173,6 +173,54 @@ TEST_F(CodecTest, FieldsAreCutFlagsAreFourLettersNumbersLocale)
     EXPECT_EQ(german.number(RecField::Top, QLocale(QLocale::German)), 1234.5);
 }
 
+TEST_F(CodecTest, RecordNumbersHaveAZeroBeforeThePointAndTextsLoseOuterBlanks)
+{
+    struct Case { float value; const char *written; };
+    const Case numbers[] = {
+        {1440, "1440"}, {1234.5f, "1234.5"}, {0.5f, "0.5"}, {-0.25f, "-0.25"}, {0, "0"},
+    };
+    for (const Case &c : numbers) {
+        SchemeRecord r;
+        r.setNumber(RecField::Width, c.value);
+        EXPECT_EQ(r.raw(RecField::Width).trimmed(), c.written) << c.value;
+        EXPECT_EQ(r.number(RecField::Width), c.value) << c.value;
+    }
+
+    struct Text { const char *stored; const char *read; };
+    const Text texts[] = {
+        {"Rent", "Rent"}, {"  Rent", "Rent"}, {"Rent  ", "Rent"}, {"   Net pay   ", "Net pay"}, {"   ", ""},
+    };
+    for (const Text &t : texts) {
+        SchemeRecord r;
+        r.setText(RecField::Caption, t.stored);
+        EXPECT_EQ(r.text(RecField::Caption), t.read) << '"' << t.stored << '"';
+    }
+}
+
+TEST_F(CodecTest, WholeNumberFieldsReadTheSixteenBitRange)
+{
+    struct Case { const char *stored; int value; bool overflows; };
+    const Case cases[] = {
+        {"2", 2, false}, {"-32768", -32768, false}, {"32767", 32767, false},
+        {"2.5", 2, false}, {"3.5", 4, false},   // halves to even
+        {"32768", 0, true}, {"-32769", 0, true},
+    };
+    for (const Case &c : cases) {
+        SchemeRecord r;
+        r.setText(RecField::Left, c.stored);
+        if (c.overflows)
+            EXPECT_THROW(r.wholeNumber(RecField::Left), VbError) << c.stored;
+        else
+            EXPECT_EQ(r.wholeNumber(RecField::Left), c.value) << c.stored;
+    }
+    // The one-character fields a label keeps its style in.
+    SchemeRecord label;
+    label.setText(RecField::Border, "1");
+    label.setText(RecField::Align, "2");
+    EXPECT_EQ(label.wholeNumber(RecField::Border), 1);
+    EXPECT_EQ(label.wholeNumber(RecField::Align), 2);
+}
+
 TEST_F(CodecTest, LabelTextKeepsLineBreaksAsCrLfInTheWesternPage)
 {
     SchemeRecord r;

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -230,6 +231,36 @@ TEST_F(RoundTripTest, SavedSchemeComesBackBoxForBox)
     EXPECT_TRUE(Shared().Image11->isEnabled());
 }
 
+TEST_F(RoundTripTest, OnlyPieSectionsAboveOnePercentAreRedrawn)
+{
+    // Section 1 takes 60 percent from 3 o'clock on; a second section, when it is
+    // drawn, is the last one and closes the circle through the lower right.
+    struct Case { const char *second; int sectionLowerRight; };
+    const Case cases[] = {{"1", 1}, {"1.01", 2}, {"0.5", 1}, {"2", 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.second);
+        SchemeWindow &w = EnsureSchemeWindow();
+        vortex().setPercentage(1, "60");
+        vortex().setPercentage(2, c.second);
+        w.pic->setVisible(true);
+        const SchemeFilePaths p = NewSchemePaths("Pie");
+        SaveSchemeFiles(p.main, p.record, p.pie);
+        CloseSchemeWindow();
+        DiscardVortex();
+        OpenSavedScheme("Pie.Tdf");
+        SchemeWindow *back = frmCustom();
+        ASSERT_NE(back, nullptr);
+        ASSERT_TRUE(back->pic->isVisibleFlag());
+        const QImage &drawing = back->pic->drawing();
+        const double a = 5.5, r = 50;   // radians counter-clockwise from 3 o'clock, pixels
+        const int x = int(drawing.width() / 2.0 + r * std::cos(a));
+        const int y = int(drawing.height() / 2.0 - r * std::sin(a));
+        EXPECT_EQ(back->pic->sectionAt(x, y), c.sectionLowerRight);
+        CloseSchemeWindow();
+        DiscardVortex();
+    }
+}
+
 TEST_F(RoundTripTest, ClosingWithT1ShownSavesLastSessionWithItsMarker)
 {
     buildScheme();
@@ -283,7 +314,9 @@ TEST_F(RoundTripTest, AnEmptySchemeSavesDesignPlacesZerosAnd87Records)
     EXPECT_EQ(items[216], "0");
     EXPECT_EQ(items[217], "2400");
     EXPECT_EQ(items[218], "2040");
-    EXPECT_EQ(readFile(resource() + "/Empty.tdf2").size(), 41847);
+    const QByteArray records = readFile(resource() + "/Empty.tdf2");
+    EXPECT_EQ(records.size(), 41847);
+    EXPECT_EQ(records.mid(481 * 21 + 429, 4), "Fals");   // record 22: the pie is hidden
     EXPECT_EQ(readFile(resource() + "/Empty.Tdf3"), "0,0,0,0,0,0,0,0,0\r\n");
 }
 

@@ -234,6 +234,8 @@ TEST_F(WriterTest, HeadingFollowsItsFlagAndRecord21)
         {"1", "", true, true, ""},
         {"0", "Household Budget", false, false, "Heading"},   // the stored text is not read
         {"2", "Household Budget", false, false, "Heading"},
+        {"32767", "Household Budget", false, false, "Heading"},    // the ends of a whole number
+        {"-32768", "Household Budget", false, false, "Heading"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.flag);

@@ -331,16 +331,19 @@ TEST_F(FormulaStoreTest, SolveRunsTwoPassesOverLongFormulas)
     vortex().setFormula(1, "A2 + 1");
     vortex().setFormula(2, "I1 * 2");
     vortex().setFormula(3, "I1");  // two characters: no formula
-    vortex().setFormula(4, "(SIN(I2))");
+    vortex().setFormula(4, "I12");  // three characters: the shortest formula
+    vortex().setFormula(5, "(SIN(I2))");
     boxes.inputs[1] = "3";
     boxes.inputs[2] = "30";
+    boxes.inputs[12] = "9";
     boxes.answers[3] = "typed";
     Solve();
     EXPECT_EQ(boxes.answers[1], "7");  // the second pass sees the new A2
     EXPECT_EQ(boxes.answers[2], "6");
     EXPECT_EQ(boxes.answers[3], "typed");
-    EXPECT_EQ(boxes.answers[4], ".5");
-    EXPECT_EQ(boxes.answerWrites, (QStringList{"1=1", "2=6", "4=.5", "1=7", "2=6", "4=.5"}));
+    EXPECT_EQ(boxes.answers[4], "9");
+    EXPECT_EQ(boxes.answers[5], ".5");
+    EXPECT_EQ(boxes.answerWrites, (QStringList{"1=1", "2=6", "4=9", "5=.5", "1=7", "2=6", "4=9", "5=.5"}));
     EXPECT_EQ(boxes.equationBox, "(1S(30))");  // the last substituted formula stays
 }
 

@@ -97,11 +97,25 @@ TEST_F(GraphFormTest, PercentTextsRoundHalvesAwayAndSectionsReadThemBack)
     EXPECT_EQ(GraphSectionPercent("64,52", 0), 65);
 }
 
+TEST_F(GraphFormTest, TheDateHasItsDayInTwoDigits)
+{
+    struct Case { QDate date; const char *text; };
+    const Case cases[] = {
+        {QDate(2026, 3, 5), "Thursday, March 05, 2026"},
+        {QDate(2027, 1, 1), "Friday, January 01, 2027"},
+        {QDate(2026, 12, 14), "Monday, December 14, 2026"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(GraphDateText(c.date), QString::fromLatin1(c.text));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(GraphDateText(QDate(2026, 3, 5)), "Donnerstag, M\u00e4rz 05, 2026");
+}
+
 TEST_F(GraphFormTest, LoadShowsTheDateAndDesignState)
 {
     GraphForm &form = LoadGraphForm();
     EXPECT_EQ(form.objectName(), "user");
-    EXPECT_EQ(form.Label33->text(), QLocale().toString(QDate::currentDate(), "dddd, MMMM dd, yyyy"));
+    EXPECT_EQ(form.Label33->text(), GraphDateText(QDate::currentDate()));
     for (int k = 1; k <= 9; ++k) {
         EXPECT_EQ(form.DataBox[k]->text(), "0");
         EXPECT_EQ(form.NameBox[k]->text(), "");
@@ -391,6 +405,24 @@ TEST_F(GraphFormTest, SaveDataOneKeepsTheRowsFromOneOpeningToTheNext)
     EXPECT_EQ(form->NameBox[1]->text(), "Rent");
     EXPECT_EQ(form->NameBox[2]->text(), "Food");
     EXPECT_EQ(form->NameBox[3]->text(), "");
+}
+
+TEST_F(GraphFormTest, OnlyASaveDataOfOneRestoresTheRows)
+{
+    struct Case { const char *setting; bool restored; };
+    const Case cases[] = {{"1", true}, {"0", false}, {"2", false}, {"-1", false}};
+    SaveSetting("textboxes4", "text10", "44");
+    SaveSetting("textboxes4", "text31", "Rent");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.setting);
+        SaveSetting("Options", "save data", c.setting);
+        GraphForm &form = LoadGraphForm();
+        EXPECT_EQ(form.DataBox[1]->text(), c.restored ? "44" : "0");
+        EXPECT_EQ(form.NameBox[1]->text(), c.restored ? "Rent" : "");
+        // Closing saves the rows unchanged or not at all: the keys stay as set.
+        UnloadGraphForm();
+        FlushDeletes();
+    }
 }
 
 TEST_F(GraphFormTest, SaveDataUnsetWritesOnCloseButDoesNotRestore)
