@@ -6,7 +6,7 @@
 #include "files/schemereader.h"
 #include "files/schemewriter.h"
 #include "formula/formulastore.h"
-#include "graph/clspie.h"
+#include "surface/clspie.h"
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"

@@ -10,7 +10,7 @@
 #include "files/productfolders.h"
 #include "files/schemewriter.h"
 #include "formula/formulastore.h"
-#include "graph/clspie.h"
+#include "surface/clspie.h"
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"

@@ -9,7 +9,7 @@
 #include "common/windowutil.h"
 #include "files/productfolders.h"
 #include "formula/formulastore.h"
-#include "graph/clspie.h"
+#include "surface/clspie.h"
 #include "graph/opendata.h"
 #include "surface/piepicture.h"
 #include "surface/schemehooks.h"

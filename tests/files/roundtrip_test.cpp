@@ -8,7 +8,7 @@
 #include "files/schemereader.h"
 #include "files/schemewriter.h"
 #include "files/sharedschemes.h"
-#include "graph/clspie.h"
+#include "surface/clspie.h"
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"

@@ -1,6 +1,6 @@
 // The pie class and the scheme's pie picture.
 #include "common/vbcolor.h"
-#include "graph/clspie.h"
+#include "surface/clspie.h"
 #include "surface/piepicture.h"
 #include "testenv.h"
 

@@ -1,4 +1,4 @@
-#include "graph/clspie.h"
+#include "surface/clspie.h"
 
 #include "common/vbcolor.h"
 
