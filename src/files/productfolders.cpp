@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSaveFile>
+#include <QtEndian>
 
 namespace {
 
@@ -28,11 +29,59 @@ void TouchEmpty(const QString &path)
 void SaveBitmap(const QImage &image, const QString &path)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "BMP"))
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray bytes = BitmapFileBytes(image);
+    const bool written = bytes.isEmpty() ? image.save(&file, "BMP") : file.write(bytes) == bytes.size();
+    if (written)
         file.commit();
 }
 
 }  // namespace
+
+QByteArray BitmapFileBytes(const QImage &image)
+{
+    if (image.format() != QImage::Format_RGB32 || image.isNull())
+        return {};
+    const int w = image.width(), h = image.height();
+    const qint64 rowBytes = (qint64(w) * 24 + 31) / 32 * 4;
+    const qint64 pixelBytes = rowBytes * h;
+    const qint64 headers = 14 + 40;
+    if (headers + pixelBytes > 0x7FFFFFFF)
+        return {};
+    QByteArray out(headers + pixelBytes, '\0');
+    uchar *p = reinterpret_cast<uchar *>(out.data());
+    auto put16 = [&p](quint16 v) { qToLittleEndian(v, p); p += 2; };
+    auto put32 = [&p](quint32 v) { qToLittleEndian(v, p); p += 4; };
+    // File header, then the 40-byte info header; rows bottom-up, blue first.
+    *p++ = 'B';
+    *p++ = 'M';
+    put32(quint32(headers + pixelBytes));
+    put32(0);
+    put32(quint32(headers));
+    put32(40);
+    put32(quint32(w));
+    put32(quint32(h));
+    put16(1);
+    put16(24);
+    put32(0);
+    put32(quint32(pixelBytes));
+    put32(quint32(image.dotsPerMeterX() ? image.dotsPerMeterX() : 2834));
+    put32(quint32(image.dotsPerMeterY() ? image.dotsPerMeterY() : 2834));
+    put32(0);
+    put32(0);
+    for (int y = h - 1; y >= 0; --y) {
+        const QRgb *px = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        uchar *row = p;
+        for (int x = 0; x < w; ++x) {
+            *row++ = uchar(qBlue(px[x]));
+            *row++ = uchar(qGreen(px[x]));
+            *row++ = uchar(qRed(px[x]));
+        }
+        p += rowBytes;
+    }
+    return out;
+}
 
 QImage PiePlaceholderPicture()
 {

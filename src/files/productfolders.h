@@ -1,5 +1,6 @@
 #pragma once
 // The folders a scheme is saved in, made once at start-up.
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -20,3 +21,8 @@ void EnsureProductFolders();
 
 // The built-in placeholder picture the pie bitmaps start from.
 QImage PiePlaceholderPicture();
+
+// The file bytes QImage::save writes as "BMP" for an RGB32 picture (24 bits a
+// pixel), made without the image plugin search that writer starts with; empty
+// for any other pixel format.
+QByteArray BitmapFileBytes(const QImage &image);
