@@ -151,10 +151,10 @@ void SaveDialog::entryClick(const QString &entry)
     nameField->setText(entry);
 }
 
-void SaveDialog::failAndOfferAgain()
+void SaveDialog::failAndOfferAgain(const QString &message, const QString &title)
 {
     close();
-    ui().message("Please select a file.", "Tallory Help", MsgButtons::Ok);
+    ui().message(message, title, MsgButtons::Ok);
     ShowSaveDialog();
 }
 
@@ -165,6 +165,17 @@ void SaveDialog::saveClick()
     if (name.isEmpty() || name == Hint || !IsSafeSchemeName(name)) {
         failAndOfferAgain();
         return;
+    }
+    // A number beyond what the files hold would fail every save: name its box
+    // rather than blame the file name.
+    if (const SchemeWindow *w = frmCustom()) {
+        const QString box = UnwritableBox(*w);
+        if (!box.isEmpty()) {
+            failAndOfferAgain(QStringLiteral("The number in box %1 is too large to be saved. "
+                                             "Please change it and save again.").arg(box),
+                              QStringLiteral("Tallory"));
+            return;
+        }
     }
     try {
         SchemeWindow *w = frmCustom();

@@ -44,7 +44,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void failAndOfferAgain();
+    // Closes, shows the message, and opens the dialog afresh.
+    void failAndOfferAgain(const QString &message = QStringLiteral("Please select a file."),
+                           const QString &title = QStringLiteral("Tallory Help"));
 };
 
 // Shows the dialog (loading a fresh one when none is open), centred on the screen.

@@ -67,6 +67,25 @@ MainItems SchemeMainItems(const SchemeWindow &w)
     return items;
 }
 
+QString UnwritableBox(const SchemeWindow &w)
+{
+    const auto unwritable = [](const QString &text) {
+        try {
+            BoxValue(text);
+            return false;
+        } catch (const VbError &) {
+            return true;
+        }
+    };
+    for (int n = 1; n <= 60; ++n)
+        if (unwritable(w.T[n]->text()))
+            return QStringLiteral("I%1").arg(n);
+    for (int k = 1; k <= 12; ++k)
+        if (unwritable(w.A[k]->text()))
+            return QStringLiteral("A%1").arg(k);
+    return QString();
+}
+
 std::array<double, SchemePieItemCount> SchemePiePercentages()
 {
     std::array<double, SchemePieItemCount> p{};

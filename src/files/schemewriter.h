@@ -21,6 +21,10 @@ MainItems SchemeMainItems(const SchemeWindow &w);
 SchemeRecords ComposeSchemeRecords(const SchemeWindow &w);
 std::array<double, SchemePieItemCount> SchemePiePercentages();
 
+// The first input or answer box whose number no scheme file can hold ("I3",
+// "A2" as formulas name them), or empty when every box can be written.
+QString UnwritableBox(const SchemeWindow &w);
+
 // The saved scheme E of the list ("Budget.Tdf"): main file in ProductFolder(),
 // companions E + "2" and E + "3" in ResourceFolder(), each matched without regard
 // to letter case.

@@ -4,6 +4,7 @@
 #include "common/vbcolor.h"
 #include "files/schemereader.h"
 #include "files/schemewriter.h"
+#include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"
 #include "surface/schemehooks.h"
@@ -151,6 +152,46 @@ TEST_F(SaveDialogTest, NoNameTheHintOrAnUnsafeNameIsRefusedAndTheDialogComesBack
     EXPECT_EQ(QDir(product()).entryList({"*.Tdf"}, QDir::Files | QDir::Hidden).size(), 0);
     EXPECT_EQ(QDir(resource()).entryList({"*.tdf2", "*.Tdf3", "*.Grf"}, QDir::Files | QDir::Hidden).size(), 0);
     EXPECT_FALSE(QFile::exists(TestHome() + "/data/escape.Tdf"));
+}
+
+TEST_F(SaveDialogTest, ANumberNoFileCanHoldIsNamedByItsBoxAndTheDialogComesBack)
+{
+    struct Case {
+        const char *box;
+        const char *text;
+        const char *named;
+    };
+    const Case cases[] = {{"T", "1E400", "I1"}, {"T", "-2E308", "I1"}, {"A", "1E309", "A1"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        interaction.calls.clear();
+        open();
+        SchemeWindow &w = EnsureSchemeWindow();
+        if (c.box[0] == 'T')
+            w.T[1]->setText(c.text);
+        else
+            w.A[1]->setText(c.text);
+        w.A[5]->setText("2E400");  // a later box: the first one is named
+        typeName("Budget");
+        clickSave();
+        EXPECT_EQ(interaction.messages(),
+                  QStringList{QStringLiteral("The number in box %1 is too large to be saved. "
+                                             "Please change it and save again.").arg(c.named)});
+        EXPECT_EQ(interaction.callsOf("message")[0].title, "Tallory");
+        EXPECT_NE(frmSave(), nullptr);
+        EXPECT_FALSE(QFile::exists(product() + "/Budget.Tdf"));
+        w.T[1]->setText("5");
+        w.A[1]->setText("");
+        w.A[5]->setText("");
+        CloseSaveDialog();
+    }
+    // Once the box holds a number again, the same name saves.
+    interaction.calls.clear();
+    open();
+    typeName("Budget");
+    clickSave();
+    EXPECT_TRUE(interaction.messages().isEmpty());
+    EXPECT_TRUE(QFile::exists(product() + "/Budget.Tdf"));
 }
 
 TEST_F(SaveDialogTest, ClickingTheNameFieldEmptiesItAndMakesItBlack)
