@@ -222,7 +222,7 @@ TEST_F(FailingTextTest, NoFailingTextEndsTheProgramOrChangesMoreThanItsCommandDo
              frmSave()->nameField->setText("Overflowing");
              Click(frmSave()->Image4);
          },
-         {"Please select a file."}, {}},
+         {"The number in box I1 is too large to be saved. Please change it and save again."}, {}},
 
         // An answer box beyond the number range, or not a number where it is read strictly.
         {"A1", "1E400", "2 Decimal Places", setA1("1E400"), answerMenu("2 Decimal Places"), {}, {}},
@@ -244,7 +244,7 @@ TEST_F(FailingTextTest, NoFailingTextEndsTheProgramOrChangesMoreThanItsCommandDo
              frmSave()->nameField->setText("Overflowing");
              Click(frmSave()->Image4);
          },
-         {"Please select a file."}, {}},
+         {"The number in box A1 is too large to be saved. Please change it and save again."}, {}},
         {"A1", "over-long formula", "Enter", [longFormula](SchemeWindow *s) { s->A[1]->setText(longFormula); },
          [enterIn](SchemeWindow *s) { enterIn(s->A[1]); },
          {"Invalid Entry:   " + longFormula}, {{"A1", ""}, {"V1", longFormula}}},
