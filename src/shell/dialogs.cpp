@@ -261,7 +261,7 @@ bool TipWindow::load()
     chkLoadTipsAtStartup->setChecked(true);
     random.seed(quint32(QTime::currentTime().msecsSinceStartOfDay()));
     const QString name = "TIPOFDAY01.TXT";
-    if (!LoadTips(PathNoCase(ProgramFolder(), name)))
+    if (!LoadTips(ProgramFile(ProgramFileKind::Data, name)))
         lblTipText->setText("That the " + name + " file was not found? " + "\r\n" + "\r\n" + "Create a text file named " +
                             name + " using NotePad with 1 tip per line. " +
                             "Then place it in the same directory as the application. ");

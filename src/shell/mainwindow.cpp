@@ -378,7 +378,7 @@ void MainWindow::optionsCommand() { ShowOptions(); }
 void MainWindow::helpCommand()
 {
     // A help program that cannot start is ignored.
-    ui().startProgram(ProgramFolder() + "/Help");
+    ui().startProgram(ProgramFile(ProgramFileKind::Helper, "Help"));
 }
 
 void MainWindow::aboutCommand() { ShowAbout(); }
