@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QString SpecialFolder(int id)
@@ -37,6 +38,25 @@ QString ProgramFolder()
 }
 
 void OverrideProgramFolder(const QString &folder) { programFolderOverride() = folder; }
+
+QString ProgramFile(ProgramFileKind kind, const QString &name)
+{
+    const QString bin = ProgramFolder();
+    QStringList folders{bin};
+    if (kind == ProgramFileKind::Data) {
+        folders << QDir::cleanPath(bin + "/../share/tallory");
+        for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+            folders << QDir::cleanPath(data + "/tallory");
+    } else {
+        folders << QDir::cleanPath(bin + "/../libexec/tallory");
+    }
+    for (const QString &folder : folders) {
+        const QString path = PathNoCase(folder, name);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return PathNoCase(bin, name);
+}
 
 QString PathNoCase(const QString &folder, const QString &name)
 {

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QShortcut>
 #include <QVariant>
 #include <QWidget>
 
@@ -187,4 +188,14 @@ void DiscardMdiWindow(QWidget *window)
     frame->hide();
     frame->setParent(nullptr);
     frame->deleteLater();
+}
+
+void CloseOnEscape(QWidget *window, std::function<void()> action)
+{
+    // A shortcut rather than a key handler: the window's fields keep their own
+    // key handling and Escape still reaches the window from any of them.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setObjectName("closeOnEscape");
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, std::move(action));
 }

@@ -37,3 +37,7 @@ bool IsMovingControl(const QWidget *control);
 // Takes window out of the MDI area that frames it (the sub-window goes too),
 // hides it, unparents it and deletes it later.
 void DiscardMdiWindow(QWidget *window);
+
+// Escape pressed anywhere in window runs action: a small window passes the
+// action of its own Close or Cancel command, so both end it the same way.
+void CloseOnEscape(QWidget *window, std::function<void()> action);

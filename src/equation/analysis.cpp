@@ -3,6 +3,7 @@
 #include "common/interaction.h"
 #include "common/numbers.h"
 #include "common/vbcolor.h"
+#include "common/windowutil.h"
 #include "equation/assistantdialog.h"
 #include "equation/formuladata.h"
 #include "formula/evaluator.h"
@@ -72,6 +73,7 @@ AnalyzeDialog::AnalyzeDialog(QWidget *parent) : QWidget(parent, FormulaDialogFla
         if (l != Label6 && l != Label3)
             connect(l, &TwipLabel::mouseMoved, this, [this] { Image2->setBorderStyle(0); });
     connect(Image2, &TwipLabel::clicked, this, &QWidget::close);
+    CloseOnEscape(this, [this] { close(); });
     fillSimplified();
 }
 

@@ -1,6 +1,7 @@
 #include "equation/formuladata.h"
 
 #include "common/numbers.h"
+#include "common/windowutil.h"
 #include "equation/assistantdialog.h"
 #include "formula/formulastore.h"
 #include "surface/schemewindow.h"
@@ -63,6 +64,7 @@ FormulaDataDialog::FormulaDataDialog(QWidget *parent) : QWidget(parent, FormulaD
     connect(Label3, &TwipLabel::clicked, this, &FormulaDataDialog::clear);
     connect(Label4, &TwipLabel::clicked, this, &FormulaDataDialog::reveal);
     connect(Image2, &TwipLabel::clicked, this, &QWidget::close);
+    CloseOnEscape(this, [this] { close(); });
 }
 
 int FormulaDataDialog::answerNumber() const

@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
+#include "common/windowutil.h"
 #include "equation/assistantdialog.h"
 #include "formula/formulastore.h"
 #include "surface/icons.h"
@@ -172,6 +173,7 @@ EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogF
     connect(lblNext, &TwipLabel::clicked, this, &EquationWizard::next);
     connect(lblClear, &TwipLabel::clicked, this, &EquationWizard::clearAll);
     connect(lblCancel, &TwipLabel::clicked, this, &EquationWizard::cancel);
+    CloseOnEscape(this, [this] { cancel(); });
     connect(lblDone, &TwipLabel::clicked, this, &EquationWizard::done);
 
     Text2 = new QLineEdit(this);

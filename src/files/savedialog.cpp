@@ -4,6 +4,7 @@
 #include "common/specialfolder.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
+#include "common/windowutil.h"
 #include "files/dialogpictures.h"
 #include "files/schemewriter.h"
 #include "surface/piepicture.h"
@@ -107,6 +108,9 @@ SaveDialog::SaveDialog()
     }
     connect(Image4, &TwipLabel::clicked, this, &SaveDialog::saveClick);
     connect(Image8, &TwipLabel::clicked, this, &QWidget::close);
+    CloseOnEscape(this, [this] { close(); });
+    // Enter in the name field is the Save command.
+    connect(nameField, &QLineEdit::returnPressed, this, &SaveDialog::saveClick);
     connect(File1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { entryClick(item->text()); });
     Label6->setMouseTracking(false);

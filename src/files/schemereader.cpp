@@ -357,8 +357,9 @@ bool OpenSample(const QString &stem)
 {
     CloseScheme();
     try {
-        const QString folder = ProgramFolder();
-        LoadSample(PathNoCase(folder, stem + ".Tdf"), PathNoCase(folder, stem + ".Tdf2"));
+        // The record file is read from the folder where the main file was found.
+        const QString main = ProgramFile(ProgramFileKind::Data, stem + ".Tdf");
+        LoadSample(main, PathNoCase(QFileInfo(main).path(), stem + ".Tdf2"));
     } catch (const std::exception &) {
         ui().message("Invalid", "Tallory", MsgButtons::Ok);
         return false;

@@ -42,8 +42,8 @@ inline constexpr SampleScheme SampleSchemes[4] = {
     {"Disposable Income", "DisposableIncome"},
 };
 
-// A sample click: closes the scheme, reads ProgramFolder()/<stem>.Tdf and
-// <stem>.Tdf2 (no pie, legend or rectangles), then enables "Switch to Scheme"
+// A sample click: closes the scheme, reads the program's data file <stem>.Tdf
+// and the <stem>.Tdf2 beside it (no pie, legend or rectangles), then enables "Switch to Scheme"
 // and closes the start page. Any failure shows "Invalid" (title "Tallory"),
 // leaves the start page open and the tray icon as it was. Returns true on success.
 bool OpenSample(const QString &stem);

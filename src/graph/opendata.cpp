@@ -3,8 +3,9 @@
 #include "common/interaction.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
-#include "common/vberror.h"
 #include "common/vbcolor.h"
+#include "common/vberror.h"
+#include "common/windowutil.h"
 #include "graph/graphform.h"
 #include "surface/twipwidgets.h"
 
@@ -90,6 +91,7 @@ GraphOpenDialog::GraphOpenDialog(QWidget *parent)
             openData();
     });
     connect(Image8, &TwipLabel::clicked, this, [] { CloseGraphOpenDialog(); });
+    CloseOnEscape(this, [] { CloseGraphOpenDialog(); });
     connect(Label1, &TwipLabel::mouseMoved, this, &GraphOpenDialog::bareHover);
 
     fillList();

@@ -6,6 +6,7 @@
 #include "common/specialfolder.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
+#include "common/windowutil.h"
 #include "shell/mainwindow.h"
 #include "shell/shellwidgets.h"
 
@@ -148,6 +149,7 @@ OptionsDialog::OptionsDialog(QWidget *parent) : QWidget(parent, dialogFlags(true
     Image1->resize(Image1->pixmap().size());
     MoveTwips(Image1, 4800, 2700);
     connect(Image1, &ClickLabel::clicked, this, &OptionsDialog::closeOptions);
+    CloseOnEscape(this, [this] { closeOptions(); });
 
     // Load: place, topmost, then the stored values.
     MoveTwips(this, 2700, 300);
@@ -240,6 +242,7 @@ TipWindow::TipWindow(QWidget *parent) : QWidget(parent, dialogFlags(true))
     Label2->setHand(true);
     PlaceTwips(Label2, 4230, 2160, 1215, 330);
     connect(Label2, &ClickLabel::clicked, this, &QWidget::close);
+    CloseOnEscape(this, [this] { close(); });
 
     chkLoadTipsAtStartup = new QCheckBox("&Show Tips at Startup", this);
     chkLoadTipsAtStartup->setObjectName("chkLoadTipsAtStartup");
@@ -261,7 +264,7 @@ bool TipWindow::load()
     chkLoadTipsAtStartup->setChecked(true);
     random.seed(quint32(QTime::currentTime().msecsSinceStartOfDay()));
     const QString name = "TIPOFDAY01.TXT";
-    if (!LoadTips(PathNoCase(ProgramFolder(), name)))
+    if (!LoadTips(ProgramFile(ProgramFileKind::Data, name)))
         lblTipText->setText("That the " + name + " file was not found? " + "\r\n" + "\r\n" + "Create a text file named " +
                             name + " using NotePad with 1 tip per line. " +
                             "Then place it in the same directory as the application. ");
@@ -371,6 +374,7 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, dialogFlags(false))
     imgClose->resize(imgClose->pixmap().size());
     MoveTwips(imgClose, 7080, 3720);
     connect(imgClose, &ClickLabel::clicked, this, &QWidget::close);
+    CloseOnEscape(this, [this] { close(); });
 
     // Load: place, topmost, the notice.
     MoveTwips(this, 2000, 400);
@@ -420,20 +424,24 @@ MessageBoxWindow::MessageBoxWindow(QWidget *parent) : QWidget(parent, dialogFlag
     lblClear->setAlignment(Qt::AlignCenter);
     lblClear->setHand(true);
     PlaceTwips(lblClear, 1680, 1500, 1200, 330);
-    connect(lblClear, &ClickLabel::clicked, this, [this] {
-        // The wizard hid itself for the message: bring it back (a fresh one when it was closed).
-        bool shown = false;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == "Step") {
-                w->show();
-                shown = true;
-            }
-        if (!shown)
-            if (Hooks().showWizard)
-                Hooks().showWizard();
-        close();
-    });
+    connect(lblClear, &ClickLabel::clicked, this, &MessageBoxWindow::closeMessage);
+    CloseOnEscape(this, [this] { closeMessage(); });
     CentreTwips(this, 4560, 2040);
+}
+
+void MessageBoxWindow::closeMessage()
+{
+    // The wizard hid itself for the message: bring it back (a fresh one when it was closed).
+    bool shown = false;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Step") {
+            w->show();
+            shown = true;
+        }
+    if (!shown)
+        if (Hooks().showWizard)
+            Hooks().showWizard();
+    close();
 }
 
 MessageBoxWindow *MessBox() { return theMessBox; }
@@ -498,6 +506,7 @@ QuickHelp::QuickHelp(QWidget *parent) : QWidget(parent, dialogFlags(true))
     Image2->resize(Image2->pixmap().size());
     MoveTwips(Image2, 5400, 3720);
     connect(Image2, &ClickLabel::clicked, this, &QWidget::close);
+    CloseOnEscape(this, [this] { close(); });
     CentreTwips(this, 6015, 4215);
 }
 
@@ -552,6 +561,7 @@ WizardHelp::WizardHelp(QWidget *parent) : QWidget(parent, dialogFlags(false))
     picture->resize(picture->pixmap().size());
     CentreTwips(this, 9075, 7320);
     MakeTopmost(this);
+    CloseOnEscape(this, [this] { close(); });
 }
 
 WizardHelp *WizHelp() { return theWizHelp; }

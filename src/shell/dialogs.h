@@ -75,6 +75,8 @@ public:
     QLabel *lblMessage = nullptr;
     ClickLabel *lblClear = nullptr;
     TitleDrag *drag = nullptr;
+    // "Close": brings the wizard back, then closes.
+    void closeMessage();
 };
 
 // The quick-help card.

@@ -155,6 +155,7 @@ void MainWindow::buildCaptionStrip()
     Label2->setHand(true);
     PlaceTwips(Label2, 0, 150, 375, 375);
     Label2->hide();
+    Label2->setAccessibleName("Minimise");
     connect(Label2, &ClickLabel::clicked, this, &MainWindow::minimiseCommand);
 
     Label3 = new ClickLabel(Picture1, "Label3");
@@ -165,18 +166,21 @@ void MainWindow::buildCaptionStrip()
     Label3->setHand(true);
     PlaceTwips(Label3, 0, 150, 375, 375);
     Label3->hide();
+    Label3->setAccessibleName("Close");
     connect(Label3, &ClickLabel::clicked, this, &QWidget::close);
 
     Image14 = new ClickLabel(Picture1, "Image14");
     Image14->setPixmap(ShellPicture("maximise"));
     Image14->setHand(true);
     Image14->resize(Image14->pixmap().size());
+    Image14->setAccessibleName("Maximise");
     connect(Image14, &ClickLabel::clicked, this, &MainWindow::maximiseCommand);
 
     Image15 = new ClickLabel(Picture1, "Image15");
     Image15->setPixmap(ShellPicture("restore"));
     Image15->setHand(true);
     Image15->resize(Image15->pixmap().size());
+    Image15->setAccessibleName("Restore");
     connect(Image15, &ClickLabel::clicked, this, &MainWindow::restoreCommand);
 }
 
@@ -378,7 +382,7 @@ void MainWindow::optionsCommand() { ShowOptions(); }
 void MainWindow::helpCommand()
 {
     // A help program that cannot start is ignored.
-    ui().startProgram(ProgramFolder() + "/Help");
+    ui().startProgram(ProgramFile(ProgramFileKind::Helper, "Help"));
 }
 
 void MainWindow::aboutCommand() { ShowAbout(); }

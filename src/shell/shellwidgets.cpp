@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QProxyStyle>
 #include <QFont>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -19,7 +20,10 @@ ClickLabel::ClickLabel(QWidget *parent, const QString &objectName) : QLabel(pare
     setObjectName(objectName);
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground, false);
+    InstallCommandAccessibility();
 }
+
+bool ClickLabel::isCommand() const { return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked)); }
 
 void ClickLabel::setBorderStyle(int style)
 {

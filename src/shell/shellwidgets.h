@@ -2,6 +2,8 @@
 // Small building blocks of the main window and its dialogs: clickable labels and
 // images with the hover rule, dragging a window by a title strip, placing in
 // twips, the topmost-without-activation rule and the window opacity step.
+#include "common/accessibility.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QString>
@@ -11,7 +13,7 @@ class QWidget;
 // A label or image that reacts to clicks. Hand cursor when `hand` is set; with
 // `hoverFrame` it gets a one-pixel frame (BorderStyle 1) on a mouse move over it,
 // which stays until someone else takes it off.
-class ClickLabel : public QLabel {
+class ClickLabel : public QLabel, public CommandControl {
     Q_OBJECT
     Q_PROPERTY(int BorderStyle READ borderStyle WRITE setBorderStyle)
     Q_PROPERTY(QString Caption READ text WRITE setText)
@@ -23,6 +25,7 @@ public:
     void setBorderStyle(int style);
     void setHand(bool hand);
     void setHoverFrame(bool frame) { m_hoverFrame = frame; }
+    bool isCommand() const override;
 signals:
     void clicked();
     void hovered();

@@ -130,6 +130,7 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
 
     Image10 = pageImage(this, "Image10", "quickhelp", QString(), 360, 7300);
     Label8 = pageLabel(this, "Label8", "Quick Help", 840, 7320, 2000, white);
+    Image10->setAccessibleName("Quick Help");  // the caption beside it; the picture has no tooltip
     connect(Image10, &ClickLabel::clicked, this, [] { ShowQuick(); });
     connect(Label8, &ClickLabel::clicked, this, [] { ShowQuick(); });
 

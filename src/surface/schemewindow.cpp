@@ -311,6 +311,7 @@ void SchemeWindow::buildControls()
         im->setForeColor(0xE0E0E0);
         *d.slot = im;
     }
+    Image5->setAccessibleName(QStringLiteral("Close Scheme"));  // the one picture without a tooltip
 
     Check1 = new QCheckBox;
     StyleCheck(Check1, QStringLiteral("Check1"), QStringLiteral("Grid Lines"), QStringLiteral("Add/Remove Grid Lines"),

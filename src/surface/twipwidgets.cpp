@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -31,6 +32,14 @@ TwipLabel::TwipLabel(QWidget *parent) : QLabel(parent)
 {
     setMouseTracking(true);
     setFrameStyle(QFrame::NoFrame);
+    InstallCommandAccessibility();
+}
+
+bool TwipLabel::isCommand() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TwipLabel::clicked))
+           || isSignalConnected(QMetaMethod::fromSignal(&TwipLabel::doubleClicked))
+           || isSignalConnected(QMetaMethod::fromSignal(&TwipLabel::boxDropped));
 }
 
 TwipLabel::TwipLabel(const QString &name, const QString &caption, float left, float top, float width,

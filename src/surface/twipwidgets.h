@@ -2,6 +2,8 @@
 // Small controls of the scheme window and the side panel that keep their place
 // in twips (float, never read back from pixels) and carry the properties the
 // rest of the program reads and writes by name.
+#include "common/accessibility.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -15,7 +17,7 @@ struct TwipRect {
 
 // A label, image or picture box: caption, colours as colour numbers, a one-pixel
 // frame as BorderStyle 1, transparent unless a back colour is set.
-class TwipLabel : public QLabel {
+class TwipLabel : public QLabel, public CommandControl {
     Q_OBJECT
     Q_PROPERTY(float Left READ left WRITE setLeft)
     Q_PROPERTY(float Top READ top WRITE setTop)
@@ -60,6 +62,9 @@ public:
 
     // Accept input and answer boxes dragged onto this control (operator pictures).
     void setAcceptsBoxDrops(bool on) { m_acceptBoxes = on; setAcceptDrops(on); }
+
+    // Clicks, double clicks or dropped boxes do something (a press alone drags).
+    bool isCommand() const override;
 
 signals:
     void changed();

@@ -194,6 +194,29 @@ TEST_F(SaveDialogTest, ANumberNoFileCanHoldIsNamedByItsBoxAndTheDialogComesBack)
     EXPECT_TRUE(QFile::exists(product() + "/Budget.Tdf"));
 }
 
+TEST_F(SaveDialogTest, EnterInTheNameFieldIsTheSaveCommand)
+{
+    // Return and the keypad's Enter both save under the typed name and close.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(int(key));
+        QFile::remove(product() + "/Budget.Tdf");
+        open();
+        typeName("Budget");
+        QTest::keyClick(frmSave()->nameField, key);
+        EXPECT_TRUE(QFile::exists(product() + "/Budget.Tdf"));
+        EXPECT_TRUE(QFile::exists(resource() + "/Budget.tdf2"));
+        EXPECT_EQ(frmSave(), nullptr);
+    }
+    EXPECT_TRUE(interaction.messages().isEmpty());
+
+    // The untouched hint is refused as Save refuses it, and the dialog comes back.
+    open();
+    QTest::keyClick(frmSave()->nameField, Qt::Key_Return);
+    EXPECT_EQ(interaction.messages(), QStringList{"Please select a file."});
+    ASSERT_NE(frmSave(), nullptr);
+    EXPECT_EQ(QDir(product()).entryList({"*.Tdf"}, QDir::Files), QStringList{"Budget.Tdf"});
+}
+
 TEST_F(SaveDialogTest, ClickingTheNameFieldEmptiesItAndMakesItBlack)
 {
     SaveDialog *d = open();

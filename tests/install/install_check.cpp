@@ -1,0 +1,105 @@
+// Run by install_test.sh from a copy placed in an installed tree (or alone in
+// an empty folder): the program finds its tips, samples and help program the
+// way the installed program does.
+#include "shellfixture.h"
+
+#include "common/specialfolder.h"
+#include "files/schemereader.h"
+#include "surface/schemewindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+QString Beside(const QString &relative) { return QDir::cleanPath(ProgramFolder() + "/" + relative); }
+
+QStringList TipLinesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromLatin1(file.readAll()).replace("\r\n", "\n").split('\n');
+    lines.removeAll(QString());
+    return lines;
+}
+
+// The folder the data is expected in for this run.
+QString DataFolder(const QString &suite)
+{
+    if (suite == "Installed")
+        return Beside("../share/tallory");
+    return QDir::cleanPath(qEnvironmentVariable("XDG_DATA_DIRS").section(':', 0, 0) + "/tallory");
+}
+
+class Layout : public ShellTest {
+protected:
+    QString suite() const { return ::testing::UnitTest::GetInstance()->current_test_suite()->name(); }
+
+    void tipIsReadFrom(const QString &folder)
+    {
+        // Nothing lies beside the executable: the data must come from elsewhere.
+        ASSERT_FALSE(QFileInfo::exists(ProgramFolder() + "/TIPOFDAY01.TXT"));
+        const QString tips = folder + "/TIPOFDAY01.TXT";
+        const QStringList lines = TipLinesOf(tips);
+        ASSERT_FALSE(lines.isEmpty()) << tips.toStdString();
+        EXPECT_EQ(ProgramFile(ProgramFileKind::Data, "tipofday01.txt"), tips);
+        makeMain();
+        ASSERT_NE(frmTip(), nullptr);
+        EXPECT_TRUE(lines.contains(frmTip()->lblTipText->text())) << frmTip()->lblTipText->text().toStdString();
+    }
+
+    void sampleOpens()
+    {
+        makeMain();
+        ASSERT_TRUE(OpenSample("Packaging"));
+        EXPECT_TRUE(interaction.messages().isEmpty());
+        ASSERT_NE(frmCustom(), nullptr);
+        EXPECT_EQ(frmCustom()->Text4->text(), "Carton Packaging Stats");
+        EXPECT_EQ(frmCustom()->A[1]->text(), "30");
+    }
+};
+
+class Installed : public Layout {};
+class Xdg : public Layout {};
+class Lone : public Layout {};
+
+} // namespace
+
+TEST_F(Installed, TipComesFromShare) { tipIsReadFrom(DataFolder(suite())); }
+TEST_F(Installed, SampleOpens) { sampleOpens(); }
+
+TEST_F(Installed, HelpProgramResolvesAndStarts)
+{
+    const QString help = Beside("../libexec/tallory/Help");
+    ASSERT_TRUE(QFileInfo(help).isExecutable());
+    EXPECT_EQ(ProgramFile(ProgramFileKind::Helper, "Help"), help);
+    makeMain();
+    main->helpCommand();
+    ASSERT_EQ(interaction.callsOf("startProgram").size(), 1);
+    EXPECT_EQ(interaction.callsOf("startProgram").first().text, help);
+
+    // The installed help program itself comes up and keeps running.
+    QProcess process;
+    process.start(help, {});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    EXPECT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
+    process.kill();
+    process.waitForFinished(5000);
+}
+
+TEST_F(Xdg, TipComesFromTheDataDirs) { tipIsReadFrom(DataFolder(suite())); }
+TEST_F(Xdg, SampleOpens) { sampleOpens(); }
+
+// A copy of the program with no data anywhere keeps its own messages.
+TEST_F(Lone, MissingDataKeepsItsMessages)
+{
+    makeMain();
+    ASSERT_NE(frmTip(), nullptr);
+    EXPECT_TRUE(frmTip()->lblTipText->text().startsWith("That the TIPOFDAY01.TXT file was not found? "));
+    EXPECT_FALSE(OpenSample("Packaging"));
+    EXPECT_EQ(interaction.messages(), QStringList{"Invalid"});
+    EXPECT_EQ(ProgramFile(ProgramFileKind::Helper, "Help"), ProgramFolder() + "/Help");
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks the installed tree:
+#   install_test.sh BUILD_DIR CHECK_PROGRAM
+set -euo pipefail
+build=$1
+check=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/tallory-install-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for f in bin/Tallory libexec/tallory/Help share/tallory/TIPOFDAY01.TXT \
+         share/tallory/Packaging.Tdf share/tallory/Packaging.Tdf2 \
+         share/applications/tallory.desktop share/icons/hicolor/scalable/apps/tallory.svg; do
+  [ -e "$prefix/$f" ] || fail "$f was not installed"
+done
+[ -x "$prefix/bin/Tallory" ] || fail "bin/Tallory is not executable"
+grep -qx "Exec=$prefix/bin/Tallory" "$prefix/share/applications/tallory.desktop" ||
+  fail "the desktop entry does not start the installed program"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix/share/applications/tallory.desktop"
+fi
+# The build tree's files stay behind: nothing but the program lies in bin/.
+[ "$(ls "$prefix/bin")" = Tallory ] || fail "bin/ holds more than the program: $(ls "$prefix/bin")"
+
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/run
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+empty=$work/nodata
+mkdir -p "$empty"
+
+# The checks run from inside the installed tree, as the installed program does.
+cp "$check" "$prefix/bin/"
+XDG_DATA_DIRS=$empty "$prefix/bin/$(basename "$check")" --gtest_filter='Installed.*'
+rm "$prefix/bin/$(basename "$check")"
+
+# A lone copy finds the data through the XDG data folders, and without them
+# keeps its messages for missing files.
+mkdir -p "$work/lone"
+cp "$check" "$work/lone/"
+XDG_DATA_DIRS=$prefix/share "$work/lone/$(basename "$check")" --gtest_filter='Xdg.*'
+XDG_DATA_DIRS=$empty "$work/lone/$(basename "$check")" --gtest_filter='Lone.*'
+
+# The installed program itself starts and stays up.
+mkdir -p "$work/home"
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+  XDG_DATA_DIRS=$empty "$prefix/bin/Tallory" &
+pid=$!
+sleep 3
+kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; fail "the installed Tallory did not stay up"; }
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+echo "installed tree works"
