@@ -8,7 +8,15 @@
 
 namespace {
 QTemporaryDir *g_home = nullptr;
+
+// Qt's warnings (an offscreen window cannot be raised, ...) would flood the
+// fuzzer's output; critical messages still go through.
+void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
 }
+}  // namespace
 
 void PrepareFuzzProcess()
 {
@@ -31,6 +39,7 @@ void PrepareFuzzProcess()
     qputenv("XDG_RUNTIME_DIR", (root + "/run").toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietMessages);
     static QuietInteraction quiet;
     setInteraction(&quiet);
 }

@@ -34,22 +34,24 @@ void ReadFields(const SchemeRecords &records)
             record.text(f);
         for (RecField f : flags)
             record.flag(f);
+        // A field that is not a number fails the same way every time, and each
+        // failure costs an exception: the record's first failure ends its numbers,
+        // as it ends a reader.
         for (RecField f : numbers) {
-            // A field the file left blank fails the same way every time; reading
-            // it would cost an exception each and slow the search tenfold.
             const QByteArray raw = record.raw(f);
             if (raw.count(' ') + raw.count('\0') == raw.size())
-                continue;
+                continue;   // left blank by the writer
             try {
                 record.number(f);
             } catch (const VbError &e) {
                 if (e.number != 13 && e.number != 6)
                     Fail("number", e.number);
+                break;
             }
             try {
-                record.wholeNumber(f);
+                record.wholeNumber(f);   // a number beyond 16 bits overflows
             } catch (const VbError &e) {
-                if (e.number != 13 && e.number != 6)
+                if (e.number != 6)
                     Fail("wholeNumber", e.number);
             }
         }
