@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the screenshots need.
+# Installs the Debian packages the build, the tests, the screenshots and the
+# sanitizer and fuzz builds (clang, its runtimes, llvm-symbolizer) need.
 # Does nothing when every package is already present.
 set -euo pipefail
 packages=(
@@ -9,6 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth desktop-file-utils
   poppler-utils
+  clang libclang-rt-14-dev llvm-14
 )
 missing=()
 for p in "${packages[@]}"; do
