@@ -1,11 +1,13 @@
 #include "common/guardedapplication.h"
 #include "shell/mainwindow.h"
+#include "shell/wiring.h"
 
 int main(int argc, char **argv)
 {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Tallory");
     MainWindow window;
+    WireTallory();
     window.startUp();
     window.show();
     return app.exec();

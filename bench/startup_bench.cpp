@@ -10,6 +10,7 @@
 // this one and reads its VmRSS from /proc once it has settled.
 #include "shell/dialogs.h"
 #include "shell/mainwindow.h"
+#include "shell/wiring.h"
 
 #include <QApplication>
 #include <QDir>
@@ -124,6 +125,7 @@ int RunHarness(int argc, char **argv, int reportFd)
 
     // As in app/tallory_main.cpp.
     MainWindow window;
+    WireTallory();
     mark("main window built");
     watch.window = &window;
     window.startUp();

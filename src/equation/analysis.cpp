@@ -221,8 +221,8 @@ void ShowBracketAdvice(const QString &label5, const QString &workText)
         equat1->setBackColor(HighlightColor);
 }
 
-void InstallAnalysisHooks()
+EvalHooks &AnalysisEvalHooks()
 {
     static ToolEvalHooks hooks;
-    setEvalHooks(&hooks);
+    return hooks;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class EvalHooks;
 class TitleStripDrag;
 class TwipLabel;
 
@@ -58,5 +59,6 @@ void Analyze();
 // The evaluator's bracket verdict: fills and shows the dialog, colours equat1.
 void ShowBracketAdvice(const QString &label5, const QString &workText);
 
-// Installs the evaluator hooks that reach these windows.
-void InstallAnalysisHooks();
+// The evaluator's window effects: closing Formula Data, the bracket verdict
+// (installed with setEvalHooks by the wiring).
+EvalHooks &AnalysisEvalHooks();

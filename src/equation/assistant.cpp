@@ -9,7 +9,6 @@
 #include "formula/evaluator.h"
 #include "formula/formulastore.h"
 #include "surface/labelbox.h"
-#include "surface/schemehooks.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 
@@ -68,7 +67,8 @@ private:
     bool m_forwarding = false;
 };
 
-// Wires the Scheme Assistant's controls of the current panel, once per set.
+} // namespace
+
 void WireSharedControls()
 {
     SharedControls &s = Shared();
@@ -91,6 +91,8 @@ void WireSharedControls()
     if (s.lblAnal)
         QObject::connect(s.lblAnal, &TwipLabel::clicked, s.lblAnal, [] { AnalyzeCommand(); });
 }
+
+namespace {
 
 // Sets a style property on all twenty label boxes, hidden ones included.
 void SetAllLabels(const char *property, const QVariant &value)
@@ -230,13 +232,3 @@ static void Toggle(TwipLabel *chk, const char *property, const QVariant &on, con
 void ToggleLabelBorders() { Toggle(Shared().chk1, "BorderStyle", 1, 0); }
 void ToggleLabelBold() { Toggle(Shared().chk2, "FontBold", true, false); }
 
-void InstallFormulaTools()
-{
-    InstallAnalysisHooks();
-    SchemeHooks &h = Hooks();
-    h.openFormulaData = [](int n) { OpenFormulaData(n); };
-    h.showWizard = [] { OpenWizard(); };
-    // Wiring is once per set of controls, so a second listener does no harm.
-    h.opened << [](SchemeWindow &) { WireSharedControls(); };
-    WireSharedControls();
-}

@@ -23,9 +23,7 @@ void EndClearedNotice();
 void ToggleLabelBorders();
 void ToggleLabelBold();
 
-// Installs every formula tool: the evaluator's window effects, the answer popup's
-// "Formula Data", the wizard hooks and the handlers of the Scheme Assistant's
-// controls (now, and again for every scheme window that opens, so controls made
-// later are wired too). The main window calls it once at start-up, after
-// CreateSharedControls; calling it again does no harm.
-void InstallFormulaTools();
+// Wires the handlers of the Scheme Assistant's controls now in place (Label4,
+// lblClear, Timer1, chk1, chk2, lblWizard, lblAnal, equat1's keys); a second
+// call on the same controls does nothing.
+void WireSharedControls();

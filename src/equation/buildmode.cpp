@@ -7,7 +7,6 @@
 #include "formula/formulastore.h"
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
-#include "surface/schemehooks.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
@@ -18,8 +17,6 @@
 #include <exception>
 
 namespace {
-
-using OpenedListener = void (*)(SchemeWindow &);
 
 // Marks a control as wired so that a second install adds no second connection.
 bool FirstWiring(QObject *object)
@@ -32,21 +29,6 @@ bool FirstWiring(QObject *object)
 }
 
 } // namespace
-
-void InstallEquationBuilding()
-{
-    SchemeHooks &hooks = Hooks();
-    bool listening = false;
-    for (const auto &listener : std::as_const(hooks.opened))
-        if (const OpenedListener *f = listener.target<OpenedListener>(); f && *f == &WireEquationBuilding)
-            listening = true;
-    if (!listening)
-        hooks.opened.append(OpenedListener(&WireEquationBuilding));
-    hooks.closeClickBuildHelp = [] { CloseClickBuildHelp(); };
-    WireDropTracker();
-    if (SchemeWindow *w = frmCustom())
-        WireEquationBuilding(*w);
-}
 
 void WireDropTracker()
 {

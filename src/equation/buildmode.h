@@ -7,13 +7,8 @@
 
 class SchemeWindow;
 
-// Wires build mode, the operator pads and the operator drops onto every scheme
-// window as it opens (a Hooks().opened listener), the Click&Build help's close
-// into the scheme hooks, and the drop tracker's controls of the side panel.
-// Safe to call more than once. The main window calls it at start-up.
-void InstallEquationBuilding();
-
-// Wires one scheme window (what the opened listener does); safe to call again.
+// Wires build mode, the operator pads and the operator drops onto one scheme
+// window (the wiring runs it for every window as it opens); safe to call again.
 void WireEquationBuilding(SchemeWindow &window);
 // Wires the drop tracker Text4 and its clear label Label19 of the shared
 // controls now in place; safe to call again.

@@ -8,7 +8,7 @@
 #include "equation/assistantdialog.h"
 #include "formula/formulastore.h"
 #include "surface/icons.h"
-#include "surface/schemehooks.h"
+#include "equation/wizardnotices.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 
@@ -379,8 +379,7 @@ void EquationWizard::cancel()
 
 void EquationWizard::quickHelp()
 {
-    if (Hooks().showWizHelp)
-        Hooks().showWizHelp();
+    emit WizardNotices().wizHelpRequested();
 }
 
 void EquationWizard::drawExamplePart()
@@ -444,9 +443,9 @@ bool EquationWizard::eventFilter(QObject *watched, QEvent *event)
             return true;
         if (c == QLatin1Char('(') || c == QLatin1Char(')')) {
             const QString message = QStringLiteral("Wizard will generate your brackets.");
-            if (Hooks().showMessBox) {
+            if (WizardNotices().messBoxConnected()) {
                 hide();
-                Hooks().showMessBox(message);
+                emit WizardNotices().messBoxRequested(message);
             } else {
                 ui().message(message, QStringLiteral("Tallory"));
             }

@@ -3,10 +3,8 @@
 #include "common/specialfolder.h"
 #include "common/twips.h"
 #include "files/deletedialog.h"
-#include "files/filehooks.h"
 #include "files/savedialog.h"
 #include "files/schemewriter.h"
-#include "surface/schemehooks.h"
 #include "surface/sharedcontrols.h"
 
 #include <QPointer>
@@ -76,17 +74,4 @@ void CloseTempSave()
 {
     if (TempSaveWindow *window = TheTempSave())
         window->close();
-}
-
-FileHooks &FilesHooks()
-{
-    static FileHooks hooks;
-    return hooks;
-}
-
-void InstallSchemeFileHooks()
-{
-    Hooks().autoSave = [] { OpenTempSave(); };
-    Hooks().showSaveDialog = [] { ShowSaveDialog(); };
-    Hooks().closeSaveDialog = [] { CloseSaveDialog(); };
 }

@@ -3,7 +3,7 @@
 #include "common/specialfolder.h"
 #include "common/twips.h"
 #include "files/dialogpictures.h"
-#include "files/filehooks.h"
+#include "files/filenotices.h"
 #include "files/schemewriter.h"
 #include "surface/twipwidgets.h"
 
@@ -91,8 +91,7 @@ DeleteDialog::DeleteDialog()
 void DeleteDialog::deleteClick()
 {
     DeleteSchemeFiles(Label2->text());
-    if (FilesHooks().showStartPage)
-        FilesHooks().showStartPage();
+    emit FileNotices().startPageShowRequested();
     close();
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/specialfolder.h"
 #include "common/vberror.h"
-#include "files/filehooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,7 +96,6 @@ QImage PiePlaceholderPicture()
 
 void EnsureProductFolders()
 {
-    InstallSchemeFileHooks();
     try {
         const QString product = ProductFolder();
         if (HoldsNoFile(product)) {

@@ -15,8 +15,7 @@ inline constexpr char SchemePieBitmapName[] = "image196401.bmp";
 // missing, or holds only its "resource" subfolder) is created with its empty
 // marker "Zolm.txt" and both pie bitmaps drawn from the placeholder picture; a
 // resource folder that holds no file is created with its empty marker
-// "Zoln.txt". Every failure is silent. Also installs the scheme files' hooks
-// into the scheme window (InstallSchemeFileHooks, filehooks.h).
+// "Zoln.txt". Every failure is silent.
 void EnsureProductFolders();
 
 // The built-in placeholder picture the pie bitmaps start from.

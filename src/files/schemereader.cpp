@@ -6,7 +6,7 @@
 #include "common/specialfolder.h"
 #include "common/vbcolor.h"
 #include "common/vberror.h"
-#include "files/filehooks.h"
+#include "files/filenotices.h"
 #include "files/productfolders.h"
 #include "files/schemewriter.h"
 #include "formula/formulastore.h"
@@ -77,8 +77,7 @@ void CloseScheme()
 
 void CloseStartPage()
 {
-    if (FilesHooks().closeStartPage)
-        FilesHooks().closeStartPage();
+    emit FileNotices().startPageCloseRequested();
 }
 
 void EnableSwitchToScheme()

@@ -2,6 +2,7 @@
 
 #include "common/interaction.h"
 #include "common/numbers.h"
+#include "common/registries.h"
 #include "formula/formulastore.h"
 
 #include <QSettings>
@@ -464,7 +465,11 @@ bool prepare(const QString &text, std::string &work, bool &invalid)
 
 }  // namespace
 
-void setEvalHooks(EvalHooks *hooks) { g_hooks = hooks; }
+void setEvalHooks(EvalHooks *hooks)
+{
+    AddRegistryReset([] { g_hooks = nullptr; });
+    g_hooks = hooks;
+}
 EvalHooks *evalHooks() { return g_hooks; }
 
 double EvalArcSin(double x)

@@ -1,5 +1,7 @@
 #include "formula/formulastore.h"
 
+#include "common/registries.h"
+
 #include "common/numbers.h"
 #include "formula/evaluator.h"
 
@@ -93,7 +95,11 @@ bool VortexExists() { return g_vortex != nullptr; }
 
 void DiscardVortex() { g_vortex.reset(); }
 
-void setFormulaTargets(FormulaTargets *targets) { g_targets = targets; }
+void setFormulaTargets(FormulaTargets *targets)
+{
+    AddRegistryReset([] { g_targets = nullptr; });
+    g_targets = targets;
+}
 FormulaTargets *formulaTargets() { return g_targets; }
 
 namespace {

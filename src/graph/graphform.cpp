@@ -1,6 +1,7 @@
 #include "graph/graphform.h"
 
 #include "common/numbers.h"
+#include "common/registries.h"
 #include "common/settings.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
@@ -10,9 +11,7 @@
 #include "files/productfolders.h"
 #include "formula/formulastore.h"
 #include "surface/clspie.h"
-#include "graph/opendata.h"
 #include "surface/piepicture.h"
-#include "surface/schemehooks.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
@@ -129,10 +128,11 @@ QString GraphDateText(const QDate &date)
     return QLocale().toString(date, QStringLiteral("dddd, MMMM dd, yyyy"));
 }
 
-GraphFormHooks &GraphHooks()
+GraphNotifier &GraphNotices()
 {
-    static GraphFormHooks hooks;
-    return hooks;
+    static GraphNotifier notifier;
+    AddRegistryReset([] { QObject::disconnect(&GraphNotices(), nullptr, nullptr, nullptr); });
+    return notifier;
 }
 
 QPixmap GraphToolIcon(const QString &kind, int size)
@@ -549,7 +549,7 @@ void GraphForm::sendToScheme()
     }
 }
 
-void GraphForm::enterData() { ShowGraphOpenDialog(); }
+void GraphForm::enterData() { emit GraphNotices().openDataRequested(); }
 
 void GraphForm::clearData()
 {
@@ -560,8 +560,7 @@ void GraphForm::clearData()
 
 void GraphForm::closeGraph()
 {
-    if (GraphHooks().setGraphExists)
-        GraphHooks().setGraphExists(false);
+    emit GraphNotices().graphExistsChanged(false);
     UnloadGraphForm();
 }
 
@@ -586,8 +585,7 @@ void GraphForm::topStripHover()
 {
     for (TwipLabel *img : toolbarImages())
         img->setBorderStyle(0);
-    if (Hooks().clearToolbarFrames)
-        Hooks().clearToolbarFrames();
+    emit GraphNotices().toolbarFramesClearRequested();
 }
 
 void GraphForm::bareHover()

@@ -131,12 +131,20 @@ void UnloadGraphForm();
 // Shows the graph form (loading it when needed) and brings it to the front.
 void ShowGraphForm();
 
-// Calls up into the main window, installed by the shell; an empty one is skipped.
-struct GraphFormHooks {
-    // The flag "a graph form exists" (the tray icon "Switch to Graph").
-    std::function<void(bool)> setGraphExists;
+// What the graph form announces to the main window; the reactions are
+// connected in shell/wiring.cpp.
+class GraphNotifier : public QObject {
+    Q_OBJECT
+signals:
+    // The flag "a graph form exists" (the tray icon "Switch to Graph") changes.
+    void graphExistsChanged(bool exists);
+    // The mouse moved over the form's top strip: the main window's toolbar
+    // labels lose their frames too.
+    void toolbarFramesClearRequested();
+    // "Enter Data" (Image6) was clicked: the Open Data dialog frmGROpen shows.
+    void openDataRequested();
 };
-GraphFormHooks &GraphHooks();
+GraphNotifier &GraphNotices();
 
 // The percentage text of a row: value / total x 100 with exactly two decimals
 // in the user's locale, halves away from zero.

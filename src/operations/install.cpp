@@ -1,7 +1,6 @@
 // Wires the Operate items and "Undo Box" of every fresh scheme window.
 #include "operations/operations.h"
 
-#include "surface/schemehooks.h"
 #include "surface/schemewindow.h"
 
 #include <QAction>
@@ -44,12 +43,4 @@ void WireOperations(SchemeWindow &w)
     Wire(w, w.mnuDivPrev, [](SchemeWindow &s) { PreviousAnswerCommand(s, PreviousOperation::Divide); });
     Wire(w, w.mnuGroup, [](SchemeWindow &s) { GroupingBox(s); });
     Wire(w, w.mnuRemove, [](SchemeWindow &s) { UndoBox(s); });
-}
-
-void InstallOperations()
-{
-    // Each window is wired once however often this runs (WireOperations marks it).
-    Hooks().opened.append([](SchemeWindow &w) { WireOperations(w); });
-    if (SchemeWindow *open = frmCustom())
-        WireOperations(*open);
 }

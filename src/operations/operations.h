@@ -9,11 +9,9 @@
 
 class SchemeWindow;
 
-// Registers a listener on Hooks().opened that wires every fresh scheme window's
-// Operate items and "Undo Box" to the commands below. Call once at start-up;
-// a repeated call wires nothing twice.
-void InstallOperations();
-// Wires one window (the listener's work); a second call on the same window does nothing.
+// Wires one scheme window's Operate items and "Undo Box" to the commands below
+// (the wiring runs it for every window as it opens); a second call on the same
+// window does nothing.
 void WireOperations(SchemeWindow &w);
 
 // Colours of a label box inside a grouping rectangle (the back is also the rectangles' fill).

@@ -21,7 +21,7 @@
 #include <QRadioButton>
 #include <QTime>
 
-#include "surface/schemehooks.h"
+#include "equation/wizard.h"
 
 namespace {
 
@@ -439,8 +439,7 @@ void MessageBoxWindow::closeMessage()
             shown = true;
         }
     if (!shown)
-        if (Hooks().showWizard)
-            Hooks().showWizard();
+        OpenWizard();
     close();
 }
 
@@ -573,10 +572,4 @@ WizardHelp *ShowWizHelp()
     theWizHelp = new WizardHelp(MDIForm1());
     theWizHelp->show();
     return theWizHelp;
-}
-
-void InstallWizardWindows()
-{
-    Hooks().showMessBox = [](const QString &message) { ShowMessBox(message); };
-    Hooks().showWizHelp = [] { ShowWizHelp(); };
 }

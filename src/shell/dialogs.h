@@ -116,7 +116,3 @@ WizardHelp *WizHelp();
 
 // The page the about box's link opens.
 QUrl AboutPageUrl();
-
-// The wizard lives below the shell and reaches its message box and help
-// window through the scheme hooks.
-void InstallWizardWindows();

@@ -20,15 +20,10 @@
 #include <QScreen>
 
 #include "surface/schemewindow.h"
-#include "surface/schemehooks.h"
 #include "surface/sharedcontrols.h"
-#include "files/filehooks.h"
 #include "files/productfolders.h"
 #include "files/schemereader.h"
 #include "files/sharedschemes.h"
-#include "equation/assistant.h"
-#include "equation/buildmode.h"
-#include "operations/operations.h"
 
 static void initResources() { Q_INIT_RESOURCE(shell); }
 
@@ -65,6 +60,13 @@ void closeTopLevel(const QString &name)
 } // namespace
 
 MainWindow *MDIForm1() { return theMainWindow; }
+
+void ClearToolbarFrames()
+{
+    if (MainWindow *main = MDIForm1())
+        for (ClickLabel *l : main->toolbarLabels())
+            l->setBorderStyle(0);
+}
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 {
@@ -222,13 +224,6 @@ void MainWindow::buildTaskStrip()
 
     CreateSharedControls(Picture2, Taskbar);
     Shared().mdiArea = mdiArea;
-    Hooks().closeMessBox = [] { CloseMessBox(); };
-    InstallWizardWindows();
-    Hooks().clearToolbarFrames = [] {
-        if (MainWindow *main = MDIForm1())
-            for (ClickLabel *l : main->toolbarLabels())
-                l->setBorderStyle(0);
-    };
     Text1 = Shared().Text1;
     Image11 = Shared().Image11;
     // The Scheme Assistant's clickable controls show the hand cursor.
@@ -249,12 +244,6 @@ void MainWindow::buildTaskStrip()
             hideSharedSubmenu();
             SaveSharedScheme();
         });
-    FilesHooks().closeStartPage = [] { CloseStartPage(); };
-    FilesHooks().showStartPage = [] { ShowStartPage(); };
-    InstallSchemeFileHooks();
-    InstallEquationBuilding();
-    InstallFormulaTools();
-    InstallOperations();
     Image11->setToolTip("Switch to Scheme");
     Image11->setCursor(Qt::PointingHandCursor);
     MoveTwips(Image11, 600, 70);

@@ -95,4 +95,6 @@ void SetSchemeExists(bool exists);
 bool SchemeExists();
 // The flag "a graph form exists": the tray icon "Switch to Graph".
 void SetGraphExists(bool exists);
+// Takes the frames off the main window's toolbar labels Label6..Label12.
+void ClearToolbarFrames();
 bool GraphExists();

@@ -127,7 +127,6 @@ QWidget *ActiveChildWindow()
 
 void GraphCommand()
 {
-    GraphHooks().setGraphExists = [](bool exists) { SetGraphExists(exists); };
     ShowGraphForm();
     SetGraphExists(true);
 }

@@ -1,11 +1,12 @@
 #include "surface/boxbase.h"
 
+#include "common/registries.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"
-#include "surface/schemehooks.h"
+#include "surface/schemenotices.h"
 #include "surface/schemewindow.h"
 #include "surface/twipwidgets.h"
 
@@ -54,7 +55,11 @@ LoneValues &Lone(const QWidget *box)
 
 } // namespace
 
-void SetBoxDragRunner(BoxDragRunner runner) { DragRunner() = std::move(runner); }
+void SetBoxDragRunner(BoxDragRunner runner)
+{
+    AddRegistryReset([] { DragRunner() = {}; });
+    DragRunner() = std::move(runner);
+}
 
 void StartBoxDrag(QWidget *box, const QPoint &hotSpot)
 {
@@ -203,8 +208,7 @@ QMenu *SchemeLabelMenu(const QWidget *box)
 
 void SchemeOpenFormulaData(const QWidget *, int n)
 {
-    if (Hooks().openFormulaData)
-        Hooks().openFormulaData(n);
+    emit SchemeNotices().formulaDataRequested(n);
 }
 
 namespace {

@@ -6,7 +6,7 @@
 #include "common/windowutil.h"
 #include "surface/activeanswer.h"
 #include "surface/icons.h"
-#include "surface/schemehooks.h"
+#include "surface/schemenotices.h"
 #include "surface/shapes.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
@@ -359,10 +359,7 @@ void SchemeWindow::wireControls()
     connect(Image1, &TwipLabel::clicked, this, [this] { addInputBox(); });
     connect(Image2, &TwipLabel::clicked, this, [this] { addLabelBox(); });
     connect(Image3, &TwipLabel::clicked, this, [this] { addAnswerBox(); });
-    connect(Image4, &TwipLabel::clicked, this, [] {
-        if (Hooks().showSaveDialog)
-            Hooks().showSaveDialog();
-    });
+    connect(Image4, &TwipLabel::clicked, this, [] { emit SchemeNotices().saveRequested(); });
     connect(Image5, &TwipLabel::clicked, this, [this] { closeImageClick(); });
     connect(Image6, &TwipLabel::clicked, this, [this] { recalculate(); });
     for (TwipLabel *im : {Image1, Image2, Image3, Image4, Image5, Image6})
@@ -423,8 +420,7 @@ void SchemeWindow::closeImageClick()
     CloseSchemeWindow();
     if (Shared().Image11)
         Shared().Image11->setEnabled(false);
-    if (Hooks().closeSaveDialog)
-        Hooks().closeSaveDialog();
+    emit SchemeNotices().saveDialogCloseRequested();
 }
 
 void SchemeWindow::closeEvent(QCloseEvent *event)
@@ -481,9 +477,7 @@ void OpenSchemeWindow()
     // keeps the focus itself until a box takes it.
     w->setFocus(Qt::OtherFocusReason);
     w->layoutForSize();
-    for (const auto &listener : std::as_const(Hooks().opened))
-        if (listener)
-            listener(*w);
+    emit SchemeNotices().opened(*w);
 }
 
 void CloseSchemeWindow()
@@ -492,18 +486,14 @@ void CloseSchemeWindow()
     if (!w || w->m_closing)
         return;
     w->m_closing = true;
-    for (const auto &listener : std::as_const(Hooks().closing))
-        if (listener)
-            listener(*w);
+    emit SchemeNotices().closing(*w);
 
     // 1. Save the last session while the scheme and its formulas are intact.
-    if (BoxWidget(w->T[1]) && BoxWidget(w->T[1])->property("Visible").toBool() && Hooks().autoSave)
-        Hooks().autoSave();
+    if (BoxWidget(w->T[1]) && BoxWidget(w->T[1])->property("Visible").toBool())
+        emit SchemeNotices().autoSaveRequested();
     // 2. Windows that serve the scheme, then the formula store.
-    if (Hooks().closeMessBox)
-        Hooks().closeMessBox();
-    if (Hooks().closeClickBuildHelp)
-        Hooks().closeClickBuildHelp();
+    emit SchemeNotices().messBoxCloseRequested();
+    emit SchemeNotices().clickBuildHelpCloseRequested();
     DiscardVortex();
     // 3. Scheme Assistant back to "no scheme".
     SharedControls &s = Shared();

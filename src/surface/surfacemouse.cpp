@@ -4,7 +4,7 @@
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "surface/boxaccess.h"
-#include "surface/schemehooks.h"
+#include "surface/schemenotices.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
@@ -140,8 +140,7 @@ void SchemeWindow::toolsHover()
 {
     for (TwipLabel *im : {Image1, Image2, Image3, Image4, Image5, Image6})
         im->setBorderStyle(0);
-    if (Hooks().clearToolbarFrames)
-        Hooks().clearToolbarFrames();
+    emit SchemeNotices().toolbarFramesClearRequested();
 }
 
 // ---------------------------------------------------------------- Qt events

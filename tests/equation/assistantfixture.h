@@ -8,12 +8,13 @@
 #include "equation/assistant.h"
 #include "equation/formuladata.h"
 #include "equation/wizard.h"
+#include "equation/wizardnotices.h"
 #include "formula/evaluator.h"
 #include "formula/formulastore.h"
+#include "shell/wiring.h"
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"
-#include "surface/schemehooks.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
@@ -33,10 +34,10 @@ protected:
     void SetUp() override
     {
         TalloryTest::SetUp();
-        Hooks() = SchemeHooks();
-        InstallFormulaTools();
-        Hooks().showMessBox = [this](const QString &text) { messBoxTexts << text; };
-        Hooks().showWizHelp = [this] { ++wizHelpShown; };
+        WireFormulaTools();
+        QObject::connect(&WizardNotices(), &WizardNotifier::messBoxRequested,
+                         [this](const QString &text) { messBoxTexts << text; });
+        QObject::connect(&WizardNotices(), &WizardNotifier::wizHelpRequested, [this] { ++wizHelpShown; });
         OpenSchemeWindow();
         w = frmCustom();
         ASSERT_NE(w, nullptr);
@@ -47,9 +48,8 @@ protected:
         CloseWizard();
         CloseFormulaData();
         CloseResults();
-        Hooks() = SchemeHooks();
+        ResetRegistries();
         CloseSchemeWindow();
-        setEvalHooks(nullptr);
         FlushToolDeletes();
         if (Shared().Label4)
             Shared().Label4->hide();

@@ -7,11 +7,12 @@
 #include "equation/buildmode.h"
 #include "equation/drops.h"
 #include "equation/pads.h"
+#include "surface/schemenotices.h"
 #include "formula/formulastore.h"
 #include "surface/answerbox.h"
 #include "surface/boxbase.h"
 #include "surface/inputbox.h"
-#include "surface/schemehooks.h"
+#include "shell/wiring.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
@@ -33,8 +34,8 @@ protected:
         TalloryTest::SetUp();
         QLocale::setDefault(QLocale::c());
         CloseSchemeWindow();
-        Hooks() = SchemeHooks();
-        InstallEquationBuilding();
+        ResetRegistries();
+        WireBuildMode();
         OpenSchemeWindow();
         w = frmCustom();
         ASSERT_NE(w, nullptr);
@@ -46,9 +47,8 @@ protected:
     }
     void TearDown() override
     {
-        SetBoxDragRunner({});
+        ResetRegistries();
         CloseSchemeWindow();
-        Hooks() = SchemeHooks();
         if (Shared().Text4)
             Shared().Text4->setText(QString());
         QLocale::setDefault(QLocale::system());

@@ -397,8 +397,8 @@ TEST_F(BuildModeTest, ClosingTheSchemeClosesTheHelp)
 
 TEST_F(BuildModeTest, InstallingTwiceWiresOnce)
 {
-    InstallEquationBuilding();
-    InstallEquationBuilding();
+    WireBuildMode();
+    WireBuildMode();
     select(2);
     toggleBuild();
     placeInput(7);

@@ -266,7 +266,7 @@ TEST_F(DropsTest, DiscardingAnAnswerRecalculatesNothing)
 TEST_F(DropsTest, ADiscardedFirstInputMeansNoSaveOnClosing)
 {
     int saves = 0;
-    Hooks().autoSave = [&] { ++saves; };
+    QObject::connect(&SchemeNotices(), &SchemeNotifier::autoSaveRequested, [&] { ++saves; });
     placeInput(1, QStringLiteral("3"));
     placeInput(2, QStringLiteral("4"));
     EXPECT_TRUE(drop(w->T[1], w->Picture7));

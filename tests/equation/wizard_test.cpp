@@ -426,9 +426,8 @@ TEST_F(WizardTest, QuickHelpAndTheDrawnExample)
 
 TEST_F(WizardTest, TheMessageBoxBringsBackAFreshWizardWhenItWasClosed)
 {
-    ASSERT_TRUE(static_cast<bool>(Hooks().showWizard));
     activate(6);
-    Hooks().showWizard();
+    OpenWizard();
     ASSERT_NE(Step(), nullptr);
     EXPECT_EQ(Step()->Text2->text(), "6");
 }

@@ -7,7 +7,7 @@
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"
-#include "surface/schemehooks.h"
+#include "surface/schemenotices.h"
 #include "surface/shapes.h"
 #include "surface/twipwidgets.h"
 
@@ -74,10 +74,9 @@ TEST_F(SaveDialogTest, OpensWithItsHintAndTheSavedSchemes)
     EXPECT_EQ(d->File1->item(0)->text(), "Budget.Tdf");
     EXPECT_EQ(d->File1->item(1)->text(), "LastSession.tdf");
     EXPECT_TRUE(d->windowFlags() & Qt::WindowStaysOnTopHint);
-    // The scheme window's "Save Scheme" shows it through the hook.
+    // The scheme window's "Save Scheme" shows it through the wiring.
     CloseSaveDialog();
-    ASSERT_TRUE(Hooks().showSaveDialog);
-    Hooks().showSaveDialog();
+    emit SchemeNotices().saveRequested();
     EXPECT_NE(frmSave(), nullptr);
 }
 

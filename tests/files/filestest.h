@@ -1,13 +1,14 @@
 #pragma once
 // What the scheme-file tests share: the product folders made, the scheme files'
-// hooks in place, and every window of this layer closed after each test.
+// reactions wired, and every window of this layer closed after each test.
 #include "common/specialfolder.h"
 #include "files/autosave.h"
 #include "files/deletedialog.h"
-#include "files/filehooks.h"
+#include "files/filenotices.h"
 #include "files/productfolders.h"
 #include "files/savedialog.h"
 #include "formula/formulastore.h"
+#include "shell/wiring.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "testenv.h"
@@ -23,11 +24,12 @@ protected:
         TalloryTest::SetUp();
         EnsureSharedControls();
         EnsureProductFolders();
+        WireSchemeFiles();
         Shared().GraphPending = 0;
         startPageClosed = 0;
         startPageShown = 0;
-        FilesHooks().closeStartPage = [this] { ++startPageClosed; };
-        FilesHooks().showStartPage = [this] { ++startPageShown; };
+        QObject::connect(&FileNotices(), &FileNotifier::startPageCloseRequested, [this] { ++startPageClosed; });
+        QObject::connect(&FileNotices(), &FileNotifier::startPageShowRequested, [this] { ++startPageShown; });
     }
     void TearDown() override
     {
@@ -36,7 +38,7 @@ protected:
         CloseSaveDialog();
         CloseDeleteDialog();
         CloseTempSave();
-        FilesHooks() = FileHooks();
+        ResetRegistries();
         Shared().GraphPending = 0;
     }
 

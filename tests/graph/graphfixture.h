@@ -6,7 +6,7 @@
 #include "graph/graphform.h"
 #include "graph/opendata.h"
 #include "shell/mainwindow.h"
-#include "surface/schemehooks.h"
+#include "shell/wiring.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 
@@ -36,8 +36,6 @@ protected:
     void SetUp() override
     {
         TalloryTest::SetUp();
-        Hooks() = SchemeHooks();
-        GraphHooks() = GraphFormHooks();
     }
     void TearDown() override
     {
@@ -55,6 +53,7 @@ protected:
     MainWindow *makeMain()
     {
         main = new MainWindow;
+        WireTallory();
         main->startUp();
         main->show();
         return main;

@@ -473,7 +473,7 @@ TEST_F(GraphFormTest, ClearDataReloadsTheForm)
 TEST_F(GraphFormTest, CloseGraphClearsTheFlagAndUnloads)
 {
     bool flag = true;
-    GraphHooks().setGraphExists = [&](bool on) { flag = on; };
+    QObject::connect(&GraphNotices(), &GraphNotifier::graphExistsChanged, [&](bool on) { flag = on; });
     SaveSetting("Options", "save data", "1");
     GraphForm &form = LoadGraphForm();
     form.DataBox[4]->setText("17");
@@ -522,7 +522,7 @@ TEST_F(GraphFormTest, HoverOnThePieHighlightsTheStripeAndShowsTheRemainingPercen
 TEST_F(GraphFormTest, TopStripTakesTheFramesOffTheMainToolbarToo)
 {
     bool cleared = false;
-    Hooks().clearToolbarFrames = [&] { cleared = true; };
+    QObject::connect(&GraphNotices(), &GraphNotifier::toolbarFramesClearRequested, [&] { cleared = true; });
     GraphForm &form = LoadGraphForm();
     SendMove(form.Image9, QPoint(3, 3));
     EXPECT_EQ(form.Image9->borderStyle(), 1);
@@ -543,6 +543,7 @@ TEST_F(GraphFormTest, OpenDataListsMarkersAndFillsTheRowsFromTheRecords)
     WriteRecordFile(ResourceFolder() + "/budget.TDF2",
                     {"Rent", "600", "Food", " 250.5 ", "", "", "Car", "120", "", "", "", "", "", "", "", "", "Misc", "7"});
 
+    WireMainWindow();
     LoadGraphForm();
     Click(graphForm()->Image6);
     GraphOpenDialog *dialog = frmGROpen();

@@ -259,7 +259,7 @@ TEST_F(GroupingTest, RectanglesTakeNoMouseABandStartsOnThemAndARightPressOpensTh
 
 TEST_F(GroupingTest, EveryFreshWindowIsWiredOnceThoughInstalledTwice)
 {
-    InstallOperations();
+    WireOperateMenu();
     CloseSchemeWindow();
     OpenSchemeWindow();
     w = frmCustom();

@@ -1,14 +1,14 @@
 #pragma once
-// A fresh scheme window per test with the Operate commands installed the way
-// the program installs them; helpers that place boxes and drive the band.
+// A fresh scheme window per test with the Operate commands wired the way
+// the program wires them; helpers that place boxes and drive the band.
 #include "testenv.h"
 
 #include "formula/formulastore.h"
 #include "operations/operations.h"
+#include "shell/wiring.h"
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"
-#include "surface/schemehooks.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
@@ -27,15 +27,14 @@ protected:
     void SetUp() override
     {
         TalloryTest::SetUp();
-        Hooks() = SchemeHooks();
-        InstallOperations();
+        WireOperateMenu();
         OpenSchemeWindow();
         w = frmCustom();
         ASSERT_NE(w, nullptr);
     }
     void TearDown() override
     {
-        Hooks() = SchemeHooks();
+        ResetRegistries();
         CloseSchemeWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (Shared().Label4)

@@ -1,7 +1,7 @@
 // Options, tip of the day, small dialogs and the Equation Box.
 #include "shellfixture.h"
 
-#include "surface/schemehooks.h"
+#include "equation/wizardnotices.h"
 
 #include "common/settings.h"
 #include "common/specialfolder.h"
@@ -206,15 +206,14 @@ TEST_F(ShellTest, SmallDialogsPlacesAndTopmostRule)
     EXPECT_EQ(Quick(), nullptr);
 }
 
-TEST_F(ShellTest, WizardWindowsReachableThroughTheSchemeHooks)
+TEST_F(ShellTest, WizardWindowsReachableThroughTheWizardsSignals)
 {
-    InstallWizardWindows();
-    ASSERT_TRUE(Hooks().showMessBox);
-    ASSERT_TRUE(Hooks().showWizHelp);
-    Hooks().showMessBox("Wizard will generate your brackets.");
+    WireMainWindow();
+    ASSERT_TRUE(WizardNotices().messBoxConnected());
+    emit WizardNotices().messBoxRequested("Wizard will generate your brackets.");
     ASSERT_NE(MessBox(), nullptr);
     EXPECT_EQ(MessBox()->lblMessage->text(), "Wizard will generate your brackets.");
-    Hooks().showWizHelp();
+    emit WizardNotices().wizHelpRequested();
     EXPECT_NE(WizHelp(), nullptr);
 }
 

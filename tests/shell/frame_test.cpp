@@ -286,7 +286,8 @@ TEST_F(ShellTest, ShutdownClosesEveryWindowInOrder)
     ShowWizHelp()->installEventFilter(&recorder);
     ASSERT_NE(frmTip(), nullptr);
     frmTip()->installEventFilter(&recorder);
-    Hooks().autoSave = [&] { closed << "autoSave"; };
+    QObject::disconnect(&SchemeNotices(), &SchemeNotifier::autoSaveRequested, nullptr, nullptr);
+    QObject::connect(&SchemeNotices(), &SchemeNotifier::autoSaveRequested, [&] { closed << "autoSave"; });
     OpenSchemeWindow();
     ASSERT_NE(frmCustom(), nullptr);
     frmCustom()->T[1]->setProperty("Visible", true);

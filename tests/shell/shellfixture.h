@@ -7,6 +7,7 @@
 #include "shell/mainwindow.h"
 #include "shell/shellwidgets.h"
 #include "shell/startpage.h"
+#include "shell/wiring.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -16,7 +17,7 @@
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"
-#include "surface/schemehooks.h"
+#include "surface/schemenotices.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 
@@ -40,7 +41,6 @@ protected:
     void SetUp() override
     {
         TalloryTest::SetUp();
-        Hooks() = SchemeHooks();
     }
     void TearDown() override
     {
@@ -54,6 +54,7 @@ protected:
     MainWindow *makeMain(bool startUp = true)
     {
         main = new MainWindow;
+        WireTallory();
         if (startUp)
             main->startUp();
         main->show();

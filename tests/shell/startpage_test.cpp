@@ -107,7 +107,8 @@ TEST_F(ShellTest, NewSchemeOpensAFreshSchemeAndClosesThePage)
         EXPECT_FALSE(frmCustom()->T[n]->property("Visible").toBool());
     // The blank-scheme icon replaces the open scheme (saving it when T1 is shown).
     int saves = 0;
-    Hooks().autoSave = [&] { ++saves; };
+    QObject::disconnect(&SchemeNotices(), &SchemeNotifier::autoSaveRequested, nullptr, nullptr);
+    QObject::connect(&SchemeNotices(), &SchemeNotifier::autoSaveRequested, [&] { ++saves; });
     SchemeWindow *first = frmCustom();
     first->T[1]->setProperty("Visible", true);
     ShowStartPage();
@@ -175,7 +176,8 @@ TEST_F(ShellTest, TemplateOverAnOpenSchemeSavesItAndKeepsNothingOfIt)
 {
     makeMain();
     int saves = 0;
-    Hooks().autoSave = [&] { ++saves; };
+    QObject::disconnect(&SchemeNotices(), &SchemeNotifier::autoSaveRequested, nullptr, nullptr);
+    QObject::connect(&SchemeNotices(), &SchemeNotifier::autoSaveRequested, [&] { ++saves; });
     SchemeTemplates(4);
     FlushDeletes();
     frmCustom()->Check2->setChecked(true);

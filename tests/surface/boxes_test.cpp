@@ -10,7 +10,7 @@
 #include "surface/highlight.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"
-#include "surface/schemehooks.h"
+#include "surface/schemenotices.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
@@ -47,8 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        SetBoxDragRunner({});
-        Hooks().openFormulaData = nullptr;
+        ResetRegistries();
         CloseSchemeWindow();
         QLocale::setDefault(QLocale::system());
         QApplication::processEvents();
@@ -511,7 +510,7 @@ TEST_F(BoxesTest, WindowMenusAreWiredOnceTheWindowIsBuilt)
 TEST_F(BoxesTest, FormulaDataItemCallsTheHookWithTheAnswerNumber)
 {
     QList<int> opened;
-    Hooks().openFormulaData = [&opened](int n) { opened << n; };
+    QObject::connect(&SchemeNotices(), &SchemeNotifier::formulaDataRequested, [&opened](int n) { opened << n; });
     AnswerBox *a = w->A[3];
     a->show();
     interaction.popupChoices = {"Formula Data"};

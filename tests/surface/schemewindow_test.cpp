@@ -260,13 +260,13 @@ TEST_F(SchemeTest, ClosingSavesFirstOnlyWhenInputOneIsShownThenResetsTheAssistan
 {
     QStringList order;
     QString formulaSeenBySave;
-    Hooks().autoSave = [&] {
+    QObject::connect(&SchemeNotices(), &SchemeNotifier::autoSaveRequested, [&] {
         order << "autoSave";
         formulaSeenBySave = vortex().formula(2);
         EXPECT_NE(frmCustom(), nullptr);  // the scheme is still intact
-    };
-    Hooks().closeMessBox = [&] { order << "closeMessBox"; };
-    Hooks().closeClickBuildHelp = [&] { order << "closeClickBuildHelp"; };
+    });
+    QObject::connect(&SchemeNotices(), &SchemeNotifier::messBoxCloseRequested, [&] { order << "closeMessBox"; });
+    QObject::connect(&SchemeNotices(), &SchemeNotifier::clickBuildHelpCloseRequested, [&] { order << "closeClickBuildHelp"; });
     vortex().setFormula(2, "I1 * 2");
     w->T[1]->setProperty("Visible", true);
     w->Option[4]->show();
@@ -303,7 +303,7 @@ TEST_F(SchemeTest, ClosingSavesFirstOnlyWhenInputOneIsShownThenResetsTheAssistan
 TEST_F(SchemeTest, ClosingWithoutInputOneSavesNothingAndASecondCloseDoesNothing)
 {
     int saves = 0;
-    Hooks().autoSave = [&] { ++saves; };
+    QObject::connect(&SchemeNotices(), &SchemeNotifier::autoSaveRequested, [&] { ++saves; });
     w->T[2]->setProperty("Visible", true);
     CloseSchemeWindow();
     EXPECT_EQ(saves, 0);
@@ -317,7 +317,7 @@ TEST_F(SchemeTest, ClosingWithoutInputOneSavesNothingAndASecondCloseDoesNothing)
 TEST_F(SchemeTest, CloseImageClosesTheSchemeAndTurnsOffTheTrayIcon)
 {
     bool saveDialogClosed = false;
-    Hooks().closeSaveDialog = [&] { saveDialogClosed = true; };
+    QObject::connect(&SchemeNotices(), &SchemeNotifier::saveDialogCloseRequested, [&] { saveDialogClosed = true; });
     Shared().Image11->setEnabled(true);
     QTest::mouseClick(w->Image5, Qt::LeftButton);
     EXPECT_EQ(frmCustom(), nullptr);
@@ -329,8 +329,8 @@ TEST_F(SchemeTest, ListenersSeeTheFreshWindowOpenAndClose)
 {
     CloseSchemeWindow();
     SchemeWindow *seenOpen = nullptr, *seenClose = nullptr;
-    Hooks().opened << [&](SchemeWindow &win) { seenOpen = &win; };
-    Hooks().closing << [&](SchemeWindow &win) { seenClose = &win; };
+    QObject::connect(&SchemeNotices(), &SchemeNotifier::opened, [&](SchemeWindow &win) { seenOpen = &win; });
+    QObject::connect(&SchemeNotices(), &SchemeNotifier::closing, [&](SchemeWindow &win) { seenClose = &win; });
     OpenSchemeWindow();
     EXPECT_EQ(seenOpen, frmCustom());
     SchemeWindow *opened = frmCustom();
@@ -341,7 +341,7 @@ TEST_F(SchemeTest, ListenersSeeTheFreshWindowOpenAndClose)
 TEST_F(SchemeTest, SaveAndRecalculateImagesRunTheirCommands)
 {
     int saves = 0;
-    Hooks().showSaveDialog = [&] { ++saves; };
+    QObject::connect(&SchemeNotices(), &SchemeNotifier::saveRequested, [&] { ++saves; });
     QTest::mouseClick(w->Image4, Qt::LeftButton);
     EXPECT_EQ(saves, 1);
 
@@ -364,7 +364,7 @@ TEST_F(SchemeTest, HoverFramesComeOnOverImagesAndGoOverTheStrip)
     EXPECT_EQ(w->Image3->borderStyle(), 1);
     EXPECT_EQ(w->Image3->cursor().shape(), Qt::PointingHandCursor);
     bool toolbarCleared = false;
-    Hooks().clearToolbarFrames = [&] { toolbarCleared = true; };
+    QObject::connect(&SchemeNotices(), &SchemeNotifier::toolbarFramesClearRequested, [&] { toolbarCleared = true; });
     QTest::mouseMove(w->tools, QPoint(w->tools->width() - 5, 50));
     EXPECT_EQ(w->Image3->borderStyle(), 0);
     EXPECT_TRUE(toolbarCleared);

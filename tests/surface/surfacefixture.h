@@ -1,12 +1,12 @@
 #pragma once
-// A fresh scheme window per test, closed again afterwards; hooks emptied.
+// A fresh scheme window per test, closed again afterwards with nothing connected.
 #include "testenv.h"
 
 #include "formula/formulastore.h"
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"
-#include "surface/schemehooks.h"
+#include "surface/schemenotices.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 
@@ -21,14 +21,13 @@ protected:
     void SetUp() override
     {
         TalloryTest::SetUp();
-        Hooks() = SchemeHooks();
         OpenSchemeWindow();
         w = frmCustom();
         ASSERT_NE(w, nullptr);
     }
     void TearDown() override
     {
-        Hooks() = SchemeHooks();
+        ResetRegistries();
         CloseSchemeWindow();
         FlushDeletes();
     }

@@ -11,6 +11,7 @@
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/schemewindow.h"
+#include "shell/wiring.h"
 #include "surface/sharedcontrols.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ int main(int argc, char **argv)
     mdi->setGeometry(TwipsToPixels(2200), 0, frame.width() - TwipsToPixels(2200), frame.height() - TwipsToPixels(375));
     CreateSharedControls(side, task);
     Shared().mdiArea = mdi;
-    InstallEquationBuilding();
+    WireBuildMode();
     frame.show();
     OpenSchemeWindow();
     SchemeWindow *w = frmCustom();

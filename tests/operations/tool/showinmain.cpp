@@ -1,10 +1,10 @@
-// The main window with the Operate commands installed, a scheme with a few
+// The main window wired as the program wires it, a scheme with a few
 // boxes, and the Operate popup opened over a band, to look at it under a
 // display: `operations_main [--grab file.png]` (--grab saves the screen while
 // the popup is open, then chooses "Sum of Selection", saves the screen again
 // as file.png with "-after" before the extension, and quits).
-#include "operations/operations.h"
 #include "shell/mainwindow.h"
+#include "shell/wiring.h"
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/schemewindow.h"
@@ -21,8 +21,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("Tallory");
     const QStringList args = app.arguments();
     MainWindow window;
+    WireTallory();
     window.startUp();
-    InstallOperations();
     window.show();
 
     QTimer::singleShot(300, [] {

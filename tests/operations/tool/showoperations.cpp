@@ -6,6 +6,7 @@
 #include "common/vbcolor.h"
 #include "formula/formulastore.h"
 #include "operations/operations.h"
+#include "shell/wiring.h"
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"
@@ -32,7 +33,7 @@ int main(int argc, char **argv)
     mdi->setGeometry(TwipsToPixels(2200), 0, frame.width() - TwipsToPixels(2200), frame.height() - TwipsToPixels(375));
     CreateSharedControls(side, task);
     Shared().mdiArea = mdi;
-    InstallOperations();
+    WireOperateMenu();
     frame.show();
     OpenSchemeWindow();
     SchemeWindow *w = frmCustom();

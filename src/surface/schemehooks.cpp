@@ -1,7 +1,0 @@
-#include "surface/schemehooks.h"
-
-SchemeHooks &Hooks()
-{
-    static SchemeHooks hooks;
-    return hooks;
-}
