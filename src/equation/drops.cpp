@@ -94,14 +94,11 @@ void ArithmeticDrop(SchemeWindow &w, QChar op, QWidget *box)
         double value[13] = {};
         for (int k = 1; k <= 12; ++k)
             value[k] = w.A[k] ? ValueOfText(w.A[k]->text()) : 0.0;
-        for (int k = 1; k <= 12; ++k) {
-            if (!w.Option[k]->isChecked() || !w.A[k])
-                continue;
+        if (const int k = w.ActiveAnswerNumber(); k > 0 && w.A[k]) {
             target = k;
             // A fresh answer (0, empty, an error text) starts the chain with the box itself.
             result = value[k] != 0 ? LocaleTextOfValue(Combine(value[k], op, ValueOfText(BoxText(box))))
                                    : BoxText(box);
-            break;
         }
     } catch (const std::exception &) {
         ReportFailure();
@@ -121,15 +118,12 @@ void SquareRootDrop(SchemeWindow &w, QWidget *box)
     int target = 0;
     QString result;
     try {
-        for (int k = 1; k <= 12; ++k) {
-            if (!w.Option[k]->isChecked() || !w.A[k])
-                continue;
+        if (const int k = w.ActiveAnswerNumber(); k > 0 && w.A[k]) {
             target = k;
             const double b = ValueOfText(BoxText(box));
             if (b < 0)
                 throw std::domain_error("square root of a negative value");
             result = LocaleTextOfValue(std::sqrt(b));
-            break;
         }
     } catch (const std::exception &) {
         ReportFailure();

@@ -17,6 +17,12 @@ int SchemeWindow::ActiveAnswerNumber() const
     return 0;
 }
 
+AnswerBox *SchemeWindow::ActiveAnswerBox() const
+{
+    const int k = ActiveAnswerNumber();
+    return k > 0 ? A[k] : nullptr;
+}
+
 void SchemeWindow::selectAnswer(int k)
 {
     if (k < 1 || k > 12)

@@ -126,6 +126,8 @@ public:
     // --- active answer ---
     // The number of the set selector, 0 when none is set.
     int ActiveAnswerNumber() const;
+    // The active answer's box, nullptr when no selector is set.
+    AnswerBox *ActiveAnswerBox() const;
     // Selecting answer k: what a click on Option<k> does (also run when code sets it).
     void selectAnswer(int k);
     // "Unselect Answers".
