@@ -32,14 +32,6 @@ double TextWidthTwips(const QString &text, const QFont &font)
     return PixelsToTwips(widest);
 }
 
-void FitBoxWidth(QObject *box)
-{
-    if (!box)
-        return;
-    const QString text = box->property("Text").toString();
-    box->setProperty("Width", float(TextWidthTwips(text, SchemeMeasureFont()) + 400.0));
-}
-
 namespace {
 
 // Swallows every context-menu request, so the edit menu never opens.

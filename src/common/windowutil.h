@@ -1,7 +1,7 @@
 #pragma once
 // Small window services that the scheme's boxes (and a few other windows) share:
-// widening a box to its text, dragging a control freely with the mouse, and
-// keeping the toolkit's own edit menu off a box.
+// measuring a box's text, dragging a control freely with the mouse, and keeping
+// the toolkit's own edit menu off a box.
 #include <QFont>
 #include <QPoint>
 #include <QString>
@@ -15,10 +15,6 @@ QFont SchemeMeasureFont();
 
 // Width in twips of the widest line of text in font (pixels times 15).
 double TextWidthTwips(const QString &text, const QFont &font);
-
-// Sets box's "Width" property to the width of its "Text" in the scheme window's
-// font plus 400 twips, narrower too. The box is any object with those properties.
-void FitBoxWidth(QObject *box);
 
 // The box never shows the toolkit's own edit menu on a right click or the menu key;
 // the program's own popups are the only menus. Safe to call again (a box whose

@@ -17,7 +17,11 @@
 
 namespace {
 
-QString BoxText(const QWidget *box) { return box->property("Text").toString(); }
+QString BoxText(const QWidget *box)
+{
+    const SchemeBox *b = AsSchemeBox(box);
+    return b ? b->boxText() : QString();
+}
 
 // One arithmetic step as the drop computes it; a result outside the number
 // range (division by zero, overflow, a root of a negative base) is a failure.
@@ -106,7 +110,8 @@ void ArithmeticDrop(SchemeWindow &w, QChar op, QWidget *box)
     }
     if (target) {
         w.A[target]->setText(result);
-        box->setProperty("BackColor", uint(DroppedBoxColor));
+        if (SchemeBox *b = AsSchemeBox(box))
+            b->setBackColor(DroppedBoxColor);
     }
     const QString token = DropToken(box);
     const QString old = Shared().Text4 ? Shared().Text4->text() : QString();
@@ -131,7 +136,8 @@ void SquareRootDrop(SchemeWindow &w, QWidget *box)
     }
     if (target) {
         w.A[target]->setText(result);
-        box->setProperty("BackColor", uint(DroppedBoxColor));
+        if (SchemeBox *b = AsSchemeBox(box))
+            b->setBackColor(DroppedBoxColor);
     }
     // The root starts a new record.
     SetTracker(DropToken(box) + QStringLiteral(" ^.5 "));
@@ -143,7 +149,8 @@ void DiscardDrop(QWidget *box)
         return;
     box->hide();
     // The box's change step runs: an input recalculates every answer.
-    box->setProperty("Text", QStringLiteral("0"));
+    if (SchemeBox *b = AsSchemeBox(box))
+        b->setBoxText(QStringLiteral("0"));
 }
 
 void TrackerChangeStep()

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "surface/boxbase.h"
 #include "surface/twipwidgets.h"
 
 class InputBox;
@@ -24,12 +25,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
-
-// Mime format of an input or answer box being dragged; the data is the box's
-// objectName ("T7", "A3"). The drag's source is the box itself (StartBoxDrag,
-// boxbase.h); a drop on the bare surface ends in SchemeWindow::dropBox, one on
-// an operator picture Picture1..Picture7 in that picture's boxDropped signal.
-inline constexpr const char *BoxDragMimeType = "application/x-tallory-box";
 
 class SchemeWindow : public QWidget {
     Q_OBJECT
