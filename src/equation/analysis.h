@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-class TitleStripDrag;
+class TitleDrag;
 class TwipLabel;
 
 class AnalyzeDialog : public QWidget {
@@ -25,7 +25,7 @@ public:
     TwipLabel *Label10 = nullptr;  // the advice line
     TwipLabel *Label2 = nullptr;   // "Analyze Complete"
     TwipLabel *Image2 = nullptr;   // close picture
-    TitleStripDrag *drag = nullptr;
+    TitleDrag *drag = nullptr;
 
     // The load step's fill of the simplified line from the formula store's anal.
     void fillSimplified();

@@ -46,6 +46,12 @@ void StartBoxDrag(QWidget *box, const QPoint &hotSpot)
     }
 }
 
+void SchemeBox::setTwipPlace(QPointF leftTop)
+{
+    setLeft(float(leftTop.x()));
+    setTop(float(leftTop.y()));
+}
+
 bool SchemeBox::Visible() const { return !m_widget->isHidden(); }
 
 void SchemeBox::setVisibleBox(bool on) { m_widget->setVisible(on); }

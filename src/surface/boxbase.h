@@ -3,6 +3,8 @@
 // widget follows at 15 twips a pixel, never the other way round), colour numbers
 // applied to the widget, and the drag that input and answer boxes start. What a
 // box reads of the window that holds it is in boxscheme.h.
+#include "common/widgetkit.h"
+
 #include <QPoint>
 #include <QString>
 #include <QtGlobal>
@@ -13,12 +15,6 @@ class QFocusEvent;
 class QLineEdit;
 class QMouseEvent;
 class QWidget;
-
-// Mime format of an input or answer box being dragged; the data is the box's
-// objectName ("T7", "A3"). The drag's source is the box itself (StartBoxDrag); a
-// drop on the bare surface ends in SchemeWindow::dropBox, one on an operator
-// picture Picture1..Picture7 in that picture's boxDropped signal.
-inline constexpr const char *BoxDragMimeType = "application/x-tallory-box";
 
 // Starts the drag of an input or answer box (hotSpot: the press point in the
 // box), mime BoxDragMimeType with the box's objectName, the box as source;
@@ -34,7 +30,7 @@ void SetBoxDragRunner(BoxDragRunner runner);
 // and from this, and names these members in its own Q_PROPERTY lines (Left, Top,
 // Width, Height, Visible, BackColor, ForeColor), which the driver and the files
 // read by name.
-class SchemeBox {
+class SchemeBox : public TwipPlaced {
 public:
     explicit SchemeBox(QWidget *widget) : m_widget(widget) {}
     virtual ~SchemeBox() = default;
@@ -51,6 +47,8 @@ public:
     void setTop(float twips) { m_top = twips; place(); }
     void setWidth(float twips) { m_width = twips; place(); }
     void setHeight(float twips) { m_height = twips; place(); }
+    QPointF twipPlace() const override { return QPointF(m_left, m_top); }
+    void setTwipPlace(QPointF leftTop) override;
     bool Visible() const;
     void setVisibleBox(bool on);
 
