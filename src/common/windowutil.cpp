@@ -32,14 +32,6 @@ double TextWidthTwips(const QString &text, const QFont &font)
     return PixelsToTwips(widest);
 }
 
-void FitBoxWidth(QObject *box)
-{
-    if (!box)
-        return;
-    const QString text = box->property("Text").toString();
-    box->setProperty("Width", float(TextWidthTwips(text, SchemeMeasureFont()) + 400.0));
-}
-
 namespace {
 
 // Swallows every context-menu request, so the edit menu never opens.
@@ -72,86 +64,6 @@ void InstallNoMenu(QWidget *w)
     w->installEventFilter(NoMenuFilter());
 }
 
-// Follows the pointer for one free move; deletes itself at the release.
-class ControlMover : public QObject {
-public:
-    ControlMover(QWidget *control, const QPoint &pressGlobal, std::function<void()> done)
-        : QObject(control), control_(control), start_(pressGlobal), done_(std::move(done))
-    {
-        setObjectName(QStringLiteral("ControlMover"));
-        const bool twips = control->property("Left").isValid() && control->property("Top").isValid();
-        useTwips_ = twips;
-        if (twips) {
-            left_ = control->property("Left").toDouble();
-            top_ = control->property("Top").toDouble();
-        } else {
-            left_ = control->x();
-            top_ = control->y();
-        }
-        watch(control);
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(control))
-            watch(area->viewport());
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseMove: {
-            auto *me = static_cast<QMouseEvent *>(event);
-            moveTo(me->globalPosition().toPoint());
-            return true;
-        }
-        case QEvent::MouseButtonRelease: {
-            auto *me = static_cast<QMouseEvent *>(event);
-            if (me->button() != Qt::LeftButton)
-                return true;
-            moveTo(me->globalPosition().toPoint());
-            finish();
-            return true;
-        }
-        default:
-            return false;
-        }
-    }
-
-private:
-    void watch(QWidget *w)
-    {
-        w->installEventFilter(this);
-        watched_.append(w);
-    }
-    void moveTo(const QPoint &global)
-    {
-        if (!control_)
-            return;
-        const QPoint delta = global - start_;
-        if (useTwips_) {
-            control_->setProperty("Left", float(left_ + PixelsToTwips(delta.x())));
-            control_->setProperty("Top", float(top_ + PixelsToTwips(delta.y())));
-        } else {
-            control_->move(int(left_) + delta.x(), int(top_) + delta.y());
-        }
-    }
-    void finish()
-    {
-        for (const QPointer<QWidget> &w : watched_)
-            if (w)
-                w->removeEventFilter(this);
-        auto done = std::move(done_);
-        setParent(nullptr);
-        deleteLater();
-        if (done)
-            done();
-    }
-
-    QPointer<QWidget> control_;
-    QList<QPointer<QWidget>> watched_;
-    QPoint start_;
-    double left_ = 0, top_ = 0;
-    bool useTwips_ = false;
-    std::function<void()> done_;
-};
-
 } // namespace
 
 void NoContextMenu(QWidget *box)
@@ -161,20 +73,6 @@ void NoContextMenu(QWidget *box)
     InstallNoMenu(box);
     if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
         InstallNoMenu(area->viewport());
-}
-
-void MoveActiveControl(QWidget *control, const QPoint &pressGlobal, std::function<void()> onReleased)
-{
-    if (!control)
-        return;
-    if (auto *old = control->findChild<QObject *>(QStringLiteral("ControlMover"), Qt::FindDirectChildrenOnly))
-        delete old;
-    new ControlMover(control, pressGlobal, std::move(onReleased));
-}
-
-bool IsMovingControl(const QWidget *control)
-{
-    return control && control->findChild<QObject *>(QStringLiteral("ControlMover"), Qt::FindDirectChildrenOnly);
 }
 
 void DiscardMdiWindow(QWidget *window)

@@ -1,5 +1,7 @@
 #include "equation/analysis.h"
 
+#include "surface/twipwidgets.h"
+
 #include "common/interaction.h"
 #include "common/numbers.h"
 #include "common/vbcolor.h"
@@ -42,7 +44,7 @@ AnalyzeDialog::AnalyzeDialog(QWidget *parent) : QWidget(parent, FormulaDialogFla
     Label6 = DialogLabel(this, "Label6", QString(), 0, 0, 5175, 495, White);
     Label6->setBackColor(BarColour);
     Label3 = DialogLabel(this, "Label3", "Analyze Formulas", 240, 120, 4200, 255, White, "Arial", 9.75, true);
-    drag = new TitleStripDrag(this, this);
+    drag = new TitleDrag(this, this);
     drag->addStrip(Label6);
     Image2 = ClosePicture(this, "Image2", 4740, 100);
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class EvalHooks;
-class TitleStripDrag;
+class TitleDrag;
 class TwipLabel;
 
 class AnalyzeDialog : public QWidget {
@@ -26,7 +26,7 @@ public:
     TwipLabel *Label10 = nullptr;  // the advice line
     TwipLabel *Label2 = nullptr;   // "Analyze Complete"
     TwipLabel *Image2 = nullptr;   // close picture
-    TitleStripDrag *drag = nullptr;
+    TitleDrag *drag = nullptr;
 
     // The load step's fill of the simplified line from the formula store's anal.
     void fillSimplified();

@@ -94,15 +94,15 @@ void WireSharedControls()
 
 namespace {
 
-// Sets a style property on all twenty label boxes, hidden ones included.
-void SetAllLabels(const char *property, const QVariant &value)
+// Sets a style on all twenty label boxes, hidden ones included.
+void SetAllLabels(void (*style)(LabelBox &, bool), bool on)
 {
     SchemeWindow *w = frmCustom();
     if (!w)
         return;
     for (int i = 1; i <= 20; ++i)
         if (w->L[i])
-            w->L[i]->setProperty(property, value);
+            style(*w->L[i], on);
 }
 
 } // namespace
@@ -216,19 +216,21 @@ void EndClearedNotice()
         s.Label15->hide();
 }
 
-static void Toggle(TwipLabel *chk, const char *property, const QVariant &on, const QVariant &off)
+static void Toggle(TwipLabel *chk, void (*style)(LabelBox &, bool))
 {
     if (!chk)
         return;
-    if (chk->text().isEmpty()) {
-        chk->setText(QStringLiteral("X"));
-        SetAllLabels(property, on);
-    } else {
-        chk->setText(QString());
-        SetAllLabels(property, off);
-    }
+    const bool on = chk->text().isEmpty();
+    chk->setText(on ? QStringLiteral("X") : QString());
+    SetAllLabels(style, on);
 }
 
-void ToggleLabelBorders() { Toggle(Shared().chk1, "BorderStyle", 1, 0); }
-void ToggleLabelBold() { Toggle(Shared().chk2, "FontBold", true, false); }
+void ToggleLabelBorders()
+{
+    Toggle(Shared().chk1, [](LabelBox &label, bool on) { label.setBorderStyle(on ? 1 : 0); });
+}
+void ToggleLabelBold()
+{
+    Toggle(Shared().chk2, [](LabelBox &label, bool on) { label.setFontBold(on); });
+}
 

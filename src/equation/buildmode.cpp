@@ -89,17 +89,16 @@ void BuildModeSwitch(SchemeWindow &w)
     if (!on)
         return;
     // The equation is built in the active answer's box, from nothing.
-    if (const int k = w.ActiveAnswerNumber(); k > 0 && w.A[k])
-        w.A[k]->setText(QString());
+    if (AnswerBox *box = w.ActiveAnswerBox())
+        box->setText(QString());
 }
 
 void AppendBoxToken(SchemeWindow &w, const QString &token, int ownAnswer)
 {
     if (!w.Check3->isChecked())
         return;
-    for (int k = 1; k <= 12; ++k)
-        if (w.Option[k]->isChecked() && k != ownAnswer && w.A[k])
-            w.A[k]->setText(w.A[k]->text() + token);
+    if (AnswerBox *box = w.ActiveAnswerBox(); box && w.ActiveAnswerNumber() != ownAnswer)
+        box->setText(box->text() + token);
     // A pending trig opening is closed by any box click in build mode.
     if (w.TrigPending == 1)
         Bracket(w);
@@ -107,17 +106,14 @@ void AppendBoxToken(SchemeWindow &w, const QString &token, int ownAnswer)
 
 void Bracket(SchemeWindow &w)
 {
-    for (int k = 1; k <= 12; ++k)
-        if (w.Option[k]->isChecked() && w.A[k])
-            w.A[k]->setText(w.A[k]->text() + QStringLiteral("))"));
+    if (AnswerBox *box = w.ActiveAnswerBox())
+        box->setText(box->text() + QStringLiteral("))"));
     w.TrigPending = 0;
 }
 
 void EqualsClick(SchemeWindow &w)
 {
-    for (int k = 1; k <= 12; ++k) {
-        if (!w.Option[k]->isChecked() || !w.A[k])
-            continue;
+    if (const int k = w.ActiveAnswerNumber(); k > 0 && w.A[k]) {
         const QString equation = w.A[k]->text();
         try {
             SharedControls &s = Shared();

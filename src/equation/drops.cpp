@@ -17,7 +17,11 @@
 
 namespace {
 
-QString BoxText(const QWidget *box) { return box->property("Text").toString(); }
+QString BoxText(const QWidget *box)
+{
+    const SchemeBox *b = AsSchemeBox(box);
+    return b ? b->boxText() : QString();
+}
 
 // One arithmetic step as the drop computes it; a result outside the number
 // range (division by zero, overflow, a root of a negative base) is a failure.
@@ -94,14 +98,11 @@ void ArithmeticDrop(SchemeWindow &w, QChar op, QWidget *box)
         double value[13] = {};
         for (int k = 1; k <= 12; ++k)
             value[k] = w.A[k] ? ValueOfText(w.A[k]->text()) : 0.0;
-        for (int k = 1; k <= 12; ++k) {
-            if (!w.Option[k]->isChecked() || !w.A[k])
-                continue;
+        if (const int k = w.ActiveAnswerNumber(); k > 0 && w.A[k]) {
             target = k;
             // A fresh answer (0, empty, an error text) starts the chain with the box itself.
             result = value[k] != 0 ? LocaleTextOfValue(Combine(value[k], op, ValueOfText(BoxText(box))))
                                    : BoxText(box);
-            break;
         }
     } catch (const std::exception &) {
         ReportFailure();
@@ -109,7 +110,8 @@ void ArithmeticDrop(SchemeWindow &w, QChar op, QWidget *box)
     }
     if (target) {
         w.A[target]->setText(result);
-        box->setProperty("BackColor", uint(DroppedBoxColor));
+        if (SchemeBox *b = AsSchemeBox(box))
+            b->setBackColor(DroppedBoxColor);
     }
     const QString token = DropToken(box);
     const QString old = Shared().Text4 ? Shared().Text4->text() : QString();
@@ -121,15 +123,12 @@ void SquareRootDrop(SchemeWindow &w, QWidget *box)
     int target = 0;
     QString result;
     try {
-        for (int k = 1; k <= 12; ++k) {
-            if (!w.Option[k]->isChecked() || !w.A[k])
-                continue;
+        if (const int k = w.ActiveAnswerNumber(); k > 0 && w.A[k]) {
             target = k;
             const double b = ValueOfText(BoxText(box));
             if (b < 0)
                 throw std::domain_error("square root of a negative value");
             result = LocaleTextOfValue(std::sqrt(b));
-            break;
         }
     } catch (const std::exception &) {
         ReportFailure();
@@ -137,7 +136,8 @@ void SquareRootDrop(SchemeWindow &w, QWidget *box)
     }
     if (target) {
         w.A[target]->setText(result);
-        box->setProperty("BackColor", uint(DroppedBoxColor));
+        if (SchemeBox *b = AsSchemeBox(box))
+            b->setBackColor(DroppedBoxColor);
     }
     // The root starts a new record.
     SetTracker(DropToken(box) + QStringLiteral(" ^.5 "));
@@ -149,7 +149,8 @@ void DiscardDrop(QWidget *box)
         return;
     box->hide();
     // The box's change step runs: an input recalculates every answer.
-    box->setProperty("Text", QStringLiteral("0"));
+    if (SchemeBox *b = AsSchemeBox(box))
+        b->setBoxText(QStringLiteral("0"));
 }
 
 void TrackerChangeStep()

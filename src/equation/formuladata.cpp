@@ -34,7 +34,7 @@ FormulaDataDialog::FormulaDataDialog(QWidget *parent) : QWidget(parent, FormulaD
     Label9 = DialogLabel(this, "Label9", QString(), 0, 0, 5295, 495, White);
     Label9->setBackColor(BarColour);
     Label6 = DialogLabel(this, "Label6", "Formulas", 240, 120, 4200, 255, White, "Arial", 9.75, true);
-    drag = new TitleStripDrag(this, this);
+    drag = new TitleDrag(this, this);
     drag->addStrip(Label9);
     drag->addStrip(Label6);
     Image2 = ClosePicture(this, "Image2", 4860, 100);

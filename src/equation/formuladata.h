@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class QLineEdit;
-class TitleStripDrag;
+class TitleDrag;
 class TwipLabel;
 class TwipLineEdit;
 
@@ -25,7 +25,7 @@ public:
     TwipLabel *Label4 = nullptr;    // Reveal
     TwipLabel *Image2 = nullptr;    // close picture
     QLineEdit *Text1 = nullptr;     // the answer number n, outside the visible area
-    TitleStripDrag *drag = nullptr;
+    TitleDrag *drag = nullptr;
 
     // The dialog's commands.
     void enter();

@@ -11,18 +11,9 @@ namespace {
 
 bool BuildMode(const SchemeWindow &w) { return w.Check3 && w.Check3->isChecked(); }
 
-// The active answer's box: the first set selector, in the order 1 to 12.
-AnswerBox *ActiveBox(SchemeWindow &w)
-{
-    for (int k = 1; k <= 12; ++k)
-        if (w.Option[k] && w.Option[k]->isChecked())
-            return w.A[k];
-    return nullptr;
-}
-
 void BracketGroup(SchemeWindow &w, QChar mark)
 {
-    AnswerBox *box = ActiveBox(w);
+    AnswerBox *box = w.ActiveAnswerBox();
     if (!box)
         return;
     const QString e = box->text();
@@ -51,9 +42,8 @@ QString PadText(int picture)
 
 void AppendToEquation(SchemeWindow &w, const QString &text)
 {
-    for (int k = 1; k <= 12; ++k)
-        if (w.Option[k]->isChecked() && w.A[k])
-            w.A[k]->setText(w.A[k]->text() + text);
+    if (AnswerBox *box = w.ActiveAnswerBox())
+        box->setText(box->text() + text);
 }
 
 void OperatorPadClick(SchemeWindow &w, int picture)
@@ -94,7 +84,7 @@ void TrigPadClick(SchemeWindow &w, int index)
 
 void WrapLastOperand(SchemeWindow &w, const QString &suffix, const QString &closingTest, QChar mark)
 {
-    AnswerBox *box = ActiveBox(w);
+    AnswerBox *box = w.ActiveAnswerBox();
     if (!box)
         return;
     QString e = box->text();
@@ -114,7 +104,7 @@ void BracketSquaredGroup(SchemeWindow &w) { BracketGroup(w, QLatin1Char('Q')); }
 void PadBackspace(SchemeWindow &w)
 {
     w.TrigPending = 0;
-    AnswerBox *box = ActiveBox(w);
+    AnswerBox *box = w.ActiveAnswerBox();
     if (!box || box->text().isEmpty())
         return;
     box->setText(box->text().chopped(1));

@@ -107,7 +107,7 @@ EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogF
     lblTop = DialogLabel(this, "lblTop", "Step-by-Step Equation Builder", 0, 0, 9030, 495, White, "Arial", 9.75, true);
     lblTop->setBackColor(BarColour);
     lblTop->setIndent(16);
-    drag = new TitleStripDrag(this, this);
+    drag = new TitleDrag(this, this);
     drag->addStrip(lblTop);
     DialogLabel(this, "lblSteps", "Equation steps", 120, 615, 1800, 255, White, "Arial", 9.75, true);
 
@@ -470,7 +470,7 @@ StepEditDialog::StepEditDialog(QWidget *parent) : QWidget(parent, FormulaDialogF
     lblTop = DialogLabel(this, "lblTop", "Edit Step", 0, 0, 4320, 375, White, "Arial", 9.75, true);
     lblTop->setBackColor(BarColour);
     lblTop->setIndent(12);
-    drag = new TitleStripDrag(this, this);
+    drag = new TitleDrag(this, this);
     drag->addStrip(lblTop);
     Text1 = new TwipLineEdit(QStringLiteral("Text1"), 240, 600, 3840, 405, this);
     Text1->setBackColor(0x6F5833);

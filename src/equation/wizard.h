@@ -8,7 +8,7 @@
 
 class QLineEdit;
 class QTimer;
-class TitleStripDrag;
+class TitleDrag;
 class TwipLabel;
 class TwipLineEdit;
 
@@ -35,7 +35,7 @@ public:
     QTimer *Timer2 = nullptr;           // example part 1, 300 ms after load
     QTimer *Timer3 = nullptr;           // part 2, 400 ms later
     QTimer *Timer4 = nullptr;           // part 3, 400 ms later
-    TitleStripDrag *drag = nullptr;
+    TitleDrag *drag = nullptr;
 
     int StepCount = 0;
     int SlideIndex = 0;
@@ -79,7 +79,7 @@ public:
     TwipLabel *lblTop = nullptr;
     TwipLineEdit *Text1 = nullptr;
     TwipLabel *lblDone = nullptr;
-    TitleStripDrag *drag = nullptr;
+    TitleDrag *drag = nullptr;
     QString OldStepText;
 
     void done();

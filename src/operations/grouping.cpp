@@ -61,8 +61,9 @@ void UndoBox(SchemeWindow &w)
     // The rectangle's own place decides, not the band; sums in single precision.
     const float right = r->left() + r->width_();
     const float bottom = r->top() + r->height_();
-    const uint back = w.Text4 ? w.Text4->property("BackColor").toUInt() : 16777215u;
-    const uint fore = w.Text4 ? w.Text4->property("ForeColor").toUInt() : 0u;
+    const auto *heading = qobject_cast<const TwipLineEdit *>(w.Text4);
+    const uint back = heading ? heading->backColor() : 16777215u;
+    const uint fore = heading ? heading->foreColor() : 0u;
     for (int i = 1; i <= 20; ++i) {
         LabelBox *l = w.L[i];
         if (l && r->left() <= l->Left() && r->top() <= l->Top() && l->Left() < right && l->Top() < bottom) {

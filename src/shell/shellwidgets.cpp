@@ -9,106 +9,10 @@
 #include <QMdiSubWindow>
 #include <QProxyStyle>
 #include <QFont>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <cmath>
-
-ClickLabel::ClickLabel(QWidget *parent, const QString &objectName) : QLabel(parent)
-{
-    setObjectName(objectName);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_TranslucentBackground, false);
-    InstallCommandAccessibility();
-}
-
-bool ClickLabel::isCommand() const { return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked)); }
-
-void ClickLabel::setBorderStyle(int style)
-{
-    m_borderStyle = style;
-    if (style == 1) {
-        setFrameShape(QFrame::Box);
-        setLineWidth(1);
-    } else {
-        setFrameShape(QFrame::NoFrame);
-    }
-}
-
-void ClickLabel::setHand(bool hand)
-{
-    if (hand)
-        setCursor(Qt::PointingHandCursor);
-    else
-        unsetCursor();
-}
-
-void ClickLabel::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_hoverFrame && m_borderStyle != 1)
-        setBorderStyle(1);
-    emit hovered();
-    // Handled here: the window below must not see it, or it would take the frame off again.
-    event->accept();
-}
-
-void ClickLabel::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click && isEnabled())
-        emit clicked();
-}
-
-TitleDrag::TitleDrag(QWidget *strip) : QObject(strip), m_strip(strip)
-{
-    strip->setCursor(Qt::SizeAllCursor);
-    strip->setMouseTracking(true);
-    strip->installEventFilter(this);
-}
-
-bool TitleDrag::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_strip)
-        return false;
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto *e = static_cast<QMouseEvent *>(event);
-        DragStartX = float(PixelsToTwips(e->position().x()));
-        DragStartY = float(PixelsToTwips(e->position().y()));
-    } else if (event->type() == QEvent::MouseMove) {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (e->buttons() == Qt::LeftButton) {
-            QWidget *window = m_strip->window();
-            const double x = PixelsToTwips(e->position().x());
-            const double y = PixelsToTwips(e->position().y());
-            const double left = PixelsToTwips(window->x()) - (DragStartX - x);
-            const double top = PixelsToTwips(window->y()) - (DragStartY - y);
-            window->move(TwipsToPixels(left), TwipsToPixels(top));
-        }
-    }
-    return false;
-}
-
-void PlaceTwips(QWidget *w, double left, double top, double width, double height)
-{
-    const int pw = width < 0 ? w->width() : TwipsToPixels(width);
-    const int ph = height < 0 ? w->height() : TwipsToPixels(height);
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), pw, ph);
-}
-
-void MoveTwips(QWidget *w, double left, double top) { w->move(TwipsToPixels(left), TwipsToPixels(top)); }
-
-double LeftTwips(const QWidget *w) { return PixelsToTwips(w->x()); }
-
-double WidthTwips(const QWidget *w) { return PixelsToTwips(w->width()); }
 
 void MakeTopmost(QWidget *window)
 {
@@ -145,14 +49,6 @@ void translucent(QWidget *frm, int percent)
     if (alpha < 0 || !frm)
         return;
     frm->setWindowOpacity(alpha / 255.0);
-}
-
-QFont PointFont(const QString &face, double points, bool bold)
-{
-    QFont font(face);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
 }
 
 QString CssColor(unsigned bgr) { return VbColor(bgr).name(); }

@@ -22,12 +22,12 @@ void SchemeTemplates(int image)
         return;
     for (const TemplateBox &b : t->boxes) {
         const QString name = QString(QChar(b.kind)) + QString::number(b.number);
-        QObject *box = w->findChild<QObject *>(name);
+        SchemeBox *box = AsSchemeBox(w->findChild<QWidget *>(name));
         if (!box)
             continue;
-        box->setProperty("Visible", true);
-        box->setProperty("Top", float(b.top));
-        box->setProperty("Left", float(b.left));
+        box->setVisibleBox(true);
+        box->setTop(float(b.top));
+        box->setLeft(float(b.left));
     }
     w->Text1->setText(QString::number(t->inputs + 1));
     w->Text3[0]->setText(QString::number(t->labels + 1));

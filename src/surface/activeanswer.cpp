@@ -2,7 +2,7 @@
 
 #include "common/vbcolor.h"
 #include "formula/formulastore.h"
-#include "surface/boxaccess.h"
+#include "surface/answerbox.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
@@ -15,6 +15,12 @@ int SchemeWindow::ActiveAnswerNumber() const
         if (Option[k] && Option[k]->isChecked())
             return k;
     return 0;
+}
+
+AnswerBox *SchemeWindow::ActiveAnswerBox() const
+{
+    const int k = ActiveAnswerNumber();
+    return k > 0 ? A[k] : nullptr;
 }
 
 void SchemeWindow::selectAnswer(int k)
@@ -38,9 +44,10 @@ void SchemeWindow::selectAnswer(int k)
     s.equat1->setText(vortex().formula(k));
     s.lblWizard->setEnabled(true);
     for (int j = 1; j <= 12; ++j)
-        SetBoxColour(BoxWidget(A[j]), "BackColor", j == k ? HighlightColor : AnswerColor);
-    if (Check3->isChecked())
-        SetBoxProperty(BoxWidget(A[k]), "Text", QString());
+        if (A[j])
+            A[j]->recolourBack(j == k ? HighlightColor : AnswerColor);
+    if (Check3->isChecked() && A[k])
+        A[k]->setText(QString());
 }
 
 void SchemeWindow::unselectAnswers()
@@ -56,5 +63,6 @@ void SchemeWindow::unselectAnswers()
         Option[k]->setChecked(false);
     }
     for (int k = 1; k <= 12; ++k)
-        SetBoxColour(BoxWidget(A[k]), "BackColor", AnswerColor);
+        if (A[k])
+            A[k]->recolourBack(AnswerColor);
 }

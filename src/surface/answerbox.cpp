@@ -1,5 +1,8 @@
 #include "surface/answerbox.h"
 
+#include "surface/boxscheme.h"
+#include "surface/menus.h"
+
 #include "common/interaction.h"
 #include "common/numbers.h"
 #include "common/vbcolor.h"
@@ -36,7 +39,7 @@ QString EquationBox()
 
 } // namespace
 
-AnswerBox::AnswerBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m_face(this)
+AnswerBox::AnswerBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), SchemeBox(this)
 {
     setObjectName(QStringLiteral("A%1").arg(n));
     SetUpBoxLine(this, QStringLiteral("Times New Roman"));
@@ -44,14 +47,8 @@ AnswerBox::AnswerBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m
     setMouseTracking(true);
     // Never placed, the box waits hidden under the tool strip beside the input
     // boxes: four rows at tops 120 to 480, columns 240 twips apart from Left 3840.
-    m_face.left = 3840.0f + 240.0f * float((n - 1) / 4);
-    m_face.top = 120.0f + 120.0f * float((n - 1) % 4);
-    m_face.width = 1215;
-    m_face.height = 375;
-    m_face.back = HighlightColor;
-    m_face.fore = 0x400000;
-    m_face.place();
-    m_face.paint();
+    setFace(3840.0f + 240.0f * float((n - 1) / 4), 120.0f + 120.0f * float((n - 1) % 4), 1215, 375,
+            HighlightColor, 0x400000);
     QLineEdit::setText(QStringLiteral("0"));
     NoContextMenu(this);
     setAcceptDrops(false);
@@ -107,7 +104,7 @@ void AnswerBox::setText(const QString &text)
 void AnswerBox::changeStep()
 {
     if (text().size() > WidenPast)
-        FitBoxWidth(this);
+        FitBoxWidth(*this);
 }
 
 void AnswerBox::roundTo(int decimals)

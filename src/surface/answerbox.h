@@ -17,7 +17,7 @@
 class QAction;
 class QMenu;
 
-class AnswerBox : public QLineEdit {
+class AnswerBox : public QLineEdit, public SchemeBox {
     Q_OBJECT
     Q_PROPERTY(float Left READ Left WRITE setLeft)
     Q_PROPERTY(float Top READ Top WRITE setTop)
@@ -36,20 +36,8 @@ public:
 
     int number() const { return m_number; }
 
-    float Left() const { return m_face.left; }
-    float Top() const { return m_face.top; }
-    float Width() const { return m_face.width; }
-    float Height() const { return m_face.height; }
-    void setLeft(float twips) { m_face.setLeft(twips); }
-    void setTop(float twips) { m_face.setTop(twips); }
-    void setWidth(float twips) { m_face.setWidth(twips); }
-    void setHeight(float twips) { m_face.setHeight(twips); }
-    bool Visible() const { return !isHidden(); }
-    void setVisibleBox(bool on) { setVisible(on); }
-    uint BackColor() const { return m_face.back; }
-    uint ForeColor() const { return m_face.fore; }
-    void setBackColor(uint colour) { m_face.setBack(colour); }
-    void setForeColor(uint colour) { m_face.setFore(colour); }
+    QString boxText() const override { return text(); }
+    void setBoxText(const QString &text) override { setText(text); }
 
     // Writes the text and runs the change step at once (also for the same text).
     void setText(const QString &text);
@@ -94,7 +82,6 @@ protected:
 private:
     void enterStep();
     int m_number;
-    BoxFace m_face;
     QMenu *m_menu = nullptr;
     BoxPress m_press;
 };

@@ -1,53 +1,91 @@
 #pragma once
 // What the scheme's three box families share: place and size kept in twips (the
 // widget follows at 15 twips a pixel, never the other way round), colour numbers
-// applied to the widget, the drag that input and answer boxes start, and the few
-// values of the scheme window that the boxes read and write.
+// applied to the widget, and the drag that input and answer boxes start. What a
+// box reads of the window that holds it is in boxscheme.h.
+#include "common/widgetkit.h"
+
 #include <QPoint>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 
-class LabelBox;
 class QDrag;
 class QFocusEvent;
 class QLineEdit;
-class QMenu;
 class QMouseEvent;
 class QWidget;
-class SchemeWindow;
 
 // Starts the drag of an input or answer box (hotSpot: the press point in the
-// box), mime BoxDragMimeType (schemewindow.h) with the box's objectName, the box
-// as source; returns when the drag has ended.
+// box), mime BoxDragMimeType with the box's objectName, the box as source;
+// returns when the drag has ended.
 void StartBoxDrag(QWidget *box, const QPoint &hotSpot);
 // Runs a box's drag; the default is QDrag::exec with the move action. Tests put in
 // their own runner to see the drag without the toolkit's drag loop.
 using BoxDragRunner = std::function<void(QDrag *)>;
 void SetBoxDragRunner(BoxDragRunner runner);
 
-// Twips geometry and colours of one box widget.
-class BoxFace {
+// The twips geometry, colours, visibility and text of a scheme box, written once
+// for input, answer and label boxes. Each box class derives from its widget first
+// and from this, and names these members in its own Q_PROPERTY lines (Left, Top,
+// Width, Height, Visible, BackColor, ForeColor), which the driver and the files
+// read by name.
+class SchemeBox : public TwipPlaced {
 public:
-    explicit BoxFace(QWidget *widget) : m_widget(widget) {}
+    explicit SchemeBox(QWidget *widget) : m_widget(widget) {}
+    virtual ~SchemeBox() = default;
+    SchemeBox(const SchemeBox &) = delete;
+    SchemeBox &operator=(const SchemeBox &) = delete;
 
-    float left = 0, top = 0, width = 0, height = 0;
-    uint back = 16777215, fore = 0;
+    QWidget *boxWidget() const { return m_widget; }
 
-    void setLeft(float twips) { left = twips; place(); }
-    void setTop(float twips) { top = twips; place(); }
-    void setWidth(float twips) { width = twips; place(); }
-    void setHeight(float twips) { height = twips; place(); }
-    void setBack(uint colour) { back = colour; paint(); }
-    void setFore(uint colour) { fore = colour; paint(); }
+    float Left() const { return m_left; }
+    float Top() const { return m_top; }
+    float Width() const { return m_width; }
+    float Height() const { return m_height; }
+    void setLeft(float twips) { m_left = twips; place(); }
+    void setTop(float twips) { m_top = twips; place(); }
+    void setWidth(float twips) { m_width = twips; place(); }
+    void setHeight(float twips) { m_height = twips; place(); }
+    QPointF twipPlace() const override { return QPointF(m_left, m_top); }
+    void setTwipPlace(QPointF leftTop) override;
+    bool Visible() const;
+    void setVisibleBox(bool on);
+
+    uint BackColor() const { return m_back; }
+    uint ForeColor() const { return m_fore; }
+    void setBackColor(uint colour) { m_back = colour; paint(); }
+    void setForeColor(uint colour) { m_fore = colour; paint(); }
+    // A back colour write that repaints only when the colour changes (the
+    // surface's moves recolour all 72 boxes on every move).
+    void recolourBack(uint colour);
+
+    // The box's text; a write runs the box's change step at once.
+    virtual QString boxText() const = 0;
+    virtual void setBoxText(const QString &text) = 0;
+
+protected:
+    // The design values, applied to the widget.
+    void setFace(float left, float top, float width, float height, uint back, uint fore);
+
+private:
     // Moves and sizes the widget from the twips values.
     void place();
     // Gives the widget the two colours.
     void paint();
 
-private:
     QWidget *m_widget;
+    float m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    uint m_back = 16777215, m_fore = 0;
 };
+
+// The scheme box that widget is, or nullptr.
+SchemeBox *AsSchemeBox(QWidget *widget);
+const SchemeBox *AsSchemeBox(const QWidget *widget);
+
+// Sets box's Width to the width of its text in the scheme window's font plus
+// 400 twips, narrower too.
+void FitBoxWidth(SchemeBox &box);
 
 // The look input and answer boxes share: a 9.75 point font of family, centred
 // text, the cross cursor, and the focus taken only by the box's own clicks.
@@ -73,36 +111,3 @@ struct BoxPress {
 // Whether a focus loss is a loss to another control of the program (the box's
 // LostFocus), not a menu or another window coming up over it.
 bool MovesToAnotherControl(const QFocusEvent *event);
-
-// The scheme window that holds box, or nullptr while it stands alone.
-SchemeWindow *SchemeOf(const QWidget *box);
-// The scheme window as a widget (box itself when it is one); else box's top window.
-QWidget *SchemeRoot(const QWidget *box);
-// Input box n / answer box m of box's scheme window, or nullptr.
-QWidget *SchemeInput(const QWidget *box, int n);
-QWidget *SchemeAnswer(const QWidget *box, int m);
-
-// The scheme window's typing count of the input boxes (a count of the box's own
-// while it stands alone).
-qint16 &SchemeKeyCount(const QWidget *box);
-// Build mode: the scheme window's "Build Equation" check box is checked.
-bool SchemeBuildMode(const QWidget *box);
-// The number of the label whose popup is open.
-qint16 &SchemeLabelMenuIndex(const QWidget *box);
-// The scheme window's label popup, its items wired to the label boxes (created
-// when the window has none).
-QMenu *SchemeLabelMenu(const QWidget *box);
-// Wires the scheme window's answer popups and label popup to the boxes; safe to
-// call again. The boxes call it before a popup opens.
-void WireBoxMenus(SchemeWindow &window);
-// Label box m of box's scheme window.
-LabelBox *SchemeLabel(const QWidget *box, int m);
-// Left and Top in twips of the Discard picture, read where it stands now.
-QPointF SchemeDiscardPlace(const QWidget *box);
-// The formula that the hover highlighting searches.
-QString &SchemeHoverFormula(const QWidget *box);
-// Opens the Formula Data dialog for answer n (through the scheme hooks; nothing
-// while no dialog is installed).
-void SchemeOpenFormulaData(const QWidget *box, int n);
-// The scheme window's back colour (white).
-inline constexpr uint SchemeBackColor = 16777215;

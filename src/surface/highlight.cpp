@@ -2,6 +2,7 @@
 
 #include "common/vbcolor.h"
 #include "surface/boxbase.h"
+#include "surface/boxscheme.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -43,10 +44,10 @@ void InputColor(QWidget *scheme)
     const FormulaUse use = BoxesUsedBy(SchemeHoverFormula(root));
     for (int n = 1; n <= 60; ++n)
         if (use.inputs[n])
-            if (QWidget *box = SchemeInput(root, n))
-                box->setProperty("BackColor", uint(HighlightColor));
+            if (SchemeBox *box = SchemeInput(root, n))
+                box->setBackColor(HighlightColor);
     for (int m = 1; m <= 12; ++m)
         if (use.answers[m])
-            if (QWidget *box = SchemeAnswer(root, m))
-                box->setProperty("BackColor", uint(HighlightColor));
+            if (SchemeBox *box = SchemeAnswer(root, m))
+                box->setBackColor(HighlightColor);
 }

@@ -1,5 +1,7 @@
 #include "surface/inputbox.h"
 
+#include "surface/boxscheme.h"
+
 #include "common/interaction.h"
 #include "common/windowutil.h"
 #include "formula/formulastore.h"
@@ -7,21 +9,14 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 
-InputBox::InputBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), m_face(this)
+InputBox::InputBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), SchemeBox(this)
 {
     setObjectName(QStringLiteral("T%1").arg(n));
     SetUpBoxLine(this, QStringLiteral("Arial Narrow"));
     setToolTip(QStringLiteral("Input %1").arg(n));
     // Never placed, the box waits hidden under the tool strip, where no band can
     // start: four rows at tops 120, 240, 360 and 480, columns 240 twips apart.
-    m_face.left = 240.0f * float((n - 1) / 4);
-    m_face.top = 120.0f + 120.0f * float((n - 1) % 4);
-    m_face.width = 1215;
-    m_face.height = 375;
-    m_face.back = 16777215;
-    m_face.fore = 0;
-    m_face.place();
-    m_face.paint();
+    setFace(240.0f * float((n - 1) / 4), 120.0f + 120.0f * float((n - 1) % 4), 1215, 375, 16777215, 0);
     NoContextMenu(this);
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] { changeStep(); });
@@ -39,7 +34,7 @@ void InputBox::setText(const QString &text)
 void InputBox::changeStep()
 {
     if (text().size() > WidenPast)
-        FitBoxWidth(this);
+        FitBoxWidth(*this);
     Solve();
 }
 

@@ -12,7 +12,7 @@
 
 #include <QLineEdit>
 
-class InputBox : public QLineEdit {
+class InputBox : public QLineEdit, public SchemeBox {
     Q_OBJECT
     Q_PROPERTY(float Left READ Left WRITE setLeft)
     Q_PROPERTY(float Top READ Top WRITE setTop)
@@ -30,20 +30,8 @@ public:
 
     int number() const { return m_number; }
 
-    float Left() const { return m_face.left; }
-    float Top() const { return m_face.top; }
-    float Width() const { return m_face.width; }
-    float Height() const { return m_face.height; }
-    void setLeft(float twips) { m_face.setLeft(twips); }
-    void setTop(float twips) { m_face.setTop(twips); }
-    void setWidth(float twips) { m_face.setWidth(twips); }
-    void setHeight(float twips) { m_face.setHeight(twips); }
-    bool Visible() const { return !isHidden(); }
-    void setVisibleBox(bool on) { setVisible(on); }
-    uint BackColor() const { return m_face.back; }
-    uint ForeColor() const { return m_face.fore; }
-    void setBackColor(uint colour) { m_face.setBack(colour); }
-    void setForeColor(uint colour) { m_face.setFore(colour); }
+    QString boxText() const override { return text(); }
+    void setBoxText(const QString &text) override { setText(text); }
 
     // Writes the text and runs the change step at once (also when the text is
     // the same as before).
@@ -73,6 +61,5 @@ protected:
 
 private:
     int m_number;
-    BoxFace m_face;
     BoxPress m_press;
 };

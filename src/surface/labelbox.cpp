@@ -1,5 +1,7 @@
 #include "surface/labelbox.h"
 
+#include "surface/boxscheme.h"
+
 #include "common/interaction.h"
 #include "common/vbcolor.h"
 #include "common/windowutil.h"
@@ -18,7 +20,7 @@ namespace {
 QAction *FindItem(QMenu *menu, const QString &name, const QString &caption);
 }
 
-LabelBox::LabelBox(int n, QWidget *parent) : QTextEdit(parent), m_number(n), m_face(this)
+LabelBox::LabelBox(int n, QWidget *parent) : QTextEdit(parent), m_number(n), SchemeBox(this)
 {
     setObjectName(QStringLiteral("L%1").arg(n));
     setAcceptRichText(false);
@@ -41,14 +43,7 @@ LabelBox::LabelBox(int n, QWidget *parent) : QTextEdit(parent), m_number(n), m_f
     // Never placed, the label sits hidden on the bare surface just below the tool
     // strip, where a band can reach it: L1..L10 at Left 6120, L11..L20 at 6240,
     // each column stepping through the tops 1080, 1200 and 1320.
-    m_face.left = n <= 10 ? 6120.0f : 6240.0f;
-    m_face.top = 1080.0f + 120.0f * float((n - 1) % 3);
-    m_face.width = 1200;
-    m_face.height = 345;
-    m_face.back = NewLabelColor;
-    m_face.fore = VbBlack;
-    m_face.place();
-    m_face.paint();
+    setFace(n <= 10 ? 6120.0f : 6240.0f, 1080.0f + 120.0f * float((n - 1) % 3), 1200, 345, NewLabelColor, VbBlack);
     applyAlignment();
     NoContextMenu(this);
     setAcceptDrops(false);
@@ -90,7 +85,7 @@ void LabelBox::onTextChanged()
 void LabelBox::changeStep()
 {
     if (textLength() > WidenPast)
-        FitBoxWidth(this);
+        FitBoxWidth(*this);
 }
 
 void LabelBox::applyAlignment()
@@ -139,7 +134,7 @@ void LabelBox::setFontBold(bool on)
 void LabelBox::discardTest()
 {
     const QPointF discard = SchemeDiscardPlace(this);
-    if (m_face.left > discard.x() - 600 && m_face.top > discard.y()) {
+    if (Left() > discard.x() - 600 && Top() > discard.y()) {
         setText(QString());
         hide();
     }
@@ -149,7 +144,7 @@ void LabelBox::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter)
-        setHeight(m_face.height + 200);
+        setHeight(Height() + 200);
 
     // Typing stops at the longest label the files keep.
     const QString typed = event->text();
@@ -195,7 +190,7 @@ void LabelBox::insertFromMimeData(const QMimeData *source)
 
 void LabelBox::focusOutEvent(QFocusEvent *event)
 {
-    if (MovesToAnotherControl(event) && m_face.back == NewLabelColor)
+    if (MovesToAnotherControl(event) && BackColor() == NewLabelColor)
         setBackColor(SchemeBackColor);
     QTextEdit::focusOutEvent(event);
 }
@@ -217,7 +212,7 @@ void LabelBox::mousePressEvent(QMouseEvent *event)
         if (QAction *a = item("mnuBold"))
             a->setChecked(FontBold());
         if (QAction *a = item("mnuGraphical"))
-            a->setChecked(m_face.back == GraphicalLabelColor);
+            a->setChecked(BackColor() == GraphicalLabelColor);
         if (QAction *a = item("mnuLeft"))
             a->setEnabled(m_alignment != 0);
         if (QAction *a = item("mnuRight"))

@@ -12,7 +12,7 @@
 
 class QMenu;
 
-class LabelBox : public QTextEdit {
+class LabelBox : public QTextEdit, public SchemeBox {
     Q_OBJECT
     Q_PROPERTY(float Left READ Left WRITE setLeft)
     Q_PROPERTY(float Top READ Top WRITE setTop)
@@ -34,20 +34,8 @@ public:
 
     int number() const { return m_number; }
 
-    float Left() const { return m_face.left; }
-    float Top() const { return m_face.top; }
-    float Width() const { return m_face.width; }
-    float Height() const { return m_face.height; }
-    void setLeft(float twips) { m_face.setLeft(twips); }
-    void setTop(float twips) { m_face.setTop(twips); }
-    void setWidth(float twips) { m_face.setWidth(twips); }
-    void setHeight(float twips) { m_face.setHeight(twips); }
-    bool Visible() const { return !isHidden(); }
-    void setVisibleBox(bool on) { setVisible(on); }
-    uint BackColor() const { return m_face.back; }
-    uint ForeColor() const { return m_face.fore; }
-    void setBackColor(uint colour) { m_face.setBack(colour); }
-    void setForeColor(uint colour) { m_face.setFore(colour); }
+    QString boxText() const override { return text(); }
+    void setBoxText(const QString &text) override { setText(text); }
     // 0 left, 1 right, 2 centre.
     int Alignment() const { return m_alignment; }
     void setAlignmentCode(int code);
@@ -91,7 +79,6 @@ private:
     void applyAlignment();
     void onTextChanged();
     int m_number;
-    BoxFace m_face;
     int m_alignment = 2;
     int m_border = 0;
     QString m_lastText;

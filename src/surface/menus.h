@@ -9,4 +9,8 @@ class SchemeWindow;
 class QAction;
 class QMenu;
 
+// Wires the scheme window's answer popups and label popup to the boxes; safe to
+// call again. The boxes call it before a popup opens.
+void WireBoxMenus(SchemeWindow &window);
+
 QAction *AddMenuItem(QMenu *menu, const char *name, const char *caption, bool enabled = true);

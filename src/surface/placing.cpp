@@ -3,7 +3,9 @@
 #include "common/interaction.h"
 #include "common/twips.h"
 #include "surface/activeanswer.h"
-#include "surface/boxaccess.h"
+#include "surface/answerbox.h"
+#include "surface/inputbox.h"
+#include "surface/labelbox.h"
 #include "surface/schemewindow.h"
 #include "surface/twipwidgets.h"
 
@@ -47,12 +49,14 @@ void SchemeWindow::addBox(int family)
     bool ok = false;
     const int n = counter->text().trimmed().toInt(&ok);
     if (ok && n >= 1 && n <= limit) {
-        QWidget *box = family == Inputs ? BoxWidget(T[n]) : family == Labels ? BoxWidget(L[n]) : BoxWidget(A[n]);
+        SchemeBox *box = family == Inputs ? static_cast<SchemeBox *>(T[n])
+                         : family == Labels ? static_cast<SchemeBox *>(L[n])
+                                            : static_cast<SchemeBox *>(A[n]);
         if (box) {
-            SetBoxProperty(box, "Left", cross->left() + 80);
-            SetBoxProperty(box, "Top", cross->top() + 130);
-            SetBoxProperty(box, "Visible", true);
-            box->setFocus(Qt::OtherFocusReason);
+            box->setLeft(cross->left() + 80);
+            box->setTop(cross->top() + 130);
+            box->setVisibleBox(true);
+            box->boxWidget()->setFocus(Qt::OtherFocusReason);
         }
         if (family == Answers) {
             Option[n]->show();
@@ -79,10 +83,13 @@ void SchemeWindow::dropBox(QWidget *box, float x, float y)
     if (!box)
         return;
     box->setFocus(Qt::OtherFocusReason);
-    const float left = x - BoxFloat(box, "Width") / 2;
-    const float top = y - BoxFloat(box, "Height") / 2;
-    SetBoxProperty(box, "Top", SnapDropTop(top));
-    SetBoxProperty(box, "Left", SnapDropLeft(left));
+    SchemeBox *b = AsSchemeBox(box);
+    if (!b)
+        return;
+    const float left = x - b->Width() / 2;
+    const float top = y - b->Height() / 2;
+    b->setTop(SnapDropTop(top));
+    b->setLeft(SnapDropLeft(left));
 }
 
 // ---------------------------------------------------------------- drag and drop
@@ -96,11 +103,11 @@ QWidget *SchemeWindow::boxFromDrop(const QDropEvent *event) const
             return source;
     const QString name = QString::fromUtf8(event->mimeData()->data(BoxDragMimeType));
     for (int n = 1; n <= 60; ++n)
-        if (QWidget *b = BoxWidget(T[n]); b && b->objectName() == name)
-            return b;
+        if (T[n] && T[n]->objectName() == name)
+            return T[n];
     for (int n = 1; n <= 12; ++n)
-        if (QWidget *b = BoxWidget(A[n]); b && b->objectName() == name)
-            return b;
+        if (A[n] && A[n]->objectName() == name)
+            return A[n];
     return nullptr;
 }
 

@@ -5,13 +5,15 @@
 #include "common/vbcolor.h"
 #include "common/windowutil.h"
 #include "surface/activeanswer.h"
+#include "surface/answerbox.h"
+#include "surface/inputbox.h"
+#include "surface/labelbox.h"
 #include "surface/icons.h"
 #include "surface/schemenotices.h"
 #include "surface/shapes.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
 
-#include "surface/boxaccess.h"
 #include "surface/piepicture.h"
 #include "formula/formulastore.h"
 
@@ -48,23 +50,23 @@ public:
     QString inputText(int n) const override
     {
         SchemeWindow *w = frmCustom();
-        if (!w || n < 1 || n > 60 || !BoxWidget(w->T[n]))
+        if (!w || n < 1 || n > 60 || !w->T[n])
             return QString();
-        return BoxWidget(w->T[n])->property("Text").toString();
+        return w->T[n]->text();
     }
     QString answerText(int m) const override
     {
         SchemeWindow *w = frmCustom();
-        if (!w || m < 1 || m > 12 || !BoxWidget(w->A[m]))
+        if (!w || m < 1 || m > 12 || !w->A[m])
             return QString();
-        return BoxWidget(w->A[m])->property("Text").toString();
+        return w->A[m]->text();
     }
     void setAnswerText(int m, const QString &text) override
     {
         SchemeWindow *w = frmCustom();
-        if (!w || m < 1 || m > 12 || !BoxWidget(w->A[m]))
+        if (!w || m < 1 || m > 12 || !w->A[m])
             return;
-        BoxWidget(w->A[m])->setProperty("Text", text);
+        w->A[m]->setText(text);
     }
 };
 } // namespace
@@ -337,14 +339,14 @@ void SchemeWindow::buildBoxes()
     // A box dragged onto another box must not type its name into it: the drag
     // carries text for the toolkit, and text boxes take text drops by default.
     for (int n = 1; n <= 60; ++n)
-        if (QWidget *b = BoxWidget(T[n]))
-            b->setAcceptDrops(false);
+        if (T[n])
+            T[n]->setAcceptDrops(false);
     for (int n = 1; n <= 12; ++n)
-        if (QWidget *b = BoxWidget(A[n]))
-            b->setAcceptDrops(false);
+        if (A[n])
+            A[n]->setAcceptDrops(false);
     for (int n = 1; n <= 20; ++n)
-        if (QWidget *b = BoxWidget(L[n]))
-            b->setAcceptDrops(false);
+        if (L[n])
+            L[n]->setAcceptDrops(false);
 }
 
 void SchemeWindow::wireControls()
@@ -489,7 +491,7 @@ void CloseSchemeWindow()
     emit SchemeNotices().closing(*w);
 
     // 1. Save the last session while the scheme and its formulas are intact.
-    if (BoxWidget(w->T[1]) && BoxWidget(w->T[1])->property("Visible").toBool())
+    if (w->T[1] && w->T[1]->Visible())
         emit SchemeNotices().autoSaveRequested();
     // 2. Windows that serve the scheme, then the formula store.
     emit SchemeNotices().messBoxCloseRequested();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "surface/boxbase.h"
 #include "surface/twipwidgets.h"
 
 class InputBox;
@@ -24,12 +25,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
-
-// Mime format of an input or answer box being dragged; the data is the box's
-// objectName ("T7", "A3"). The drag's source is the box itself (StartBoxDrag,
-// boxbase.h); a drop on the bare surface ends in SchemeWindow::dropBox, one on
-// an operator picture Picture1..Picture7 in that picture's boxDropped signal.
-inline constexpr const char *BoxDragMimeType = "application/x-tallory-box";
 
 class SchemeWindow : public QWidget {
     Q_OBJECT
@@ -126,6 +121,8 @@ public:
     // --- active answer ---
     // The number of the set selector, 0 when none is set.
     int ActiveAnswerNumber() const;
+    // The active answer's box, nullptr when no selector is set.
+    AnswerBox *ActiveAnswerBox() const;
     // Selecting answer k: what a click on Option<k> does (also run when code sets it).
     void selectAnswer(int k);
     // "Unselect Answers".

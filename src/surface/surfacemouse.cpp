@@ -3,7 +3,8 @@
 #include "common/interaction.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
-#include "surface/boxaccess.h"
+#include "surface/answerbox.h"
+#include "surface/inputbox.h"
 #include "surface/schemenotices.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
@@ -21,7 +22,8 @@ bool SchemeWindow::IsInSelection(const QWidget *box) const
 {
     if (!box)
         return false;
-    const float left = BoxFloat(box, "Left"), top = BoxFloat(box, "Top");
+    const SchemeBox *b = AsSchemeBox(box);
+    const float left = b ? b->Left() : 0.0f, top = b ? b->Top() : 0.0f;
     return SelStartX <= left && left < SelEndX && SelStartY <= top && top < SelEndY;
 }
 
@@ -91,9 +93,11 @@ void SchemeWindow::moveStep(Qt::MouseButtons, float x, float y)
     if (Label13)
         Label13->setText(QString());
     for (int n = 1; n <= 60; ++n)
-        SetBoxColour(BoxWidget(T[n]), "BackColor", InputMovedColor);
+        if (T[n])
+            T[n]->recolourBack(InputMovedColor);
     for (int n = 1; n <= 12; ++n)
-        SetBoxColour(BoxWidget(A[n]), "BackColor", AnswerColor);
+        if (A[n])
+            A[n]->recolourBack(AnswerColor);
     SelEndX = x;
     SelEndY = y;
     if (MouseHeld)
@@ -118,22 +122,26 @@ void SchemeWindow::releaseStep(Qt::MouseButton button, float, float, const QPoin
 void SchemeWindow::clickStep()
 {
     for (int n = 1; n <= 60; ++n)
-        SetBoxColour(BoxWidget(T[n]), "BackColor", VbWhite);
+        if (T[n])
+            T[n]->recolourBack(VbWhite);
     for (int n = 1; n <= 12; ++n)
-        SetBoxColour(BoxWidget(A[n]), "BackColor", AnswerColor);
+        if (A[n])
+            A[n]->recolourBack(AnswerColor);
     eraseBand();
 }
 
 void SchemeWindow::clearAllInputs()
 {
     for (int n = 1; n <= 60; ++n)
-        SetBoxProperty(BoxWidget(T[n]), "Text", QStringLiteral("0"));
+        if (T[n])
+            T[n]->setText(QStringLiteral("0"));
 }
 
 void SchemeWindow::clearAllAnswers()
 {
     for (int n = 1; n <= 12; ++n)
-        SetBoxProperty(BoxWidget(A[n]), "Text", QStringLiteral("0"));
+        if (A[n])
+            A[n]->setText(QStringLiteral("0"));
 }
 
 void SchemeWindow::toolsHover()

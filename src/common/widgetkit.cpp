@@ -1,0 +1,422 @@
+#include "common/widgetkit.h"
+
+#include "common/twips.h"
+#include "common/vbcolor.h"
+
+#include <QAbstractScrollArea>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMetaMethod>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+QFont PointFont(const QString &face, double points, bool bold, bool italic)
+{
+    QFont font(face);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void TwipRect::apply(QWidget *w) const
+{
+    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), std::max(0, TwipsToPixels(width)),
+                   std::max(0, TwipsToPixels(height)));
+}
+
+TwipLabel::TwipLabel(QWidget *parent) : QLabel(parent)
+{
+    setMouseTracking(true);
+    setFrameStyle(QFrame::NoFrame);
+    InstallCommandAccessibility();
+}
+
+bool TwipLabel::isCommand() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TwipLabel::clicked))
+           || isSignalConnected(QMetaMethod::fromSignal(&TwipLabel::doubleClicked))
+           || isSignalConnected(QMetaMethod::fromSignal(&TwipLabel::boxDropped));
+}
+
+TwipLabel::TwipLabel(const QString &name, const QString &caption, float left, float top, float width,
+                     float height, QWidget *parent)
+    : TwipLabel(parent)
+{
+    setObjectName(name);
+    QLabel::setText(caption);
+    place(left, top, width, height);
+}
+
+void TwipLabel::setLeft(float v) { m_rect.left = v; m_rect.apply(this); }
+void TwipLabel::setTop(float v) { m_rect.top = v; m_rect.apply(this); }
+void TwipLabel::setWidth_(float v) { m_rect.width = v; m_rect.apply(this); }
+void TwipLabel::setHeight_(float v) { m_rect.height = v; m_rect.apply(this); }
+void TwipLabel::move(float left, float top)
+{
+    m_rect.left = left;
+    m_rect.top = top;
+    m_rect.apply(this);
+}
+void TwipLabel::place(float left, float top, float width, float height)
+{
+    m_rect = {left, top, width, height};
+    m_rect.apply(this);
+}
+
+void TwipLabel::setText(const QString &text)
+{
+    QLabel::setText(text);
+    emit changed();
+}
+
+void TwipLabel::setBackColor(uint colour)
+{
+    m_back = colour;
+    m_transparent = false;
+    update();
+}
+
+void TwipLabel::setTransparent(bool on)
+{
+    m_transparent = on;
+    update();
+}
+
+void TwipLabel::setForeColor(uint colour)
+{
+    m_fore = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, VbColor(colour));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, VbColor(colour).darker(140));
+    setPalette(p);
+}
+
+void TwipLabel::setBorderStyle(int style)
+{
+    if (m_border == style)
+        return;
+    m_border = style;
+    update();
+}
+
+void TwipLabel::setFontSpec(const QString &family, double points, bool bold, bool italic)
+{
+    setFont(PointFont(family, points, bold, italic));
+}
+
+void TwipLabel::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter p(this);
+        if (!m_transparent)
+            p.fillRect(rect(), VbColor(m_back));
+    }
+    QLabel::paintEvent(event);
+    if (m_border == 1) {
+        QPainter p(this);
+        p.setPen(QPen(QColor(0, 0, 0), 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void TwipLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressInside = event->button() == Qt::LeftButton;
+    emit pressed(event->button(), event->position() * TwipsPerPixel, event->globalPosition().toPoint());
+    event->accept();
+}
+
+void TwipLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit released(event->button());
+    const bool click = m_pressInside && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressInside = false;
+    event->accept();
+    if (click && isEnabled())
+        emit clicked();
+}
+
+void TwipLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMoved(event->buttons(), event->position() * TwipsPerPixel);
+    event->accept();
+}
+
+void TwipLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    emit doubleClicked();
+    event->accept();
+}
+
+void TwipLabel::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (m_acceptBoxes && event->mimeData()->hasFormat(BoxDragMimeType))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TwipLabel::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (m_acceptBoxes && event->mimeData()->hasFormat(BoxDragMimeType))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TwipLabel::dropEvent(QDropEvent *event)
+{
+    if (!m_acceptBoxes || !event->mimeData()->hasFormat(BoxDragMimeType)) {
+        event->ignore();
+        return;
+    }
+    QWidget *box = qobject_cast<QWidget *>(event->source());
+    if (!box && window()) {
+        const QString name = QString::fromUtf8(event->mimeData()->data(BoxDragMimeType));
+        box = window()->findChild<QWidget *>(name);
+    }
+    event->acceptProposedAction();
+    if (box)
+        emit boxDropped(box);
+}
+
+// ---------------------------------------------------------------- ClickLabel
+
+ClickLabel::ClickLabel(QWidget *parent, const QString &objectName) : QLabel(parent)
+{
+    setObjectName(objectName);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    InstallCommandAccessibility();
+}
+
+bool ClickLabel::isCommand() const { return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked)); }
+
+void ClickLabel::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    if (style == 1) {
+        setFrameShape(QFrame::Box);
+        setLineWidth(1);
+    } else {
+        setFrameShape(QFrame::NoFrame);
+    }
+}
+
+void ClickLabel::setHand(bool hand)
+{
+    if (hand)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_hoverFrame && m_borderStyle != 1)
+        setBorderStyle(1);
+    emit hovered();
+    // Handled here: the window below must not see it, or it would take the frame off again.
+    event->accept();
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click && isEnabled())
+        emit clicked();
+}
+
+void PlaceTwips(QWidget *w, double left, double top, double width, double height)
+{
+    const int pw = width < 0 ? w->width() : TwipsToPixels(width);
+    const int ph = height < 0 ? w->height() : TwipsToPixels(height);
+    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), pw, ph);
+}
+
+void MoveTwips(QWidget *w, double left, double top) { w->move(TwipsToPixels(left), TwipsToPixels(top)); }
+
+double LeftTwips(const QWidget *w) { return PixelsToTwips(w->x()); }
+
+double WidthTwips(const QWidget *w) { return PixelsToTwips(w->width()); }
+
+// ---------------------------------------------------------------- TitleDrag
+
+TitleDrag::TitleDrag(QWidget *strip) : QObject(strip) { addStrip(strip); }
+
+TitleDrag::TitleDrag(QWidget *window, QObject *parent) : QObject(parent), m_window(window) {}
+
+void TitleDrag::addStrip(QWidget *strip)
+{
+    strip->setCursor(Qt::SizeAllCursor);
+    strip->setMouseTracking(true);
+    strip->installEventFilter(this);
+}
+
+bool TitleDrag::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *strip = qobject_cast<QWidget *>(watched);
+    if (!strip)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *e = static_cast<QMouseEvent *>(event);
+        DragStartX = float(PixelsToTwips(e->position().x()));
+        DragStartY = float(PixelsToTwips(e->position().y()));
+    } else if (event->type() == QEvent::MouseMove) {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (e->buttons() == Qt::LeftButton) {
+            QWidget *window = m_window ? m_window : strip->window();
+            const double x = PixelsToTwips(e->position().x());
+            const double y = PixelsToTwips(e->position().y());
+            const double left = PixelsToTwips(window->x()) - (DragStartX - x);
+            const double top = PixelsToTwips(window->y()) - (DragStartY - y);
+            window->move(TwipsToPixels(left), TwipsToPixels(top));
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- dialog labels
+
+TwipLabel *DialogLabel(QWidget *parent, const QString &name, const QString &caption, float left, float top,
+                       float width, float height, uint fore, const QString &family, double points, bool bold)
+{
+    auto *label = new TwipLabel(name, caption, left, top, width, height, parent);
+    label->setForeColor(fore);
+    label->setFontSpec(family, points, bold);
+    return label;
+}
+
+TwipLabel *CommandLabel(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
+                        float left, float top, float width, float height, uint fore, uint back)
+{
+    auto *label = DialogLabel(parent, name, caption, left, top, width, height, fore, QStringLiteral("Arial"), 8.25);
+    label->setBackColor(back);
+    label->setBorderStyle(1);
+    label->setAlignment(Qt::AlignCenter);
+    label->setToolTip(tip);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setProperty("HoverMark", 0);
+    QObject::connect(label, &TwipLabel::mouseMoved, label, [label] { SetHoverMark(label, true); });
+    return label;
+}
+
+void SetHoverMark(TwipLabel *label, bool on)
+{
+    if (!label || label->property("HoverMark").toInt() == (on ? 1 : 0))
+        return;
+    label->setProperty("HoverMark", on ? 1 : 0);
+    // The mark: the caption turns bold while the pointer is over the label.
+    QFont f = label->font();
+    f.setBold(on);
+    label->setFont(f);
+}
+
+// ---------------------------------------------------------------- MoveActiveControl
+
+namespace {
+
+// Follows the pointer for one free move; deletes itself at the release.
+class ControlMover : public QObject {
+public:
+    ControlMover(QWidget *control, const QPoint &pressGlobal, std::function<void()> done)
+        : QObject(control), control_(control), start_(pressGlobal), done_(std::move(done))
+    {
+        setObjectName(QStringLiteral("ControlMover"));
+        placed_ = dynamic_cast<TwipPlaced *>(control);
+        if (placed_) {
+            left_ = placed_->twipPlace().x();
+            top_ = placed_->twipPlace().y();
+        } else {
+            left_ = control->x();
+            top_ = control->y();
+        }
+        watch(control);
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(control))
+            watch(area->viewport());
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            auto *me = static_cast<QMouseEvent *>(event);
+            moveTo(me->globalPosition().toPoint());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto *me = static_cast<QMouseEvent *>(event);
+            if (me->button() != Qt::LeftButton)
+                return true;
+            moveTo(me->globalPosition().toPoint());
+            finish();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    void watch(QWidget *w)
+    {
+        w->installEventFilter(this);
+        watched_.append(w);
+    }
+    void moveTo(const QPoint &global)
+    {
+        if (!control_)
+            return;
+        const QPoint delta = global - start_;
+        if (placed_) {
+            placed_->setTwipPlace(QPointF(left_ + PixelsToTwips(delta.x()), top_ + PixelsToTwips(delta.y())));
+        } else {
+            control_->move(int(left_) + delta.x(), int(top_) + delta.y());
+        }
+    }
+    void finish()
+    {
+        for (const QPointer<QWidget> &w : watched_)
+            if (w)
+                w->removeEventFilter(this);
+        auto done = std::move(done_);
+        setParent(nullptr);
+        deleteLater();
+        if (done)
+            done();
+    }
+
+    QPointer<QWidget> control_;
+    QList<QPointer<QWidget>> watched_;
+    QPoint start_;
+    double left_ = 0, top_ = 0;
+    TwipPlaced *placed_ = nullptr;
+    std::function<void()> done_;
+};
+
+} // namespace
+
+void MoveActiveControl(QWidget *control, const QPoint &pressGlobal, std::function<void()> onReleased)
+{
+    if (!control)
+        return;
+    if (auto *old = control->findChild<QObject *>(QStringLiteral("ControlMover"), Qt::FindDirectChildrenOnly))
+        delete old;
+    new ControlMover(control, pressGlobal, std::move(onReleased));
+}
+
+bool IsMovingControl(const QWidget *control)
+{
+    return control && control->findChild<QObject *>(QStringLiteral("ControlMover"), Qt::FindDirectChildrenOnly);
+}

@@ -1,0 +1,193 @@
+#pragma once
+// The widget kit every window builds with: labels and pictures placed in twips
+// (TwipLabel), labels that react to clicks (ClickLabel), the title-strip drag,
+// the dialogs' caption and command labels, geometry in twips, and the free move
+// of a control with the mouse.
+#include "common/accessibility.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Mime format of a scheme box being dragged; the data is the box's objectName
+// ("T7", "A3") and the drag's source is the box itself.
+inline constexpr const char *BoxDragMimeType = "application/x-tallory-box";
+
+// A font by face and point size.
+QFont PointFont(const QString &face, double points, bool bold = false, bool italic = false);
+
+// Place and size in twips; the widget follows at 15 twips a pixel.
+struct TwipRect {
+    float left = 0, top = 0, width = 0, height = 0;
+    void apply(QWidget *w) const;
+};
+
+// Geometry in twips (15 a pixel, halves to even) of widgets that keep no twips
+// of their own: a negative width or height keeps the widget's own.
+void PlaceTwips(QWidget *w, double left, double top, double width = -1, double height = -1);
+void MoveTwips(QWidget *w, double left, double top);
+double LeftTwips(const QWidget *w);
+double WidthTwips(const QWidget *w);
+
+// A label, image or picture box: caption, colours as colour numbers, a one-pixel
+// frame as BorderStyle 1, transparent unless a back colour is set.
+class TwipLabel : public QLabel, public CommandControl {
+    Q_OBJECT
+    Q_PROPERTY(float Left READ left WRITE setLeft)
+    Q_PROPERTY(float Top READ top WRITE setTop)
+    Q_PROPERTY(float Width READ width_ WRITE setWidth_)
+    Q_PROPERTY(float Height READ height_ WRITE setHeight_)
+    Q_PROPERTY(bool Visible READ visibleFlag WRITE setVisible)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(QString Caption READ text WRITE setText)
+    Q_PROPERTY(uint BackColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(uint ForeColor READ foreColor WRITE setForeColor)
+    Q_PROPERTY(int BorderStyle READ borderStyle WRITE setBorderStyle)
+
+public:
+    explicit TwipLabel(QWidget *parent = nullptr);
+    TwipLabel(const QString &name, const QString &caption, float left, float top, float width,
+              float height, QWidget *parent);
+
+    float left() const { return m_rect.left; }
+    float top() const { return m_rect.top; }
+    float width_() const { return m_rect.width; }
+    float height_() const { return m_rect.height; }
+    void setLeft(float v);
+    void setTop(float v);
+    void setWidth_(float v);
+    void setHeight_(float v);
+    void move(float left, float top);
+    void place(float left, float top, float width, float height);
+    bool visibleFlag() const { return !isHidden(); }
+
+    // Writing the caption raises changed(), as the label's Change does.
+    void setText(const QString &text);
+
+    uint backColor() const { return m_back; }
+    void setBackColor(uint colour);
+    // Back style 0: nothing painted behind the caption.
+    void setTransparent(bool on);
+    uint foreColor() const { return m_fore; }
+    void setForeColor(uint colour);
+    int borderStyle() const { return m_border; }
+    void setBorderStyle(int style);
+    void setFontSpec(const QString &family, double points, bool bold = false, bool italic = false);
+
+    // Clicks, double clicks or dropped boxes do something (a press alone drags).
+    bool isCommand() const override;
+
+    // Accept scheme boxes dragged onto this control (operator pictures).
+    void setAcceptsBoxDrops(bool on) { m_acceptBoxes = on; setAcceptDrops(on); }
+
+signals:
+    void changed();
+    void clicked();
+    void pressed(Qt::MouseButton button, QPointF twips, QPoint global);
+    void released(Qt::MouseButton button);
+    void mouseMoved(Qt::MouseButtons buttons, QPointF twips);
+    void doubleClicked();
+    void boxDropped(QWidget *box);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    TwipRect m_rect;
+    uint m_back = 0xFFFFFF;
+    uint m_fore = 0;
+    int m_border = 0;
+    bool m_transparent = true;
+    bool m_pressInside = false;
+    bool m_acceptBoxes = false;
+};
+
+// A label or image that reacts to clicks. Hand cursor when `hand` is set; with
+// `hoverFrame` it gets a one-pixel frame (BorderStyle 1) on a mouse move over it,
+// which stays until someone else takes it off.
+class ClickLabel : public QLabel, public CommandControl {
+    Q_OBJECT
+    Q_PROPERTY(int BorderStyle READ borderStyle WRITE setBorderStyle)
+    Q_PROPERTY(QString Caption READ text WRITE setText)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(bool Visible READ isVisible WRITE setVisible)
+public:
+    explicit ClickLabel(QWidget *parent = nullptr, const QString &objectName = QString());
+    int borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+    void setHand(bool hand);
+    void setHoverFrame(bool frame) { m_hoverFrame = frame; }
+    bool isCommand() const override;
+signals:
+    void clicked();
+    void hovered();
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+private:
+    int m_borderStyle = 0;
+    bool m_hoverFrame = false;
+    bool m_pressed = false;
+};
+
+// Drag by title strip: a press on a strip stores the pointer's place in the strip
+// (DragStartX, DragStartY, twips); each move over it with the left button alone
+// held sets the window's Left := Left - (DragStartX - x), Top := Top - (DragStartY - y).
+class TitleDrag : public QObject {
+    Q_OBJECT
+public:
+    // Drags the window of strip.
+    explicit TitleDrag(QWidget *strip);
+    // Drags window by the strips added with addStrip.
+    TitleDrag(QWidget *window, QObject *parent);
+    void addStrip(QWidget *strip);
+    float DragStartX = 0;
+    float DragStartY = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window = nullptr;
+};
+
+// A label of a dialog with its caption, place (twips), colours and font.
+TwipLabel *DialogLabel(QWidget *parent, const QString &name, const QString &caption, float left, float top,
+                       float width, float height, uint fore, const QString &family = QStringLiteral("Arial"),
+                       double points = 8.25, bool bold = false);
+
+// A command label: hand cursor, framed, with a "HoverMark" property (0/1) that
+// the pointer switches on over it; SetHoverMark switches it off again.
+TwipLabel *CommandLabel(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
+                        float left, float top, float width, float height, uint fore, uint back);
+void SetHoverMark(TwipLabel *label, bool on);
+
+// A control placed in twips, as MoveActiveControl moves it.
+class TwipPlaced {
+public:
+    virtual ~TwipPlaced() = default;
+    virtual QPointF twipPlace() const = 0;
+    virtual void setTwipPlace(QPointF leftTop) = 0;
+};
+
+// Lets control follow the pointer freely from the press at pressGlobal until the
+// left button is released; then onReleased runs. A control placed in twips
+// (TwipPlaced) is moved through its twips, any other widget by its position.
+// Returns at once; the move runs in the control's own mouse events.
+void MoveActiveControl(QWidget *control, const QPoint &pressGlobal,
+                       std::function<void()> onReleased = {});
+// True while a MoveActiveControl move of control lasts.
+bool IsMovingControl(const QWidget *control);

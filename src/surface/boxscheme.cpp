@@ -1,0 +1,148 @@
+#include "surface/boxscheme.h"
+#include "surface/menus.h"
+
+#include "common/twips.h"
+#include "surface/answerbox.h"
+#include "surface/inputbox.h"
+#include "surface/labelbox.h"
+#include "surface/schemenotices.h"
+#include "surface/schemewindow.h"
+#include "surface/twipwidgets.h"
+
+#include <QCheckBox>
+#include <QMenu>
+
+namespace {
+
+// Values the boxes of a window without a scheme window keep for themselves
+// (boxes standing alone); they live and die with that window.
+class LoneValues : public QObject {
+public:
+    using QObject::QObject;
+    qint16 keyCount = 0;
+    qint16 labelMenuIndex = 0;
+    QString hoverFormula;
+};
+
+LoneValues &Lone(const QWidget *box)
+{
+    QWidget *root = SchemeRoot(box);
+    static const QString name = QStringLiteral("BoxLoneValues");
+    auto *values = static_cast<LoneValues *>(root->findChild<QObject *>(name, Qt::FindDirectChildrenOnly));
+    if (!values) {
+        values = new LoneValues(root);
+        values->setObjectName(name);
+    }
+    return *values;
+}
+
+// Box `name` of the window a lone box stands in.
+template <typename Box>
+Box *LoneBox(const QWidget *box, const QString &name)
+{
+    QWidget *root = SchemeRoot(box);
+    return root ? root->findChild<Box *>(name) : nullptr;
+}
+
+} // namespace
+
+SchemeWindow *SchemeOf(const QWidget *box)
+{
+    for (QWidget *w = const_cast<QWidget *>(box); w; w = w->parentWidget())
+        if (auto *scheme = qobject_cast<SchemeWindow *>(w))
+            return scheme;
+    return nullptr;
+}
+
+QWidget *SchemeRoot(const QWidget *box)
+{
+    if (!box)
+        return nullptr;
+    if (SchemeWindow *scheme = SchemeOf(box))
+        return scheme;
+    return box->window();
+}
+
+SchemeBox *SchemeInput(const QWidget *box, int n)
+{
+    if (n < 1 || n > 60)
+        return nullptr;
+    if (SchemeWindow *scheme = SchemeOf(box))
+        return scheme->T[n];
+    return LoneBox<InputBox>(box, QStringLiteral("T%1").arg(n));
+}
+
+SchemeBox *SchemeAnswer(const QWidget *box, int m)
+{
+    if (m < 1 || m > 12)
+        return nullptr;
+    if (SchemeWindow *scheme = SchemeOf(box))
+        return scheme->A[m];
+    return LoneBox<AnswerBox>(box, QStringLiteral("A%1").arg(m));
+}
+
+LabelBox *SchemeLabel(const QWidget *box, int m)
+{
+    if (m < 1 || m > 20)
+        return nullptr;
+    if (SchemeWindow *scheme = SchemeOf(box))
+        return scheme->L[m];
+    return LoneBox<LabelBox>(box, QStringLiteral("L%1").arg(m));
+}
+
+qint16 &SchemeKeyCount(const QWidget *box)
+{
+    if (SchemeWindow *scheme = SchemeOf(box))
+        return scheme->KeyCount;
+    return Lone(box).keyCount;
+}
+
+bool SchemeBuildMode(const QWidget *box)
+{
+    SchemeWindow *scheme = SchemeOf(box);
+    return scheme && scheme->Check3 && scheme->Check3->isChecked();
+}
+
+qint16 &SchemeLabelMenuIndex(const QWidget *box)
+{
+    if (SchemeWindow *scheme = SchemeOf(box))
+        return scheme->LabelMenuIndex;
+    return Lone(box).labelMenuIndex;
+}
+
+QString &SchemeHoverFormula(const QWidget *box)
+{
+    if (SchemeWindow *scheme = SchemeOf(box))
+        return scheme->HoverFormula;
+    return Lone(box).hoverFormula;
+}
+
+QPointF SchemeDiscardPlace(const QWidget *box)
+{
+    SchemeWindow *scheme = SchemeOf(box);
+    QWidget *pic = scheme ? scheme->Picture7 : nullptr;
+    if (!pic)
+        pic = LoneBox<QWidget>(box, QStringLiteral("Picture7"));
+    if (!pic)
+        return QPointF(1e30, 1e30); // no discard picture: nothing is discarded
+    if (auto *placed = qobject_cast<TwipLabel *>(pic))
+        return QPointF(placed->left(), placed->top());
+    return QPointF(PixelsToTwips(pic->x()), PixelsToTwips(pic->y()));
+}
+
+QMenu *SchemeLabelMenu(const QWidget *box)
+{
+    if (SchemeWindow *scheme = SchemeOf(box)) {
+        WireBoxMenus(*scheme);
+        return scheme->mnuLabels;
+    }
+    QWidget *root = SchemeRoot(box);
+    if (auto *menu = root->findChild<QMenu *>(QStringLiteral("mnuLabels"), Qt::FindDirectChildrenOnly))
+        return menu;
+    return CreateLabelMenu(root);
+}
+
+void SchemeOpenFormulaData(const QWidget *, int n)
+{
+    emit SchemeNotices().formulaDataRequested(n);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A box's view of the scheme window that holds it: the window's boxes, its
+// counts and popups, and the stand-ins a box uses while it stands alone in some
+// other window (the boxes' tests build them so).
+#include <QPointF>
+#include <QString>
+#include <QtGlobal>
+
+class LabelBox;
+class QMenu;
+class QWidget;
+class SchemeBox;
+class SchemeWindow;
+
+// The scheme window that holds box, or nullptr while it stands alone.
+SchemeWindow *SchemeOf(const QWidget *box);
+// The scheme window as a widget (box itself when it is one); else box's top window.
+QWidget *SchemeRoot(const QWidget *box);
+// Input box n / answer box m of box's scheme window, or nullptr.
+SchemeBox *SchemeInput(const QWidget *box, int n);
+SchemeBox *SchemeAnswer(const QWidget *box, int m);
+// Label box m of box's scheme window.
+LabelBox *SchemeLabel(const QWidget *box, int m);
+
+// The scheme window's typing count of the input boxes (a count of the box's own
+// while it stands alone).
+qint16 &SchemeKeyCount(const QWidget *box);
+// Build mode: the scheme window's "Build Equation" check box is checked.
+bool SchemeBuildMode(const QWidget *box);
+// The number of the label whose popup is open.
+qint16 &SchemeLabelMenuIndex(const QWidget *box);
+// The scheme window's label popup, its items wired to the label boxes (created
+// when the window has none).
+QMenu *SchemeLabelMenu(const QWidget *box);
+// Left and Top in twips of the Discard picture, read where it stands now.
+QPointF SchemeDiscardPlace(const QWidget *box);
+// The formula that the hover highlighting searches.
+QString &SchemeHoverFormula(const QWidget *box);
+// Opens the Formula Data dialog for answer n (through the scheme hooks; nothing
+// while no dialog is installed).
+void SchemeOpenFormulaData(const QWidget *box, int n);
+// The scheme window's back colour (white).
+inline constexpr uint SchemeBackColor = 16777215;
