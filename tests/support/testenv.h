@@ -1,22 +1,12 @@
 #pragma once
-// What every test shares: private user folders, a clean settings store and the
-// scripted interaction.
+// What every window test shares: private user folders, a clean settings store
+// and the scripted interaction.
 #include "common/scriptedinteraction.h"
-
-#include <QString>
-#include <gtest/gtest.h>
-
-// The private home of this test process (settings and data folders lie below it).
-QString TestHome();
-
-// Empties the settings store and the user's data folder, and points the
-// program folder back at the executable's.
-void ResetUserFolders();
+#include "coretestenv.h"
 
 // Base fixture: clean folders and settings before each test, and a scripted
 // interaction installed for the test's lifetime.
-class TalloryTest : public ::testing::Test {
+class TalloryTest : public CoreTest {
 protected:
-    void SetUp() override { ResetUserFolders(); }
     ScriptedInteraction interaction;
 };

@@ -1,0 +1,19 @@
+#pragma once
+// What every test shares, on QtCore alone: private user folders and a clean
+// settings store.
+#include <QString>
+#include <gtest/gtest.h>
+
+// The private home of this test process (settings and data folders lie below it).
+QString TestHome();
+
+// Empties the settings store and the user's data folder, and points the
+// program folder back at the executable's.
+void ResetUserFolders();
+
+// Base fixture of the tests that need no windows: clean folders and settings
+// before each test.
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetUserFolders(); }
+};
