@@ -1,14 +1,19 @@
 #pragma once
 // Colours are kept as the program's colour numbers &H00BBGGRR (red in the low byte).
-#include <QColor>
+// The conversions to and from QColor are templates, so that this header needs
+// only QtCore; they are instantiated where QColor is known.
 #include <cstdint>
 
-inline QColor VbColor(std::uint32_t bgr)
+class QColor;
+
+template <typename Color = QColor>
+inline Color VbColor(std::uint32_t bgr)
 {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+    return Color(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-inline std::uint32_t VbColorNumber(const QColor &c)
+template <typename Color>
+inline std::uint32_t VbColorNumber(const Color &c)
 {
     return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
 }

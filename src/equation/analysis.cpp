@@ -33,6 +33,10 @@ public:
     {
         ShowBracketAdvice(label5, workText);
     }
+    void showMessage(const QString &text, const QString &title) override
+    {
+        ui().message(text, title, MsgButtons::Ok, MsgIcon::None);
+    }
 };
 } // namespace
 

@@ -1,6 +1,5 @@
 #include "formula/evaluator.h"
 
-#include "common/interaction.h"
 #include "common/numbers.h"
 #include "common/registries.h"
 #include "formula/formulastore.h"
@@ -503,10 +502,11 @@ QString EvalFormula(const QString &text)
         return QStringLiteral("*ERR-?");
     if (invalid) {
         g_evalError = true;
-        if (g_hooks)
+        if (g_hooks) {
             g_hooks->closeFormulaData();
-        ui().message(QStringLiteral("Invalid: Check equation or use Drag&Drop Operators instead."),
-                     QStringLiteral("Tallory"), MsgButtons::Ok, MsgIcon::None);
+            g_hooks->showMessage(QStringLiteral("Invalid: Check equation or use Drag&Drop Operators instead."),
+                                 QStringLiteral("Tallory"));
+        }
         return QStringLiteral("*ERR-?");
     }
 

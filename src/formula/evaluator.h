@@ -48,6 +48,13 @@ public:
         Q_UNUSED(label5);
         Q_UNUSED(workText);
     }
+    // A message box with an OK button and no icon; the evaluator itself has
+    // no windows.
+    virtual void showMessage(const QString &text, const QString &title)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(title);
+    }
 };
 
 // Installs the hooks (not owned); nullptr removes them.

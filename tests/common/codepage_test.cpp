@@ -1,5 +1,5 @@
 #include "common/codepage.h"
-#include "testenv.h"
+#include "coretestenv.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "common/numbers.h"
 #include "common/vberror.h"
-#include "testenv.h"
+#include "coretestenv.h"
 
 #include <cmath>
 #include <limits>
 
-class NumbersTest : public TalloryTest {};
+class NumbersTest : public CoreTest {};
 
 namespace {
 const double Tan90 = std::tan(90 / 57.2958);

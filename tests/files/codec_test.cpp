@@ -1,7 +1,7 @@
 // The byte formats, checked byte for byte, and read back value for value.
 #include "common/vberror.h"
 #include "files/schemecodec.h"
-#include "testenv.h"
+#include "coretestenv.h"
 
 #include <QFile>
 #include <QLocale>
@@ -9,11 +9,11 @@
 
 namespace {
 
-class CodecTest : public TalloryTest {
+class CodecTest : public CoreTest {
 protected:
     void SetUp() override
     {
-        TalloryTest::SetUp();
+        CoreTest::SetUp();
         QLocale::setDefault(QLocale::c());
     }
     QTemporaryDir dir;

@@ -1,7 +1,9 @@
 #include "common/settings.h"
 #include "formula/evaluator.h"
 #include "formula/formulastore.h"
-#include "testenv.h"
+#include "coretestenv.h"
+
+#include <QStringList>
 
 #include <cmath>
 
@@ -14,18 +16,24 @@ const char InvalidMessage[] = "Invalid: Check equation or use Drag&Drop Operator
 struct RecordingHooks : EvalHooks {
     int formulaDataClosed = 0;
     QStringList advice;  // "label5|workText"
+    QStringList messages, titles;
     void closeFormulaData() override { ++formulaDataClosed; }
+    void showMessage(const QString &text, const QString &title) override
+    {
+        messages << text;
+        titles << title;
+    }
     void showBracketAdvice(const QString &label5, const QString &workText) override
     {
         advice << label5 + '|' + workText;
     }
 };
 
-class EvaluatorTest : public TalloryTest {
+class EvaluatorTest : public CoreTest {
 protected:
     void SetUp() override
     {
-        TalloryTest::SetUp();
+        CoreTest::SetUp();
         DiscardVortex();
         setEvalHooks(&hooks);
     }
@@ -87,19 +95,17 @@ TEST_F(EvaluatorTest, LanguageTableInDegrees)
     setUnit(nullptr, nullptr, nullptr);
     for (const Case &c : cases)
         EXPECT_EQ(EvalFormula(QString::fromLatin1(c.text)), QLatin1String(c.expected)) << c.text;
-    EXPECT_TRUE(interaction.messages().isEmpty());
+    EXPECT_TRUE(hooks.messages.isEmpty());
 }
 
 TEST_F(EvaluatorTest, InvalidCharacterShowsTheMessageAndClosesFormulaData)
 {
     for (const char *text : {"4\\7", "1E5", "2,5", "I1+2", "2 x 3", "2\t+3"}) {
-        const int shown = interaction.messages().size();
+        const int shown = hooks.messages.size();
         EXPECT_EQ(EvalFormula(QString::fromLatin1(text)), "*ERR-?") << text;
-        ASSERT_EQ(interaction.messages().size(), shown + 1) << text;
-        const auto call = interaction.callsOf("message").last();
-        EXPECT_EQ(call.text, InvalidMessage);
-        EXPECT_EQ(call.title, "Tallory");
-        EXPECT_EQ(call.buttons, int(MsgButtons::Ok));
+        ASSERT_EQ(hooks.messages.size(), shown + 1) << text;
+        EXPECT_EQ(hooks.messages.last(), InvalidMessage);
+        EXPECT_EQ(hooks.titles.last(), "Tallory");
     }
     EXPECT_EQ(hooks.formulaDataClosed, 6);
     EXPECT_TRUE(hooks.advice.isEmpty());
@@ -113,12 +119,13 @@ TEST_F(EvaluatorTest, InvalidCharacterNeverReturnsAStaleError)
     EXPECT_EQ(EvalFormula("2,5"), "*ERR-?");
 }
 
-TEST_F(EvaluatorTest, InvalidCharacterWithoutHooksStillShowsTheMessage)
+TEST_F(EvaluatorTest, InvalidCharacterWithoutHooksStillFails)
 {
     setEvalHooks(nullptr);
     EXPECT_EQ(EvalFormula("4\\7"), "*ERR-?");
-    EXPECT_EQ(interaction.messages(), QStringList{InvalidMessage});
     EXPECT_EQ(EvalFormula("(2"), "Missing  )");
+    EXPECT_TRUE(hooks.messages.isEmpty());
+    EXPECT_TRUE(hooks.advice.isEmpty());
 }
 
 TEST_F(EvaluatorTest, UnbalancedBracketsOpenTheAdvice)
@@ -127,7 +134,7 @@ TEST_F(EvaluatorTest, UnbalancedBracketsOpenTheAdvice)
     EXPECT_EQ(EvalFormula("2)+(3"), "Missing  (");
     EXPECT_EQ(EvalFormula("(1+2))"), "Missing  (");
     EXPECT_EQ(hooks.advice, (QStringList{"Missing )|(2+3", "Missing (|2)+(3", "Missing (|(1+2))"}));
-    EXPECT_TRUE(interaction.messages().isEmpty());
+    EXPECT_TRUE(hooks.messages.isEmpty());
 }
 
 TEST_F(EvaluatorTest, AnalKeepsTheTextAfterEachBracketGroup)

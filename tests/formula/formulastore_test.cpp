@@ -1,7 +1,7 @@
 #include "common/numbers.h"
 #include "formula/evaluator.h"
 #include "formula/formulastore.h"
-#include "testenv.h"
+#include "coretestenv.h"
 
 #include <QRandomGenerator>
 
@@ -49,16 +49,24 @@ QString referenceMind(QString t, const FakeBoxes &boxes)
     return t;
 }
 
-class FormulaStoreTest : public TalloryTest {
+// Counts the evaluator's message boxes.
+struct MessageHooks : EvalHooks {
+    QStringList messages;
+    void showMessage(const QString &text, const QString &) override { messages << text; }
+};
+
+class FormulaStoreTest : public CoreTest {
 protected:
     void SetUp() override
     {
-        TalloryTest::SetUp();
+        CoreTest::SetUp();
         DiscardVortex();
         setFormulaTargets(&boxes);
+        setEvalHooks(&hooks);
     }
     void TearDown() override
     {
+        setEvalHooks(nullptr);
         setFormulaTargets(nullptr);
         DiscardVortex();
     }
@@ -69,6 +77,7 @@ protected:
         return boxes.equationBox;
     }
     FakeBoxes boxes;
+    MessageHooks hooks;
 };
 
 }  // namespace
@@ -317,7 +326,7 @@ TEST_F(FormulaStoreTest, EvaluateAnswerFormulaWritesTheAnswer)
     EvaluateAnswerFormula(6, "I7 * 2");
     EXPECT_EQ(boxes.answers[6], "*ERR-?");
     EXPECT_EQ(boxes.equationBox, "1E-05 * 2");
-    EXPECT_EQ(interaction.messages().size(), 1);
+    EXPECT_EQ(hooks.messages.size(), 1);
     // A failure leaves the answer unwritten and reaches the caller.
     boxes.inputs[8] = "1E400";
     boxes.answers[7] = "old";
@@ -372,7 +381,7 @@ TEST_F(FormulaStoreTest, SolveShowsEvaluatorMessagesOncePerPass)
 {
     vortex().setFormula(1, "I1 & 2");
     Solve();
-    EXPECT_EQ(interaction.messages().size(), 2);
+    EXPECT_EQ(hooks.messages.size(), 2);
     EXPECT_EQ(boxes.answers[1], "*ERR-?");
 }
 

@@ -1,4 +1,4 @@
-#include "testenv.h"
+#include "coretestenv.h"
 
 #include "common/specialfolder.h"
 

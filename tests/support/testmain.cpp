@@ -1,8 +1,12 @@
-// Test main: an offscreen QApplication whose settings and data folders lie in a
-// temporary home of this process alone, so tests may run in parallel.
+// Test main: an application whose settings and data folders lie in a temporary
+// home of this process alone, so tests may run in parallel. Window tests get an
+// offscreen application that reports failures reaching the event loop; tests of
+// the QtCore-only layers a QCoreApplication.
+#ifndef TALLORY_CORE_TESTS
 #include "common/guardedapplication.h"
+#endif
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,10 +27,14 @@ int main(int argc, char **argv)
     qputenv("XDG_RUNTIME_DIR", (root + "/run").toLocal8Bit());
 
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef TALLORY_CORE_TESTS
+    QCoreApplication app(argc, argv);
+#else
     GuardedApplication app(argc, argv);
     // A failure that reaches the event loop is a fault of the command that let it go.
     GuardedApplication::setEscapeHandler([](const QString &what) {
         ADD_FAILURE() << "failure reached the event loop: " << what.toStdString();
     });
+#endif
     return RUN_ALL_TESTS();
 }
