@@ -39,7 +39,7 @@ QString EquationBox()
 
 } // namespace
 
-AnswerBox::AnswerBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), SchemeBox(this)
+AnswerBox::AnswerBox(int n, QWidget *parent) : QLineEdit(parent), SchemeBox(this), m_number(n)
 {
     setObjectName(QStringLiteral("A%1").arg(n));
     SetUpBoxLine(this, QStringLiteral("Times New Roman"));

@@ -9,7 +9,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 
-InputBox::InputBox(int n, QWidget *parent) : QLineEdit(parent), m_number(n), SchemeBox(this)
+InputBox::InputBox(int n, QWidget *parent) : QLineEdit(parent), SchemeBox(this), m_number(n)
 {
     setObjectName(QStringLiteral("T%1").arg(n));
     SetUpBoxLine(this, QStringLiteral("Arial Narrow"));

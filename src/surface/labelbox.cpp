@@ -20,7 +20,7 @@ namespace {
 QAction *FindItem(QMenu *menu, const QString &name, const QString &caption);
 }
 
-LabelBox::LabelBox(int n, QWidget *parent) : QTextEdit(parent), m_number(n), SchemeBox(this)
+LabelBox::LabelBox(int n, QWidget *parent) : QTextEdit(parent), SchemeBox(this), m_number(n)
 {
     setObjectName(QStringLiteral("L%1").arg(n));
     setAcceptRichText(false);
