@@ -7,7 +7,7 @@
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "common/windowutil.h"
-#include "shell/mainwindow.h"
+#include "shell/framestate.h"
 #include "shell/shellwidgets.h"
 
 #include <QApplication>
@@ -203,7 +203,7 @@ OptionsDialog *ShowOptions()
 {
     if (OptionsDialog *open = raiseOrNull(theOptions))
         return open;
-    theOptions = new OptionsDialog(MDIForm1());
+    theOptions = new OptionsDialog(Frame().window);
     theOptions->show();
     return theOptions;
 }
@@ -253,7 +253,7 @@ TipWindow::TipWindow(QWidget *parent) : QWidget(parent, dialogFlags(true))
             SaveSetting("File", "Show Tips at Startup", "1");
     });
 
-    CentreTwips(this, 5625, 2655, MDIForm1());
+    CentreTwips(this, 5625, 2655, Frame().window);
 }
 
 bool TipWindow::load()
@@ -311,7 +311,7 @@ TipWindow *ShowTipOfTheDay()
 {
     if (TipWindow *open = raiseOrNull(theTip))
         return open;
-    auto *tip = new TipWindow(MDIForm1());
+    auto *tip = new TipWindow(Frame().window);
     if (!tip->load()) {
         delete tip;
         return nullptr;
@@ -395,7 +395,7 @@ AboutBox *ShowAbout()
 {
     if (AboutBox *open = raiseOrNull(theAbout))
         return open;
-    theAbout = new AboutBox(MDIForm1());
+    theAbout = new AboutBox(Frame().window);
     theAbout->show();
     return theAbout;
 }
@@ -448,7 +448,7 @@ MessageBoxWindow *MessBox() { return theMessBox; }
 MessageBoxWindow *ShowMessBox(const QString &message)
 {
     if (!theMessBox)
-        theMessBox = new MessageBoxWindow(MDIForm1());
+        theMessBox = new MessageBoxWindow(Frame().window);
     theMessBox->show();
     theMessBox->raise();
     theMessBox->lblMessage->setText(message);
@@ -515,7 +515,7 @@ QuickHelp *ShowQuick()
 {
     if (QuickHelp *open = raiseOrNull(theQuick))
         return open;
-    theQuick = new QuickHelp(MDIForm1());
+    theQuick = new QuickHelp(Frame().window);
     theQuick->show();
     return theQuick;
 }
@@ -569,7 +569,7 @@ WizardHelp *ShowWizHelp()
 {
     if (WizardHelp *open = raiseOrNull(theWizHelp))
         return open;
-    theWizHelp = new WizardHelp(MDIForm1());
+    theWizHelp = new WizardHelp(Frame().window);
     theWizHelp->show();
     return theWizHelp;
 }

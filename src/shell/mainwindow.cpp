@@ -6,6 +6,7 @@
 #include "common/vbcolor.h"
 #include "shell/dialogs.h"
 #include "shell/equationbox.h"
+#include "shell/framestate.h"
 #include "shell/printing.h"
 #include "shell/shellwidgets.h"
 #include "shell/startpage.h"
@@ -28,9 +29,6 @@
 static void initResources() { Q_INIT_RESOURCE(shell); }
 
 namespace {
-
-QPointer<MainWindow> theMainWindow;
-bool graphExists = false;
 
 constexpr unsigned FrameBack = 0x9D9D9D;
 constexpr unsigned CaptionBack = 0x624011;
@@ -59,20 +57,13 @@ void closeTopLevel(const QString &name)
 
 } // namespace
 
-MainWindow *MDIForm1() { return theMainWindow; }
-
-void ClearToolbarFrames()
-{
-    if (MainWindow *main = MDIForm1())
-        for (ClickLabel *l : main->toolbarLabels())
-            l->setBorderStyle(0);
-}
+MainWindow *MDIForm1() { return qobject_cast<MainWindow *>(Frame().window.data()); }
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 {
     initResources();
     UseProgramStyle();
-    theMainWindow = this;
+    Frame().window = this;
     setObjectName("MDIForm1");
     setWindowTitle("Tallory  7               by Brackenworth");
     setWindowIcon(ShellPicture("product"));
@@ -97,14 +88,22 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     layoutForWidth();
+
+    FrameState &frame = Frame();
+    frame.mdiArea = mdiArea;
+    frame.schemeIcon = Image11;
+    frame.graphIcon = Image12;
+    frame.toolbar.clear();
+    for (ClickLabel *l : toolbarLabels())
+        frame.toolbar << l;
 }
 
 MainWindow::~MainWindow()
 {
     if (Shared().mdiArea == mdiArea)
         Shared().mdiArea = nullptr;
-    if (theMainWindow == this)
-        theMainWindow = nullptr;
+    if (Frame().window == this)
+        Frame() = FrameState();
 }
 
 void MainWindow::buildCaptionStrip()
@@ -450,25 +449,3 @@ void CloseProgramWindows()
         if (w && w->isVisible())
             w->close();
 }
-
-void SetSchemeExists(bool exists)
-{
-    if (MainWindow *main = MDIForm1())
-        if (main->Image11)
-            main->Image11->setEnabled(exists);
-}
-
-bool SchemeExists()
-{
-    MainWindow *main = MDIForm1();
-    return main && main->Image11 && main->Image11->isEnabled();
-}
-
-void SetGraphExists(bool exists)
-{
-    graphExists = exists;
-    if (MainWindow *main = MDIForm1())
-        main->Image12->setEnabled(exists);
-}
-
-bool GraphExists() { return graphExists; }

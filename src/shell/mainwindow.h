@@ -90,11 +90,3 @@ const QStringList &ShutdownWindowOrder();
 // Closes the windows of the program as the shutdown does (children first).
 void CloseProgramWindows();
 
-// The flag "a scheme window exists": the tray icon "Switch to Scheme".
-void SetSchemeExists(bool exists);
-bool SchemeExists();
-// The flag "a graph form exists": the tray icon "Switch to Graph".
-void SetGraphExists(bool exists);
-// Takes the frames off the main window's toolbar labels Label6..Label12.
-void ClearToolbarFrames();
-bool GraphExists();

@@ -3,7 +3,7 @@
 #include "common/interaction.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
-#include "shell/mainwindow.h"
+#include "shell/framestate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -108,10 +108,9 @@ void PrintWindowImage(QPrinter &printer, QWidget *window)
 
 QWidget *ActiveChildWindow()
 {
-    MainWindow *main = MDIForm1();
-    if (!main || !main->mdiArea)
+    QMdiArea *mdi = Frame().mdiArea;
+    if (!mdi)
         return nullptr;
-    QMdiArea *mdi = main->mdiArea;
     QMdiSubWindow *sub = mdi->activeSubWindow();
     if (!sub)
         sub = mdi->currentSubWindow();
@@ -186,7 +185,8 @@ void PrintCommand(QPrinter &printer, const std::function<void(int copy)> &jobEnd
             if (w->Picture11) {
                 w->Picture11->show();
                 w->Picture11->raise();
-                const double mainWidth = MDIForm1() ? PixelsToTwips(MDIForm1()->width()) : w->widthTwips();
+                const QWidget *main = Frame().window;
+                const double mainWidth = main ? PixelsToTwips(main->width()) : w->widthTwips();
                 w->Picture11->setWidth_(float(mainWidth - 300));
             }
             for (QWidget *tool : SchemeTools(*w))
@@ -200,7 +200,7 @@ void PrintCommand(QPrinter &printer, const std::function<void(int copy)> &jobEnd
             if (SchemeWindow *w = frmCustom())
                 if (w->pic && !w->pic->loadBitmap(BitmapPath(SchemePieBitmapName)))
                     throw PrintFailure();
-        const PrinterChoice choice = ui().choosePrinter(MDIForm1(), &printer);
+        const PrinterChoice choice = ui().choosePrinter(Frame().window, &printer);
         if (!choice.accepted)
             throw PrintFailure();
         // The copies are counted here, one job each; the copy count is a 16-bit number.

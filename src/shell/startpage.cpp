@@ -4,11 +4,13 @@
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "shell/dialogs.h"
-#include "shell/mainwindow.h"
+#include "shell/framestate.h"
 #include "shell/shellwidgets.h"
 #include "shell/templates.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -188,11 +190,9 @@ void StartPage::resizeEvent(QResizeEvent *event)
 
 bool StartPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Label11 && event->type() == QEvent::MouseMove) {
-        if (MainWindow *main = MDIForm1())
-            for (ClickLabel *l : {main->Label8, main->Label9, main->Label10, main->Label11, main->Label12})
-                l->setBorderStyle(0);
-    }
+    // "Graph" .. "About" lose their frames; "Shared" and "Open" keep theirs.
+    if (watched == Label11 && event->type() == QEvent::MouseMove)
+        ClearToolbarFrames(2);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -232,11 +232,11 @@ StartPage *ShowStartPage()
         thePage->raise();
         return thePage;
     }
-    MainWindow *main = MDIForm1();
+    QMdiArea *mdi = Frame().mdiArea;
     auto *page = new StartPage;
     thePage = page;
-    if (main) {
-        QMdiSubWindow *sub = main->mdiArea->addSubWindow(page, Qt::FramelessWindowHint);
+    if (mdi) {
+        QMdiSubWindow *sub = mdi->addSubWindow(page, Qt::FramelessWindowHint);
         sub->setObjectName("entersWindow");
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->showMaximized();
@@ -257,4 +257,33 @@ void CloseStartPage()
         sub->close();
     else
         page->close();
+}
+
+void SchemeTemplates(int image)
+{
+    const SchemeTemplate *t = FindSchemeTemplate(image);
+    if (!t)
+        return;
+    if (frmCustom())
+        CloseSchemeWindow();
+    OpenSchemeWindow();
+    SchemeWindow *w = frmCustom();
+    if (!w)
+        return;
+    for (const TemplateBox &b : t->boxes) {
+        const QString name = QString(QChar(b.kind)) + QString::number(b.number);
+        SchemeBox *box = AsSchemeBox(w->findChild<QWidget *>(name));
+        if (!box)
+            continue;
+        box->setVisibleBox(true);
+        box->setTop(float(b.top));
+        box->setLeft(float(b.left));
+    }
+    w->Text1->setText(QString::number(t->inputs + 1));
+    w->Text3[0]->setText(QString::number(t->labels + 1));
+    w->Text2->setText(QString::number(t->answers + 1));
+    for (int n = 1; n <= t->answers; ++n)
+        w->Option[n]->setVisible(true);
+    SetSchemeExists(true);
+    CloseStartPage();
 }

@@ -51,3 +51,7 @@ StartPage *enters();
 // Shows the start page (opening it afresh when it is not open).
 StartPage *ShowStartPage();
 void CloseStartPage();
+
+// Closes the open scheme, opens a fresh one laid out as the template of this
+// start-page image, enables "Switch to Scheme" and closes the start page.
+void SchemeTemplates(int image);

@@ -1,5 +1,5 @@
 #pragma once
-// The six ready-made layouts of the start page.
+// The six ready-made layouts of the start page (the start page opens them).
 #include <QList>
 #include <QString>
 
@@ -22,7 +22,3 @@ struct SchemeTemplate {
 // In the order the start page shows them: Image3, Image4, Image6, Image7, Image1, Image5.
 const QList<SchemeTemplate> &SchemeTemplateTable();
 const SchemeTemplate *FindSchemeTemplate(int image);
-
-// Closes the open scheme, opens a fresh one laid out as the template of this
-// start-page image, enables "Switch to Scheme" and closes the start page.
-void SchemeTemplates(int image);

@@ -14,7 +14,7 @@
 #include "graph/opendata.h"
 #include "operations/operations.h"
 #include "shell/dialogs.h"
-#include "shell/mainwindow.h"
+#include "shell/framestate.h"
 #include "shell/startpage.h"
 #include "surface/schemenotices.h"
 #include "surface/schemewindow.h"
