@@ -4,6 +4,7 @@
 #include "common/specialfolder.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
+#include "common/widgetkit.h"
 #include "common/windowutil.h"
 #include "files/dialogpictures.h"
 #include "files/schemewriter.h"
@@ -66,7 +67,6 @@ SaveDialog::SaveDialog()
     Label6->setTransparent(false);
     Label6->setBackColor(0x404040);
     Label6->setForeColor(0xE0E0E0);
-    Label6->setCursor(Qt::SizeAllCursor);
     Label3 = new TwipLabel("Label3", "Save Scheme", 120, 120, 1800, 285, this);
     Label3->setForeColor(VbWhite);
     Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -113,17 +113,7 @@ SaveDialog::SaveDialog()
     connect(nameField, &QLineEdit::returnPressed, this, &SaveDialog::saveClick);
     connect(File1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { entryClick(item->text()); });
-    Label6->setMouseTracking(false);
-    connect(Label6, &TwipLabel::pressed, this, [this](Qt::MouseButton, QPointF at, QPoint) {
-        DragStartX = float(at.x());
-        DragStartY = float(at.y());
-    });
-    connect(Label6, &TwipLabel::mouseMoved, this, [this](Qt::MouseButtons buttons, QPointF at) {
-        if (buttons == Qt::LeftButton) {
-            const double dx = at.x() - DragStartX, dy = at.y() - DragStartY;
-            move(x() + TwipsToPixels(dx), y() + TwipsToPixels(dy));
-        }
-    });
+    drag = new TitleDrag(Label6);
 
     readList();
 }

@@ -7,6 +7,7 @@
 
 class QLineEdit;
 class QListWidget;
+class TitleDrag;
 class TwipLabel;
 
 class SaveDialog : public QWidget {
@@ -27,7 +28,9 @@ public:
     TwipLabel *Image4 = nullptr;   // Save ("Save Template")
     TwipLabel *Image8 = nullptr;   // Close ("Close Dialog")
     QLineEdit *Text1 = nullptr;    // below the visible area: takes the focus
-    float DragStartX = 0, DragStartY = 0;
+    // The title strip's drag (DragStartX, DragStartY: where a button last went
+    // down on the strip, twips within the strip).
+    TitleDrag *drag = nullptr;
 
     // The list read afresh from ProductFolder() with the pattern "*.Tdf".
     void readList();

@@ -5,6 +5,7 @@
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "common/vberror.h"
+#include "common/widgetkit.h"
 #include "common/windowutil.h"
 #include "graph/graphform.h"
 #include "surface/twipwidgets.h"
@@ -46,18 +47,7 @@ GraphOpenDialog::GraphOpenDialog(QWidget *parent)
     Label3->setBackColor(0x404040);
     Label3->setForeColor(0xFFFFFF);
     Label3->setFontSpec(QStringLiteral("Arial"), 9.75, true);
-    Label3->setCursor(Qt::SizeAllCursor);
-    connect(Label3, &TwipLabel::pressed, this, [this](Qt::MouseButton, QPointF twips, QPoint) {
-        DragStartX = float(twips.x());
-        DragStartY = float(twips.y());
-    });
-    connect(Label3, &TwipLabel::mouseMoved, this, [this](Qt::MouseButtons buttons, QPointF twips) {
-        if (buttons != Qt::LeftButton)
-            return;
-        const double left = PixelsToTwips(x()) - (DragStartX - twips.x());
-        const double top = PixelsToTwips(y()) - (DragStartY - twips.y());
-        move(TwipsToPixels(left), TwipsToPixels(top));
-    });
+    drag = new TitleDrag(Label3);
 
     Label1 = new TwipLabel(QStringLiteral("Label1"), QStringLiteral("Open graph data from a scheme you previously saved."),
                            240, 645, 3975, 435, this);

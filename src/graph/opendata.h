@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QListWidget;
+class TitleDrag;
 class TwipLabel;
 
 class GraphOpenDialog : public QWidget {
@@ -24,8 +25,9 @@ public:
 
     // The record file read last (records 1..87).
     SchemeRecords Records;
-    // Where the last press on the title strip went down, twips within the strip.
-    float DragStartX = 0, DragStartY = 0;
+    // The title strip's drag (DragStartX, DragStartY: where the last press on
+    // the strip went down, twips within the strip).
+    TitleDrag *drag = nullptr;
 
     // Reads the marker files of the resource folder into the list again.
     void fillList();

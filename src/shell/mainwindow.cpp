@@ -114,6 +114,10 @@ void MainWindow::buildCaptionStrip()
     Picture1->setStyleSheet("QWidget#Picture1 { background: " + CssColor(CaptionBack) + "; }");
     Picture1->setMouseTracking(true);
     Picture1->installEventFilter(this);
+    // Installed after the filter above, so the drag sees every event first. The
+    // strip keeps the arrow pointer: only the dialogs' strips show the move cursor.
+    drag = new TitleDrag(Picture1);
+    Picture1->unsetCursor();
 
     Label13 = new QLabel("Tallory", Picture1);
     Label13->setObjectName("Label13");
@@ -321,26 +325,16 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Picture1) {
         switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto *e = static_cast<QMouseEvent *>(event);
-            DragStartX = float(PixelsToTwips(e->position().x()));
-            DragStartY = float(PixelsToTwips(e->position().y()));
+        // The window moves by the drag; the strip itself goes translucent while
+        // a button is held and takes the hover frames off.
+        case QEvent::MouseButtonPress:
             translucent(this, 90);
             return true;
-        }
-        case QEvent::MouseMove: {
-            auto *e = static_cast<QMouseEvent *>(event);
+        case QEvent::MouseMove:
             for (ClickLabel *l : toolbarLabels())
                 l->setBorderStyle(0);
             hideSharedSubmenu();
-            if (e->buttons() == Qt::LeftButton) {
-                const double x = PixelsToTwips(e->position().x());
-                const double y = PixelsToTwips(e->position().y());
-                move(TwipsToPixels(PixelsToTwips(this->x()) - (DragStartX - x)),
-                     TwipsToPixels(PixelsToTwips(this->y()) - (DragStartY - y)));
-            }
             return true;
-        }
         case QEvent::MouseButtonRelease:
             translucent(this, 100);
             return true;

@@ -10,6 +10,7 @@ class ClickLabel;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
+class TitleDrag;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -43,9 +44,9 @@ public:
     QLineEdit *Text1 = nullptr;    // the Equation Box
     QMdiArea *mdiArea = nullptr;
 
-    // Where the last button went down on the caption strip, twips in the strip.
-    float DragStartX = 0;
-    float DragStartY = 0;
+    // The caption strip's drag (DragStartX, DragStartY: where the last button
+    // went down on the strip, twips in the strip).
+    TitleDrag *drag = nullptr;
 
     // The toolbar labels "Shared" .. "About" in order.
     QList<ClickLabel *> toolbarLabels() const;

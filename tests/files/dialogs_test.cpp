@@ -404,6 +404,7 @@ TEST_F(SaveDialogTest, TheTitleStripDragsTheDialogAndImagesFrameOnHover)
 {
     SaveDialog *d = open();
     const QPoint start = d->pos();
+    EXPECT_EQ(d->Label6->cursor().shape(), Qt::SizeAllCursor);
     auto send = [](QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
         QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(w, &e);

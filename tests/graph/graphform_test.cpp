@@ -626,6 +626,7 @@ TEST_F(GraphFormTest, OpenDataTitleStripDragsTheDialogAndCloseDialogCloses)
 {
     GraphOpenDialog &dialog = ShowGraphOpenDialog();
     dialog.move(100, 100);
+    EXPECT_EQ(dialog.Label3->cursor().shape(), Qt::SizeAllCursor);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), dialog.Label3->mapToGlobal(QPointF(10, 10)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(dialog.Label3, &press);

@@ -193,6 +193,8 @@ TEST_F(ShellTest, CaptionStripDragMovesWithLeftButtonOnlyAndIsTranslucentWhileHe
     makeMain();
     main->move(100, 100);
     const QPoint start = main->pos();
+    // Unlike the dialogs' strips, the caption strip keeps the arrow.
+    EXPECT_EQ(main->Picture1->cursor().shape(), Qt::ArrowCursor);
     // Right button: translucent, but no move.
     SendMouse(main->Picture1, QEvent::MouseButtonPress, QPoint(300, 10), Qt::RightButton, Qt::RightButton);
     EXPECT_NEAR(main->windowOpacity(), 230 / 255.0, 0.002);
