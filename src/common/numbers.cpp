@@ -382,31 +382,8 @@ QString TextOfValue(double value)
 
 QString TextOfValue(float value)
 {
-    Sci s;
-    if (value == 0 || !std::isfinite(value)) {
-        s.zero = true;
-        s.digits[0] = '0';
-        s.count = 1;
-    } else {
-        char buf[32];
-        const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
-        const char *p = buf;
-        if (*p == '-') {
-            s.negative = true;
-            ++p;
-        }
-        int n = 0;
-        while (p < r.ptr && *p != 'e') {
-            if (*p != '.')
-                s.digits[n++] = *p;
-            ++p;
-        }
-        while (n > 1 && s.digits[n - 1] == '0')
-            --n;
-        s.count = n;
-        ++p;
-        std::from_chars(*p == '+' ? p + 1 : p, r.ptr, s.exponent);
-    }
+    // A float widens to double exactly, so its seven digits round the same way.
+    const Sci s = sciOf(double(value), 7);
     std::string out;
     if (!s.negative)
         out.push_back(' ');

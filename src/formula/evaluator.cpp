@@ -471,25 +471,25 @@ void setEvalHooks(EvalHooks *hooks)
 }
 EvalHooks *evalHooks() { return g_hooks; }
 
-double EvalArcSin(double x)
+namespace {
+
+// sqrt(1 - x²), the divisor of both inverse functions: negative under the root is
+// an invalid argument, zero a division by zero.
+double ArcRoot(double x)
 {
     const double d = 1 - x * x;
     if (d < 0)
         throw VbError(5, QStringLiteral("EvalFunc"), QStringLiteral("Invalid procedure call or argument"));
     if (d == 0)
         throw VbError(11, QStringLiteral("EvalFunc"), QStringLiteral("Division by zero"));
-    return std::atan(x / std::sqrt(d));
+    return std::sqrt(d);
 }
 
-double EvalArcCos(double x)
-{
-    const double d = 1 - x * x;
-    if (d < 0)
-        throw VbError(5, QStringLiteral("EvalFunc"), QStringLiteral("Invalid procedure call or argument"));
-    if (d == 0)
-        throw VbError(11, QStringLiteral("EvalFunc"), QStringLiteral("Division by zero"));
-    return std::atan(-x / std::sqrt(d)) + 2 * std::atan(1.0);
-}
+}  // namespace
+
+double EvalArcSin(double x) { return std::atan(x / ArcRoot(x)); }
+
+double EvalArcCos(double x) { return std::atan(-x / ArcRoot(x)) + 2 * std::atan(1.0); }
 
 QString EvalFormula(const QString &text)
 {
