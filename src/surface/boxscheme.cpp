@@ -63,32 +63,27 @@ QWidget *SchemeRoot(const QWidget *box)
     return box->window();
 }
 
-SchemeBox *SchemeInput(const QWidget *box, int n)
+namespace {
+
+// Box n of a family (T, A or L): the scheme window's, else the lone box of that
+// name in the window box stands in.
+template <typename Box, std::size_t Size>
+Box *FamilyBox(const QWidget *box, int n, Box *(SchemeWindow::*family)[Size], QLatin1Char letter)
 {
-    if (n < 1 || n > 60)
+    if (n < 1 || n >= int(Size))
         return nullptr;
     if (SchemeWindow *scheme = SchemeOf(box))
-        return scheme->T[n];
-    return LoneBox<InputBox>(box, QStringLiteral("T%1").arg(n));
+        return (scheme->*family)[n];
+    return LoneBox<Box>(box, letter + QString::number(n));
 }
 
-SchemeBox *SchemeAnswer(const QWidget *box, int m)
-{
-    if (m < 1 || m > 12)
-        return nullptr;
-    if (SchemeWindow *scheme = SchemeOf(box))
-        return scheme->A[m];
-    return LoneBox<AnswerBox>(box, QStringLiteral("A%1").arg(m));
-}
+} // namespace
 
-LabelBox *SchemeLabel(const QWidget *box, int m)
-{
-    if (m < 1 || m > 20)
-        return nullptr;
-    if (SchemeWindow *scheme = SchemeOf(box))
-        return scheme->L[m];
-    return LoneBox<LabelBox>(box, QStringLiteral("L%1").arg(m));
-}
+SchemeBox *SchemeInput(const QWidget *box, int n) { return FamilyBox(box, n, &SchemeWindow::T, QLatin1Char('T')); }
+
+SchemeBox *SchemeAnswer(const QWidget *box, int m) { return FamilyBox(box, m, &SchemeWindow::A, QLatin1Char('A')); }
+
+LabelBox *SchemeLabel(const QWidget *box, int m) { return FamilyBox(box, m, &SchemeWindow::L, QLatin1Char('L')); }
 
 qint16 &SchemeKeyCount(const QWidget *box)
 {

@@ -18,25 +18,30 @@
 #include <QPointer>
 #include <cmath>
 
-float SnapDropTop(float top)
+namespace {
+
+// The places a dropped box snaps to along one axis: up to the first edge the
+// first place, past the last edge the last place, between them the next place
+// at or after the drop point, a step apart.
+struct SnapGrid {
+    double firstEdge, firstPlace, lastEdge, lastPlace, step;
+};
+
+float Snap(float v, const SnapGrid &g)
 {
-    if (top <= 1800)
-        return 1320;
-    if (top > 9000)
-        return 9120;
-    const double k = std::ceil((double(top) - 1800.0) / 600.0);
-    return float(1320.0 + 600.0 * k);
+    if (v <= g.firstEdge)
+        return float(g.firstPlace);
+    if (v > g.lastEdge)
+        return float(g.lastPlace);
+    const double k = std::ceil((double(v) - g.firstEdge) / g.step);
+    return float(g.firstPlace + g.step * k);
 }
 
-float SnapDropLeft(float left)
-{
-    if (left <= 1680)
-        return 360;
-    if (left > 17520)
-        return 17640;
-    const double j = std::ceil((double(left) - 1680.0) / 1440.0);
-    return float(360.0 + 1440.0 * j);
-}
+} // namespace
+
+float SnapDropTop(float top) { return Snap(top, {1800, 1320, 9000, 9120, 600}); }
+
+float SnapDropLeft(float left) { return Snap(left, {1680, 360, 17520, 17640, 1440}); }
 
 namespace {
 enum Family { Inputs, Labels, Answers };

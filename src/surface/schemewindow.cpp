@@ -330,23 +330,20 @@ void SchemeWindow::buildControls()
 
 void SchemeWindow::buildBoxes()
 {
-    for (int n = 1; n <= 20; ++n)
-        L[n] = new LabelBox(n, this);
-    for (int n = 1; n <= 60; ++n)
-        T[n] = new InputBox(n, this);
-    for (int n = 1; n <= 12; ++n)
-        A[n] = new AnswerBox(n, this);
     // A box dragged onto another box must not type its name into it: the drag
     // carries text for the toolkit, and text boxes take text drops by default.
-    for (int n = 1; n <= 60; ++n)
-        if (T[n])
-            T[n]->setAcceptDrops(false);
-    for (int n = 1; n <= 12; ++n)
-        if (A[n])
-            A[n]->setAcceptDrops(false);
-    for (int n = 1; n <= 20; ++n)
-        if (L[n])
-            L[n]->setAcceptDrops(false);
+    for (int n = 1; n <= 20; ++n) {
+        L[n] = new LabelBox(n, this);
+        L[n]->setAcceptDrops(false);
+    }
+    for (int n = 1; n <= 60; ++n) {
+        T[n] = new InputBox(n, this);
+        T[n]->setAcceptDrops(false);
+    }
+    for (int n = 1; n <= 12; ++n) {
+        A[n] = new AnswerBox(n, this);
+        A[n]->setAcceptDrops(false);
+    }
 }
 
 void SchemeWindow::wireControls()

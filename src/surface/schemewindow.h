@@ -181,6 +181,8 @@ private:
     bool onBareSurface(const QPoint &pixelPos) const;
     QWidget *boxFromDrop(const QDropEvent *event) const;
     void addBox(int family);
+    // The back colour of every input box and of every answer box (repaints only what changes).
+    void recolourBoxes(uint inputBack, uint answerBack);
 
     // The band outline as drawn, in pixels; it stays where it was drawn once its button is up.
     void drawBand();

@@ -92,12 +92,7 @@ void SchemeWindow::moveStep(Qt::MouseButtons, float x, float y)
         im->setBorderStyle(0);
     if (Label13)
         Label13->setText(QString());
-    for (int n = 1; n <= 60; ++n)
-        if (T[n])
-            T[n]->recolourBack(InputMovedColor);
-    for (int n = 1; n <= 12; ++n)
-        if (A[n])
-            A[n]->recolourBack(AnswerColor);
+    recolourBoxes(InputMovedColor, AnswerColor);
     SelEndX = x;
     SelEndY = y;
     if (MouseHeld)
@@ -121,13 +116,18 @@ void SchemeWindow::releaseStep(Qt::MouseButton button, float, float, const QPoin
 
 void SchemeWindow::clickStep()
 {
+    recolourBoxes(VbWhite, AnswerColor);
+    eraseBand();
+}
+
+void SchemeWindow::recolourBoxes(uint inputBack, uint answerBack)
+{
     for (int n = 1; n <= 60; ++n)
         if (T[n])
-            T[n]->recolourBack(VbWhite);
+            T[n]->recolourBack(inputBack);
     for (int n = 1; n <= 12; ++n)
         if (A[n])
-            A[n]->recolourBack(AnswerColor);
-    eraseBand();
+            A[n]->recolourBack(answerBack);
 }
 
 void SchemeWindow::clearAllInputs()
