@@ -23,7 +23,6 @@ int analyzedAnswer = 0;
 int bracketVerdicts = 0;
 
 constexpr uint DialogBack = 0x6F5833;
-constexpr uint BarColour = 0x404040;
 constexpr uint White = 0xFFFFFF;
 
 class ToolEvalHooks : public EvalHooks {
@@ -45,12 +44,11 @@ AnalyzeDialog::AnalyzeDialog(QWidget *parent) : QWidget(parent, FormulaDialogFla
     setMouseTracking(true);
     SetUpFormulaDialog(this, QStringLiteral("results"), QStringLiteral("Analyze Formulas"), DialogBack, 5175, 4095);
 
-    Label6 = DialogLabel(this, "Label6", QString(), 0, 0, 5175, 495, White);
-    Label6->setBackColor(BarColour);
-    Label3 = DialogLabel(this, "Label3", "Analyze Formulas", 240, 120, 4200, 255, White, "Arial", 9.75, true);
-    drag = new TitleDrag(this, this);
-    drag->addStrip(Label6);
-    Image2 = ClosePicture(this, "Image2", 4740, 100);
+    const DialogTitle title = AddDialogTitle(this, "Label6", "Label3", "Analyze Formulas", 5175, 4740);
+    Label6 = title.bar;
+    Label3 = title.caption;
+    drag = title.drag;
+    Image2 = title.close;
 
     panel1 = DialogLabel(this, "Label1", QString(), 120, 615, 4935, 1095, 0);
     panel1->setBackColor(White);

@@ -24,17 +24,17 @@ const QString Title = QStringLiteral("Tallory");
 
 void Message(const QString &text) { ui().message(text, Title); }
 
-// The refusals of the formula box while an answer is active: the message, or
-// an empty text for a silent refusal.
-bool RefusedKey(QChar c, QString *message)
+// The refusals of the formula box while an answer is active, most of them
+// saying why.
+bool RefusedKey(QChar c)
 {
     switch (c.unicode()) {
-    case ',': *message = QStringLiteral("Do not use a comma"); return true;
-    case '$': *message = QStringLiteral("Do not use a '$'"); return true;
-    case '%': *message = QStringLiteral("Do not use a '%'"); return true;
-    case '=': *message = QStringLiteral("Do not use an '='"); return true;
-    case '\\': *message = QStringLiteral("Did you mean '/' ?"); return true;
-    case '!': case '@': case '#': case '&': message->clear(); return true;
+    case ',': Message(QStringLiteral("Do not use a comma")); return true;
+    case '$': Message(QStringLiteral("Do not use a '$'")); return true;
+    case '%': Message(QStringLiteral("Do not use a '%'")); return true;
+    case '=': Message(QStringLiteral("Do not use an '='")); return true;
+    case '\\': Message(QStringLiteral("Did you mean '/' ?")); return true;
+    case '!': case '@': case '#': case '&': return true;
     default: return false;
     }
 }
@@ -44,8 +44,7 @@ bool IsCharacterKey(const QKeyEvent *key)
     // Tab moves the focus on and Delete edits in place; neither types a character.
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete)
         return false;
-    return !key->text().isEmpty() || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
-           || key->key() == Qt::Key_Backspace;
+    return !key->text().isEmpty() || IsEnterKey(key) || key->key() == Qt::Key_Backspace;
 }
 
 class FormulaBoxFilter : public QObject {
@@ -76,20 +75,19 @@ void WireSharedControls()
         return;
     s.equat1->setProperty("formulaToolsWired", true);
     s.equat1->installEventFilter(new FormulaBoxFilter(s.equat1));
-    if (s.Label4)
-        QObject::connect(s.Label4, &TwipLabel::clicked, s.Label4, [] { ClickToAssign(); });
-    if (s.lblClear)
-        QObject::connect(s.lblClear, &TwipLabel::clicked, s.lblClear, [] { ClearFormula(); });
     if (s.Timer1)
         QObject::connect(s.Timer1, &QTimer::timeout, s.Timer1, [] { EndClearedNotice(); });
-    if (s.chk1)
-        QObject::connect(s.chk1, &TwipLabel::clicked, s.chk1, [] { ToggleLabelBorders(); });
-    if (s.chk2)
-        QObject::connect(s.chk2, &TwipLabel::clicked, s.chk2, [] { ToggleLabelBold(); });
-    if (s.lblWizard)
-        QObject::connect(s.lblWizard, &TwipLabel::clicked, s.lblWizard, [] { OpenWizard(); });
-    if (s.lblAnal)
-        QObject::connect(s.lblAnal, &TwipLabel::clicked, s.lblAnal, [] { AnalyzeCommand(); });
+    const std::pair<TwipLabel *, void (*)()> commands[] = {
+        {s.Label4, ClickToAssign},
+        {s.lblClear, ClearFormula},
+        {s.chk1, ToggleLabelBorders},
+        {s.chk2, ToggleLabelBold},
+        {s.lblWizard, [] { OpenWizard(); }},
+        {s.lblAnal, AnalyzeCommand},
+    };
+    for (const auto &[label, command] : commands)
+        if (label)
+            QObject::connect(label, &TwipLabel::clicked, label, command);
 }
 
 namespace {
@@ -136,13 +134,11 @@ bool FormulaBoxKeyStep(QKeyEvent *key)
         Message(QStringLiteral("No Answers selected"));
         return false;
     }
-    const QString typed = key->text();
-    const QChar c = typed.size() == 1 ? UpperKey(typed.at(0)) : QChar();
     try {
         // The Equation Box follows the formula box one key behind.
         if (FormulaTargets *t = formulaTargets())
             t->setEquationBoxText(equat1->text());
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (IsEnterKey(key)) {
             const QString formula = equat1->text();
             vortex().setFormula(a, formula);
             equat1->setBackColor(Designed);
@@ -160,19 +156,7 @@ bool FormulaBoxKeyStep(QKeyEvent *key)
         equat1->setText(QString());
         return true;
     }
-    if (typed.size() != 1)
-        return false;
-    QString message;
-    if (RefusedKey(c, &message)) {
-        if (!message.isEmpty())
-            Message(message);
-        return true;
-    }
-    if (c == typed.at(0))
-        return false;
-    QKeyEvent converted(key->type(), key->key(), key->modifiers(), QString(c), key->isAutoRepeat(), key->count());
-    QCoreApplication::sendEvent(equat1, &converted);
-    return true;
+    return TypeInUpperCase(equat1, key, RefusedKey);
 }
 
 void ClickToAssign()

@@ -4,7 +4,10 @@
 #include "common/vbcolor.h"
 #include "surface/icons.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 
 Qt::WindowFlags FormulaDialogFlags()
@@ -48,8 +51,42 @@ TwipLabel *ClosePicture(QWidget *parent, const QString &name, float left, float 
     return image;
 }
 
+DialogTitle AddDialogTitle(QWidget *dialog, const QString &barName, const QString &captionName,
+                           const QString &caption, float width, float closeLeft)
+{
+    constexpr uint White = 0xFFFFFF;
+    DialogTitle title;
+    title.bar = DialogLabel(dialog, barName, QString(), 0, 0, width, 495, White);
+    title.bar->setBackColor(0x404040);
+    title.caption = DialogLabel(dialog, captionName, caption, 240, 120, 4200, 255, White, QStringLiteral("Arial"),
+                                9.75, true);
+    title.drag = new TitleDrag(dialog, dialog);
+    title.drag->addStrip(title.bar);
+    title.close = ClosePicture(dialog, QStringLiteral("Image2"), closeLeft, 100);
+    return title;
+}
+
 QChar UpperKey(QChar c)
 {
     const QString up = QString(c).toUpper();
     return up.size() == 1 ? up.at(0) : c;
+}
+
+bool IsEnterKey(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+bool IsDroppedFormulaKey(QChar c) { return QStringLiteral(",!@#$%&=\\").contains(c); }
+
+bool TypeInUpperCase(QLineEdit *edit, QKeyEvent *key, bool (*refused)(QChar upper))
+{
+    const QString text = key->text();
+    if (text.size() != 1)
+        return false;
+    const QChar c = UpperKey(text.at(0));
+    if (refused(c))
+        return true;
+    if (c == text.at(0))
+        return false;
+    QKeyEvent converted(key->type(), key->key(), key->modifiers(), QString(c), key->isAutoRepeat(), key->count());
+    QCoreApplication::sendEvent(edit, &converted);
+    return true;
 }

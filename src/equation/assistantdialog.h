@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QWidget>
 
+class QKeyEvent;
+class QLineEdit;
+
 // Borderless, on top, no taskbar entry.
 Qt::WindowFlags FormulaDialogFlags();
 
@@ -23,5 +26,29 @@ void SetUpFormulaDialog(QWidget *window, const QString &name, const QString &tit
 // The close picture: hand cursor, a one-pixel frame while hovered.
 TwipLabel *ClosePicture(QWidget *parent, const QString &name, float left, float top);
 
+// The title strip of a formula dialog: a dark bar (495 twips high) across the
+// dialog's width that drags it, the bold white caption on it, and the close
+// picture at closeLeft.
+struct DialogTitle {
+    TwipLabel *bar;
+    TwipLabel *caption;
+    TitleDrag *drag;
+    TwipLabel *close;
+};
+DialogTitle AddDialogTitle(QWidget *dialog, const QString &barName, const QString &captionName,
+                           const QString &caption, float width, float closeLeft);
+
 // Upper case of a typed character, for the key filters.
 QChar UpperKey(QChar c);
+
+// Return or the keypad's Enter.
+bool IsEnterKey(const QKeyEvent *key);
+
+// The characters no formula field takes: , ! @ # $ % & = and the backslash.
+bool IsDroppedFormulaKey(QChar c);
+
+// How the formula fields' key filters end: a typed character that refused()
+// turns down (given in upper case) is swallowed, a lower-case letter reaches
+// edit in upper case, any other key goes on as typed. True when the key is used
+// up here.
+bool TypeInUpperCase(QLineEdit *edit, QKeyEvent *key, bool (*refused)(QChar upper));

@@ -16,14 +16,7 @@ namespace {
 QPointer<FormulaDataDialog> theDialog;
 
 constexpr uint DialogBack = 0x6F5833;
-constexpr uint BarColour = 0x404040;
 constexpr uint White = 0xFFFFFF;
-
-// Characters the dialog's field never takes.
-bool IsDroppedKey(QChar c)
-{
-    return QStringLiteral(",!@#$%&=\\").contains(c);
-}
 } // namespace
 
 FormulaDataDialog::FormulaDataDialog(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
@@ -31,13 +24,13 @@ FormulaDataDialog::FormulaDataDialog(QWidget *parent) : QWidget(parent, FormulaD
     setMouseTracking(true);
     SetUpFormulaDialog(this, QStringLiteral("Valid1"), QStringLiteral("Formula Data"), DialogBack, 5295, 2535);
 
-    Label9 = DialogLabel(this, "Label9", QString(), 0, 0, 5295, 495, White);
-    Label9->setBackColor(BarColour);
-    Label6 = DialogLabel(this, "Label6", "Formulas", 240, 120, 4200, 255, White, "Arial", 9.75, true);
-    drag = new TitleDrag(this, this);
-    drag->addStrip(Label9);
+    const DialogTitle title = AddDialogTitle(this, "Label9", "Label6", "Formulas", 5295, 4860);
+    Label9 = title.bar;
+    Label6 = title.caption;
+    drag = title.drag;
+    Image2 = title.close;
+    // Here the caption drags the dialog too.
     drag->addStrip(Label6);
-    Image2 = ClosePicture(this, "Image2", 4860, 100);
 
     Label5 = DialogLabel(this, "Label5", QString(), 120, 600, 5055, 1815, 0);
     Label5->setBackColor(White);
@@ -142,21 +135,11 @@ bool FormulaDataDialog::eventFilter(QObject *watched, QEvent *event)
     if (watched != west || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (IsEnterKey(key)) {
         enter();
         return true;
     }
-    const QString text = key->text();
-    if (text.size() != 1)
-        return false;
-    const QChar c = UpperKey(text.at(0));
-    if (IsDroppedKey(c))
-        return true;
-    if (c == text.at(0))
-        return false;
-    QKeyEvent converted(key->type(), key->key(), key->modifiers(), QString(c), key->isAutoRepeat(), key->count());
-    QCoreApplication::sendEvent(west, &converted);
-    return true;
+    return TypeInUpperCase(west, key, IsDroppedFormulaKey);
 }
 
 FormulaDataDialog *Valid1() { return theDialog; }

@@ -48,10 +48,6 @@ const OperatorImage Operators[] = {
     {11, "Inverse Cosine", "ACS"}, {12, "Inverse Sine", "ASN"}, {13, "Inverse Tangent", "ATN"},
 };
 
-bool CommonDroppedKey(QChar c) { return QStringLiteral(",!@#$%&=\\").contains(c); }
-
-bool IsEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
 // A button of the wizard's bottom row.
 TwipLabel *WizardButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
                         float left, float top)
@@ -81,20 +77,13 @@ QPixmap HintPicture(int w, int h)
                QStringLiteral("Click a step to insert it into the field"));
     return pm;
 }
-
-// Puts text into a line edit as if typed: the key's own handling, converted.
-void SendConverted(QLineEdit *edit, QKeyEvent *key, QChar c)
-{
-    QKeyEvent converted(key->type(), key->key(), key->modifiers(), QString(c), key->isAutoRepeat(), key->count());
-    QCoreApplication::sendEvent(edit, &converted);
-}
 } // namespace
 
 bool WizardDropsKey(QChar upper)
 {
     if (QStringLiteral("BCDEFGHJKLMNOPQRSTUVWXYZ").contains(upper))
         return true;
-    return CommonDroppedKey(upper);
+    return IsDroppedFormulaKey(upper);
 }
 
 // ---------------------------------------------------------------- wizard
@@ -431,17 +420,12 @@ bool EquationWizard::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     try {
-        if (IsEnter(key)) {
+        if (IsEnterKey(key)) {
             next();
             return true;
         }
         const QString text = key->text();
-        if (text.size() != 1)
-            return false;
-        const QChar c = UpperKey(text.at(0));
-        if (WizardDropsKey(c))
-            return true;
-        if (c == QLatin1Char('(') || c == QLatin1Char(')')) {
+        if (text == QLatin1String("(") || text == QLatin1String(")")) {
             const QString message = QStringLiteral("Wizard will generate your brackets.");
             if (WizardNotices().messBoxConnected()) {
                 hide();
@@ -451,10 +435,7 @@ bool EquationWizard::eventFilter(QObject *watched, QEvent *event)
             }
             return true;
         }
-        if (c == text.at(0))
-            return false;
-        SendConverted(Text1, key, c);
-        return true;
+        return TypeInUpperCase(Text1, key, WizardDropsKey);
     } catch (...) {
         Text1->setText(QString());
         return true;
@@ -503,18 +484,9 @@ bool StepEditDialog::eventFilter(QObject *watched, QEvent *event)
     if (watched != Text1 || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    if (IsEnter(key))
+    if (IsEnterKey(key))
         return true;
-    const QString text = key->text();
-    if (text.size() != 1)
-        return false;
-    const QChar c = UpperKey(text.at(0));
-    if (WizardDropsKey(c))
-        return true;
-    if (c == text.at(0))
-        return false;
-    SendConverted(Text1, key, c);
-    return true;
+    return TypeInUpperCase(Text1, key, WizardDropsKey);
 }
 
 // ---------------------------------------------------------------- openers
