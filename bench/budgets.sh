@@ -12,7 +12,7 @@
 # Times vary with the machine's load (printed first): compare medians taken on
 # a quiet machine, and ratios taken in one run.
 set -eu
-bin="${1:-build}/bin"
+bin="${1:-build}/bench"
 for b in formula_bench scheme_bench startup_bench bare_window; do
     if [ ! -x "$bin/$b" ]; then
         echo "missing $bin/$b: build the target $b first" >&2

@@ -6,8 +6,9 @@
 // paints. The time runs from the parent's spawn to that line: loading, Qt's
 // start-up and the window's construction and first paint. The harness then lets
 // the event loop idle for a moment and reports its resident memory (VmRSS) as
-// the steady figure. A second benchmark starts the real Tallory program beside
-// this one and reads its VmRSS from /proc once it has settled.
+// the steady figure. A second benchmark starts the real Tallory program from
+// the program folder and reads its VmRSS from /proc once it has settled.
+#include "common/specialfolder.h"
 #include "shell/dialogs.h"
 #include "shell/mainwindow.h"
 #include "shell/wiring.h"
@@ -123,7 +124,9 @@ int RunHarness(int argc, char **argv, int reportFd)
     watch.mark = mark;
     app.installEventFilter(&watch);
 
-    // As in app/tallory_main.cpp.
+    // As in app/tallory_main.cpp, with the program's data (the tips file) read
+    // from the program folder rather than from beside this benchmark.
+    OverrideProgramFolder(QStringLiteral(TALLORY_PROGRAM_DIR));
     MainWindow window;
     WireTallory();
     mark("main window built");
@@ -354,13 +357,12 @@ void BM_StartAgainstBareWindow(benchmark::State &state)
 }
 BENCHMARK(BM_StartAgainstBareWindow)->Arg(11)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// The real program beside this one, left to settle, then its VmRSS.
+// The real program in the program folder, left to settle, then its VmRSS.
 void BM_TalloryProgramRss(benchmark::State &state)
 {
-    const std::string self = SelfPath();
-    const std::string program = self.substr(0, self.rfind('/') + 1) + "Tallory";
+    const std::string program = TALLORY_PROGRAM_DIR "/Tallory";
     if (access(program.c_str(), X_OK) != 0) {
-        state.SkipWithError("no Tallory program beside the benchmark");
+        state.SkipWithError("no Tallory program in the program folder");
         return;
     }
     QTemporaryDir dir(QDir::tempPath() + "/tallory-start-XXXXXX");

@@ -2,7 +2,7 @@
 // a scheme built in a real offscreen window (inputs, answers with formulas,
 // labels, a heading, rectangles, a legend and a pie) and a fresh empty one.
 // Run by hand when the file formats change:
-//   build-fuzz/bin/make_seeds fuzz/corpus
+//   build-fuzz/fuzz/make_seeds fuzz/corpus
 #include "fuzzsupport.h"
 
 #include "common/vbcolor.h"

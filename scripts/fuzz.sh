@@ -20,7 +20,7 @@ export QT_QPA_PLATFORM=offscreen
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$scratch/$t"
-  build-fuzz/bin/${t}_fuzz -max_total_time="$seconds" -print_final_stats=1 \
+  build-fuzz/fuzz/${t}_fuzz -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="fuzz-findings/$t-" "$scratch/$t" "fuzz/corpus/$t" >"$scratch/$t.log" 2>&1 &
   pids+=($!)
 done

@@ -36,6 +36,12 @@ QString DataFolder(const QString &suite)
 
 class Layout : public ShellTest {
 protected:
+    // The program folder is this executable's own, as for the installed program.
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        OverrideProgramFolder(QString());
+    }
     QString suite() const { return ::testing::UnitTest::GetInstance()->current_test_suite()->name(); }
 
     void tipIsReadFrom(const QString &folder)

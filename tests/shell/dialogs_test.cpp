@@ -173,7 +173,7 @@ TEST_F(ShellTest, MissingTipsFileExplainsItself)
     ASSERT_TRUE(programFolder.isValid());
     OverrideProgramFolder(programFolder.path());
     TipWindow *tip = ShowTipOfTheDay();
-    OverrideProgramFolder(QString());
+    OverrideProgramFolder(TestProgramFolder());
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->lblTipText->text(),
               "That the TIPOFDAY01.TXT file was not found? \r\n\r\nCreate a text file named TIPOFDAY01.TXT using "

@@ -121,7 +121,7 @@ TEST_F(ShellTest, HelpStartsTheHelpProgramBesideTalloryEveryClick)
     const auto starts = interaction.callsOf("startProgram");
     ASSERT_EQ(starts.size(), 2);
     for (const auto &call : starts)
-        EXPECT_EQ(call.text, QCoreApplication::applicationDirPath() + "/Help");
+        EXPECT_EQ(call.text, TestProgramFolder() + "/Help");
 }
 
 TEST_F(ShellTest, HelpThatCannotStartIsIgnored)

@@ -9,8 +9,13 @@
 // The private home of this test process (settings and data folders lie below it).
 QString TestHome();
 
+// The build's program folder, where Tallory, Help, the samples and the tips
+// file lie. The test binaries live elsewhere, so the tests look the program's
+// data up there (OverrideProgramFolder).
+QString TestProgramFolder();
+
 // Empties the settings store and the user's data folder, and points the
-// program folder back at the executable's.
+// program folder back at TestProgramFolder().
 void ResetUserFolders();
 
 // Base fixture of the tests that need no windows: clean folders and settings

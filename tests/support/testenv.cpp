@@ -7,9 +7,11 @@
 
 QString TestHome() { return qEnvironmentVariable("HOME"); }
 
+QString TestProgramFolder() { return QStringLiteral(TALLORY_TEST_PROGRAM_FOLDER); }
+
 void ResetUserFolders()
 {
-    OverrideProgramFolder(QString());
+    OverrideProgramFolder(TestProgramFolder());
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tallory", "Tallory").clear();
     QDir(SpecialFolder(LocalAppDataFolder)).removeRecursively();
     QDir().mkpath(SpecialFolder(LocalAppDataFolder));
