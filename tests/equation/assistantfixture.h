@@ -2,7 +2,7 @@
 // A fresh scheme window with the formula tools installed; the tools' windows
 // are closed again after every test, and the wizard's message box and help
 // window are recorded instead of shown.
-#include "testenv.h"
+#include "schemefixture.h"
 
 #include "equation/analysis.h"
 #include "equation/assistant.h"
@@ -29,18 +29,14 @@
 
 inline void FlushToolDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-class FormulaToolsTest : public TalloryTest {
+class FormulaToolsTest : public SchemeTest {
 protected:
-    void SetUp() override
+    void wire() override
     {
-        TalloryTest::SetUp();
         WireFormulaTools();
         QObject::connect(&WizardNotices(), &WizardNotifier::messBoxRequested,
                          [this](const QString &text) { messBoxTexts << text; });
         QObject::connect(&WizardNotices(), &WizardNotifier::wizHelpRequested, [this] { ++wizHelpShown; });
-        OpenSchemeWindow();
-        w = frmCustom();
-        ASSERT_NE(w, nullptr);
     }
     void TearDown() override
     {
@@ -48,11 +44,7 @@ protected:
         CloseWizard();
         CloseFormulaData();
         CloseResults();
-        ResetRegistries();
-        CloseSchemeWindow();
-        FlushToolDeletes();
-        if (Shared().Label4)
-            Shared().Label4->hide();
+        SchemeTest::TearDown();
         if (Shared().equat1)
             Shared().equat1->setBackColor(14737632);
     }
@@ -73,7 +65,6 @@ protected:
     TwipLineEdit *equat1() const { return Shared().equat1; }
     QString equationBox() const { return Shared().Text1->text(); }
 
-    SchemeWindow *w = nullptr;
     QStringList messBoxTexts;
     int wizHelpShown = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh scheme window with build mode, the pads and the drops wired as the
 // program wires them, driven through its real widgets.
-#include "testenv.h"
+#include "schemefixture.h"
 
 #include "equation/buildhelp.h"
 #include "equation/buildmode.h"
@@ -27,32 +27,27 @@
 #include <QRadioButton>
 #include <QTest>
 
-class BuildTest : public TalloryTest {
+class BuildTest : public SchemeTest {
 protected:
     void SetUp() override
     {
-        TalloryTest::SetUp();
         QLocale::setDefault(QLocale::c());
-        CloseSchemeWindow();
-        ResetRegistries();
-        WireBuildMode();
-        OpenSchemeWindow();
-        w = frmCustom();
-        ASSERT_NE(w, nullptr);
+        SchemeTest::SetUp();
+        if (HasFatalFailure())
+            return;
         w->showNormal();
         w->resize(900, 650);
         w->activateWindow();
         QApplication::processEvents();
         tracker()->setText(QString());
     }
+    void wire() override { WireBuildMode(); }
     void TearDown() override
     {
-        ResetRegistries();
-        CloseSchemeWindow();
+        SchemeTest::TearDown();
         if (Shared().Text4)
             Shared().Text4->setText(QString());
         QLocale::setDefault(QLocale::system());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Shows answer box k with its selector, as placing it does (without making it active).
@@ -107,6 +102,4 @@ protected:
         SetBoxDragRunner({});
         return accepted;
     }
-
-    SchemeWindow *w = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh scheme window per test with the Operate commands wired the way
 // the program wires them; helpers that place boxes and drive the band.
-#include "testenv.h"
+#include "schemefixture.h"
 
 #include "formula/formulastore.h"
 #include "operations/operations.h"
@@ -22,24 +22,9 @@
 // Readable QString values in failure messages.
 inline std::ostream &operator<<(std::ostream &os, const QString &s) { return os << '"' << s.toStdString() << '"'; }
 
-class OperationsTest : public TalloryTest {
+class OperationsTest : public SchemeTest {
 protected:
-    void SetUp() override
-    {
-        TalloryTest::SetUp();
-        WireOperateMenu();
-        OpenSchemeWindow();
-        w = frmCustom();
-        ASSERT_NE(w, nullptr);
-    }
-    void TearDown() override
-    {
-        ResetRegistries();
-        CloseSchemeWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (Shared().Label4)
-            Shared().Label4->hide();
-    }
+    void wire() override { WireOperateMenu(); }
 
     // Places a box at (left, top) twips, shown, with its text.
     InputBox *input(int n, float left, float top, const QString &text = QString())
@@ -89,6 +74,4 @@ protected:
     QString equat1() const { return Shared().equat1->text(); }
     bool clickToAssignShown() const { return !Shared().Label4->isHidden(); }
     bool pressEnterShown() const { return !Shared().Label21->isHidden(); }
-
-    SchemeWindow *w = nullptr;
 };

@@ -1,6 +1,6 @@
 // The scheme's input, answer and label boxes driven as a user drives them: keys,
 // right and left clicks, drags, and the popups they open.
-#include "testenv.h"
+#include "schemefixture.h"
 
 #include "common/vbcolor.h"
 #include "common/windowutil.h"
@@ -30,16 +30,14 @@
 
 namespace {
 
-class BoxesTest : public TalloryTest {
+class BoxesTest : public SchemeTest {
 protected:
     void SetUp() override
     {
-        TalloryTest::SetUp();
         QLocale::setDefault(QLocale::c()); // "." as the decimal point of the shown values
-        CloseSchemeWindow();
-        OpenSchemeWindow();
-        w = frmCustom();
-        ASSERT_NE(w, nullptr);
+        SchemeTest::SetUp();
+        if (HasFatalFailure())
+            return;
         w->show();
         w->activateWindow();
         QApplication::setActiveWindow(w);
@@ -47,8 +45,7 @@ protected:
     }
     void TearDown() override
     {
-        ResetRegistries();
-        CloseSchemeWindow();
+        SchemeTest::TearDown();
         QLocale::setDefault(QLocale::system());
         QApplication::processEvents();
     }
@@ -62,8 +59,6 @@ protected:
     }
     QString equationBox() const { return Shared().Text1 ? Shared().Text1->text() : QString(); }
     static float expectedFit(const QString &text) { return float(TextWidthTwips(text, SchemeMeasureFont()) + 400.0); }
-
-    SchemeWindow *w = nullptr;
 };
 
 // ------------------------------------------------------------------ design values

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh scheme window per test, closed again afterwards with nothing connected.
-#include "testenv.h"
+// A fresh scheme window per test, closed again afterwards with nothing connected
+// (SchemeTest, shared with the other folders' fixtures).
+#include "schemefixture.h"
 
 #include "formula/formulastore.h"
 #include "surface/answerbox.h"
@@ -15,21 +16,3 @@
 #include <QEvent>
 
 inline void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-class SchemeTest : public TalloryTest {
-protected:
-    void SetUp() override
-    {
-        TalloryTest::SetUp();
-        OpenSchemeWindow();
-        w = frmCustom();
-        ASSERT_NE(w, nullptr);
-    }
-    void TearDown() override
-    {
-        ResetRegistries();
-        CloseSchemeWindow();
-        FlushDeletes();
-    }
-    SchemeWindow *w = nullptr;
-};

@@ -2,8 +2,6 @@
 // task strip) to look at it: `equation_buildshow [--help] [--grab file.png]`.
 // It places two inputs and an answer, builds I1 + (SIN(I2)) and records two drops.
 // --help also opens the Click&Build help; --grab saves the screen and quits.
-#include "common/twips.h"
-#include "common/vbcolor.h"
 #include "equation/buildhelp.h"
 #include "equation/buildmode.h"
 #include "equation/drops.h"
@@ -12,42 +10,19 @@
 #include "surface/inputbox.h"
 #include "surface/schemewindow.h"
 #include "shell/wiring.h"
-#include "surface/sharedcontrols.h"
+#include "standinframe.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QMdiArea>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
-#include <QWidget>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    QWidget frame;
-    frame.setObjectName("MDIForm1");
-    frame.resize(TwipsToPixels(14595), TwipsToPixels(8880));
-    frame.setAutoFillBackground(true);
-    QPalette p = frame.palette();
-    p.setColor(QPalette::Window, VbColor(0x9D9D9D));
-    frame.setPalette(p);
-    auto *side = new QWidget(&frame);
-    side->setObjectName("Picture2");
-    side->setAutoFillBackground(true);
-    QPalette sp = side->palette();
-    sp.setColor(QPalette::Window, VbColor(0x6F5833));
-    side->setPalette(sp);
-    side->setGeometry(0, 0, TwipsToPixels(2200), frame.height() - TwipsToPixels(375));
-    auto *task = new QWidget(&frame);
-    task->setObjectName("Taskbar");
-    task->setAutoFillBackground(true);
-    task->setGeometry(0, frame.height() - TwipsToPixels(375), frame.width(), TwipsToPixels(375));
-    auto *mdi = new QMdiArea(&frame);
-    mdi->setGeometry(TwipsToPixels(2200), 0, frame.width() - TwipsToPixels(2200), frame.height() - TwipsToPixels(375));
-    CreateSharedControls(side, task);
-    Shared().mdiArea = mdi;
+    StandInFrame frame;
     WireBuildMode();
     frame.show();
     OpenSchemeWindow();

@@ -1,8 +1,7 @@
-// Shows a scheme window after a few Operate commands, to look at the grouping
+// Shows a scheme window in a plain frame after a few Operate commands, to look at the grouping
 // rectangles beneath the boxes and the grouped label colours:
 // `operations_show [--grab file.png]` (--grab saves the frame and quits).
 #include "common/interaction.h"
-#include "common/twips.h"
 #include "common/vbcolor.h"
 #include "formula/formulastore.h"
 #include "operations/operations.h"
@@ -11,11 +10,10 @@
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"
 #include "surface/schemewindow.h"
-#include "surface/sharedcontrols.h"
+#include "standinframe.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMdiArea>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,16 +21,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    QWidget frame;
-    frame.resize(TwipsToPixels(14595), TwipsToPixels(8880));
-    auto *side = new QWidget(&frame);
-    side->setGeometry(0, 0, TwipsToPixels(2200), frame.height() - TwipsToPixels(375));
-    auto *task = new QWidget(&frame);
-    task->setGeometry(0, frame.height() - TwipsToPixels(375), frame.width(), TwipsToPixels(375));
-    auto *mdi = new QMdiArea(&frame);
-    mdi->setGeometry(TwipsToPixels(2200), 0, frame.width() - TwipsToPixels(2200), frame.height() - TwipsToPixels(375));
-    CreateSharedControls(side, task);
-    Shared().mdiArea = mdi;
+    StandInFrame frame;
     WireOperateMenu();
     frame.show();
     OpenSchemeWindow();

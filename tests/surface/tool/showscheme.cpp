@@ -2,47 +2,23 @@
 // strip) to look at it: `surface_show [--boxes] [--grab file.png]`.
 // --boxes places a few inputs, answers and labels and draws a band;
 // --grab saves the frame as a picture and quits.
-#include "common/twips.h"
 #include "common/vbcolor.h"
 #include "formula/formulastore.h"
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"
 #include "surface/schemewindow.h"
-#include "surface/sharedcontrols.h"
+#include "standinframe.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QMdiArea>
 #include <QTimer>
-#include <QWidget>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    QWidget frame;
-    frame.setObjectName("MDIForm1");
-    frame.resize(TwipsToPixels(14595), TwipsToPixels(8880));
-    frame.setAutoFillBackground(true);
-    QPalette p = frame.palette();
-    p.setColor(QPalette::Window, VbColor(0x9D9D9D));
-    frame.setPalette(p);
-    auto *side = new QWidget(&frame);
-    side->setObjectName("Picture2");
-    side->setAutoFillBackground(true);
-    QPalette sp = side->palette();
-    sp.setColor(QPalette::Window, VbColor(0x6F5833));
-    side->setPalette(sp);
-    side->setGeometry(0, 0, TwipsToPixels(2200), frame.height() - TwipsToPixels(375));
-    auto *task = new QWidget(&frame);
-    task->setObjectName("Taskbar");
-    task->setAutoFillBackground(true);
-    task->setGeometry(0, frame.height() - TwipsToPixels(375), frame.width(), TwipsToPixels(375));
-    auto *mdi = new QMdiArea(&frame);
-    mdi->setGeometry(TwipsToPixels(2200), 0, frame.width() - TwipsToPixels(2200), frame.height() - TwipsToPixels(375));
-    CreateSharedControls(side, task);
-    Shared().mdiArea = mdi;
+    StandInFrame frame;
     frame.show();
     OpenSchemeWindow();
     SchemeWindow *w = frmCustom();
