@@ -1,7 +1,12 @@
 // The side panel's scheme controls as the main window gets them.
 #include "surfacefixture.h"
 
+#include "surface/icondrawing.h"
+#include "surface/icons.h"
 #include "surface/twipwidgets.h"
+
+#include <QImage>
+#include <QLabel>
 
 #include <QTimer>
 #include <QWidget>
@@ -123,4 +128,38 @@ TEST_F(SharedControlsTest, CreatingAgainReplacesTheControlsMadeBefore)
     EXPECT_EQ(task1.findChild<QWidget *>("Text1"), nullptr);
     EXPECT_EQ(Shared().lblABox->parentWidget(), &side2);
     EXPECT_EQ(Shared().sidePanel, &side2);
+}
+
+// The side panel's and task strip's pictures come built in (drawn at build
+// time): each shown picture must be the one its drawing gives now, at its size.
+TEST_F(SharedControlsTest, BuiltInPicturesAreTheDrawnOnesAtTheShownSize)
+{
+    QWidget side, task;
+    CreateSharedControls(&side, &task);
+    const struct { QWidget *host; const char *name; const char *kind; } shown[] = {
+        {&side, "lblWizard", "wizard"}, {&side, "lblAnal", "analyze"},
+        {&side, "lblClear", "clear"},   {&task, "Image11", "tray"},
+    };
+    for (const auto &p : shown) {
+        auto *label = p.host->findChild<QLabel *>(p.name);
+        ASSERT_NE(label, nullptr) << p.name;
+        const QImage picture = label->pixmap().toImage();
+        EXPECT_EQ(picture.size(), label->size()) << p.name;
+        const SurfacePixels *builtIn = nullptr;
+        for (const SurfacePixels *b = SurfacePixelTable; b->kind; ++b)
+            if (QLatin1String(b->kind) == QLatin1String(p.kind) && QSize(b->width, b->height) == picture.size())
+                builtIn = b;
+        ASSERT_NE(builtIn, nullptr) << p.name << " is drawn at start instead of built in";
+        const QImage drawn = DrawSurfaceIcon(QString::fromLatin1(p.kind), picture.width(), picture.height());
+        const QImage table(reinterpret_cast<const uchar *>(builtIn->pixels), builtIn->width, builtIn->height,
+                           builtIn->width * 4, QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(table, drawn) << p.name;
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn) << p.name;
+    }
+    // Pictures that are not built in are still drawn, once, at the size asked for.
+    const QPixmap save = SurfaceIcon(QStringLiteral("save"), 40, 38);
+    EXPECT_EQ(save.size(), QSize(40, 38));
+    EXPECT_EQ(save.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              DrawSurfaceIcon(QStringLiteral("save"), 40, 38));
+    EXPECT_EQ(SurfaceIcon(QStringLiteral("save"), 40, 38).cacheKey(), save.cacheKey());
 }
