@@ -13,7 +13,7 @@
 # a quiet machine, and ratios taken in one run.
 set -eu
 bin="${1:-build}/bench"
-for b in formula_bench scheme_bench startup_bench bare_window; do
+for b in formula_bench scheme_bench startup_bench startup_harness bare_window; do
     if [ ! -x "$bin/$b" ]; then
         echo "missing $bin/$b: build the target $b first" >&2
         exit 1

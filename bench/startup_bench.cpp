@@ -1,25 +1,17 @@
 // Cold start and memory of the main program, offscreen.
 //
-// Each timed run starts a fresh process of this program in its "harness" role,
-// which does what app/tallory_main.cpp does (QApplication, MainWindow, startUp,
-// show, exec) and writes one line to its parent when the main window first
-// paints. The time runs from the parent's spawn to that line: loading, Qt's
-// start-up and the window's construction and first paint. The harness then lets
-// the event loop idle for a moment and reports its resident memory (VmRSS) as
-// the steady figure. A second benchmark starts the real Tallory program from
-// the program folder and reads its VmRSS from /proc once it has settled.
-#include "common/specialfolder.h"
-#include "shell/dialogs.h"
-#include "shell/mainwindow.h"
-#include "shell/wiring.h"
-
-#include <QApplication>
+// Each timed run starts a fresh process of startup_harness (built beside this
+// benchmark), which does what app/tallory_main.cpp does (QApplication,
+// MainWindow, startUp, show, exec) and writes one line to its parent when the
+// main window first paints. The time runs from the parent's spawn to that line:
+// loading, Qt's start-up and the window's construction and first paint. The
+// harness then lets the event loop idle for a moment and reports its resident
+// memory (VmRSS) as the steady figure. A third benchmark starts the real
+// Tallory program from the program folder and reads its VmRSS from /proc once
+// it has settled.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,7 +20,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -41,7 +32,6 @@ extern char **environ;
 
 namespace {
 
-const char HarnessArg[] = "--tallory-startup-harness";
 constexpr int SettleMs = 1500;   // idle time before the steady memory is read
 
 // VmRSS of a process in kB, -1 when unreadable.
@@ -61,85 +51,6 @@ long RssKb(const std::string &statusPath)
     return kb;
 }
 
-// ---------------------------------------------------------------- harness role
-
-int RunHarness(int argc, char **argv, int reportFd)
-{
-    QElapsedTimer clock;
-    clock.start();
-    const bool trace = qEnvironmentVariableIsSet("TALLORY_HARNESS_TRACE");
-    auto mark = [&](const char *what) {
-        if (trace)
-            fprintf(stderr, "%8.2f ms  %s\n", clock.nsecsElapsed() / 1e6, what);
-    };
-    QApplication app(argc, argv);
-    mark("application");
-    QApplication::setApplicationName("Tallory");
-
-    // The start-up is over when the main window (start page inside) and the
-    // tip of the day above it have both painted.
-    struct FirstPaint : QObject {
-        std::function<void(const char *)> mark;
-        QWidget *window = nullptr;
-        QPointer<QWidget> tip;
-        int fd = -1;
-        bool windowPainted = false;
-        bool tipPainted = false;
-        bool reported = false;
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (reported || event->type() != QEvent::Paint)
-                return false;
-            if (watched == window && !windowPainted) {
-                windowPainted = true;
-                mark("main window's first paint");
-            } else if (tip && watched == tip && !tipPainted) {
-                tipPainted = true;
-                mark("tip's first paint");
-            } else {
-                return false;
-            }
-            if (!windowPainted || (tip && tip->isVisible() && !tipPainted))
-                return false;
-            reported = true;
-            // Reported once this paint pass, children included, is over.
-            QTimer::singleShot(0, qApp, [this] {
-                const char msg[] = "painted\n";
-                (void)!write(fd, msg, sizeof msg - 1);
-                mark("painted");
-                // For instruction counts of the start alone (valgrind): no settling, no teardown.
-                if (qEnvironmentVariableIsSet("TALLORY_HARNESS_EXIT_AT_PAINT"))
-                    _exit(0);
-            });
-            QTimer::singleShot(SettleMs, qApp, [this] {
-                char buf[64];
-                const int n = snprintf(buf, sizeof buf, "rss %ld\n", RssKb("/proc/self/status"));
-                (void)!write(fd, buf, size_t(n));
-                QCoreApplication::exit(0);
-            });
-            return false;
-        }
-    } watch;
-    watch.fd = reportFd;
-    watch.mark = mark;
-    app.installEventFilter(&watch);
-
-    // As in app/tallory_main.cpp, with the program's data (the tips file) read
-    // from the program folder rather than from beside this benchmark.
-    OverrideProgramFolder(QStringLiteral(TALLORY_PROGRAM_DIR));
-    MainWindow window;
-    WireTallory();
-    mark("main window built");
-    watch.window = &window;
-    window.startUp();
-    watch.tip = frmTip();
-    mark("start-up steps");
-    window.show();
-    mark("shown");
-    QTimer::singleShot(0, &app, [&] { mark("event loop"); });
-    return app.exec();
-}
-
 // ---------------------------------------------------------------- parent role
 
 std::string SelfPath()
@@ -147,6 +58,13 @@ std::string SelfPath()
     char buf[4096];
     const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
     return n > 0 ? std::string(buf, size_t(n)) : std::string();
+}
+
+// A program built beside this benchmark.
+std::string Beside(const char *name)
+{
+    const std::string self = SelfPath();
+    return self.substr(0, self.rfind('/') + 1) + name;
 }
 
 // The environment of a started program: offscreen, with private user folders.
@@ -259,11 +177,15 @@ void BM_ColdStartToFirstPaint(benchmark::State &state)
 {
     QTemporaryDir dir(QDir::tempPath() + "/tallory-start-XXXXXX");
     const std::vector<std::string> env = ChildEnvironment(MakeHome(dir));
-    const std::string self = SelfPath();
+    const std::string harness = Beside("startup_harness");
+    if (access(harness.c_str(), X_OK) != 0) {
+        state.SkipWithError("no startup_harness program beside the benchmark");
+        return;
+    }
     double rssMb = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        Child c = Spawn(self, {HarnessArg}, env, true);
+        Child c = Spawn(harness, {}, env, true);
         const std::string first = ReadLine(c.readFd, 10000);
         const auto shown = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
@@ -318,10 +240,10 @@ double Median(std::vector<double> v)
 // and of both steady memories.
 void BM_StartAgainstBareWindow(benchmark::State &state)
 {
-    const std::string self = SelfPath();
-    const std::string bare = self.substr(0, self.rfind('/') + 1) + "bare_window";
-    if (access(bare.c_str(), X_OK) != 0) {
-        state.SkipWithError("no bare_window program beside the benchmark");
+    const std::string harness = Beside("startup_harness");
+    const std::string bare = Beside("bare_window");
+    if (access(harness.c_str(), X_OK) != 0 || access(bare.c_str(), X_OK) != 0) {
+        state.SkipWithError("no startup_harness or bare_window program beside the benchmark");
         return;
     }
     QTemporaryDir dir(QDir::tempPath() + "/tallory-start-XXXXXX");
@@ -333,9 +255,9 @@ void BM_StartAgainstBareWindow(benchmark::State &state)
             double a = 0, b = 0, ra = 0, rb = 0;
             bool ok = true;
             if (i % 2 == 0) {
-                ok = TimedStart(self, {HarnessArg}, env, a, ra) && TimedStart(bare, {}, env, b, rb);
+                ok = TimedStart(harness, {}, env, a, ra) && TimedStart(bare, {}, env, b, rb);
             } else {
-                ok = TimedStart(bare, {}, env, b, rb) && TimedStart(self, {HarnessArg}, env, a, ra);
+                ok = TimedStart(bare, {}, env, b, rb) && TimedStart(harness, {}, env, a, ra);
             }
             if (!ok) {
                 state.SkipWithError("a program did not report its first paint");
@@ -394,8 +316,6 @@ BENCHMARK(BM_TalloryProgramRss)
 
 int main(int argc, char **argv)
 {
-    if (argc >= 2 && strcmp(argv[1], HarnessArg) == 0)
-        return RunHarness(1, argv, 3);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
