@@ -1,0 +1,194 @@
+// The shell's palette looks against the style sheets they stand for: each pair
+// is painted side by side and must give the same pixels, in every state the
+// program puts the widget in.
+#include "shellfixture.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <functional>
+
+namespace {
+
+constexpr QRgb Under = 0xFF624011;  // what lies below a transparent widget
+
+struct Host {
+    QWidget window;
+    Host()
+    {
+        window.setAutoFillBackground(true);
+        QPalette pal = window.palette();
+        pal.setColor(QPalette::Window, QColor::fromRgb(Under));
+        window.setPalette(pal);
+        window.resize(220, 90);
+    }
+    QImage paint()
+    {
+        window.ensurePolished();
+        return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+using Build = std::function<void(QWidget *host, bool bySheet)>;
+
+ClickLabel *Caption(QWidget *host, const QString &text, const QFont &font = QFont())
+{
+    auto *l = new ClickLabel(host, "caption");
+    l->setText(text);
+    if (font != QFont())
+        l->setFont(font);
+    l->setGeometry(10, 10, 160, 40);
+    return l;
+}
+
+void ExpectSamePixels(const char *what, const Build &build, const std::function<void(QWidget *)> &state = {})
+{
+    Host sheet, palette;
+    build(&sheet.window, true);
+    build(&palette.window, false);
+    if (state) {
+        state(&sheet.window);
+        state(&palette.window);
+    }
+    const QImage a = sheet.paint(), b = palette.paint();
+    ASSERT_EQ(a.size(), b.size()) << what;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    EXPECT_EQ(differing, 0) << what;
+    // Something was drawn at all: a blank pair would prove nothing.
+    EXPECT_NE(a, QImage(a.size(), a.format()).copy()) << what;
+}
+
+}  // namespace
+
+TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
+{
+    UseProgramStyle();
+    const QFont arial = PointFont("Arial", 8.25), big = PointFont("Arial", 12, true);
+    struct Case {
+        const char *what;
+        Build build;
+    };
+    const Case cases[] = {
+        {"coloured caption on what lies below",
+         [&](QWidget *h, bool s) {
+             auto *l = Caption(h, "Scheme Wizard", big);
+             s ? l->setStyleSheet("color: white; background: transparent;") : SetTextColour(l, Qt::white);
+         }},
+        {"grey caption, default font",
+         [&](QWidget *h, bool s) {
+             auto *l = Caption(h, "Open Saved Scheme");
+             s ? l->setStyleSheet("color: #c0c0c0; background: transparent;") : SetTextColour(l, QColor(0xC0, 0xC0, 0xC0));
+         }},
+        {"tool caption with its hover frame",
+         [&](QWidget *h, bool s) {
+             auto *l = Caption(h, "Options", arial);
+             l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+             s ? l->setStyleSheet("color: white; background: transparent; border-color: white;")
+               : SetTextColour(l, Qt::white);
+             l->setBorderStyle(1);
+         }},
+        {"tool caption without its frame",
+         [&](QWidget *h, bool s) {
+             auto *l = Caption(h, "Options", arial);
+             l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+             s ? l->setStyleSheet("color: white; background: transparent; border-color: white;")
+               : SetTextColour(l, Qt::white);
+             l->setBorderStyle(1);
+             l->setBorderStyle(0);
+         }},
+        {"solid back of a label",
+         [&](QWidget *h, bool s) {
+             auto *l = Caption(h, QString());
+             s ? l->setStyleSheet("background: #404040;") : SetBackColour(l, QColor(0x40, 0x40, 0x40));
+         }},
+        {"one-pixel line",
+         [&](QWidget *h, bool s) {
+             auto *l = Caption(h, QString());
+             l->setFixedHeight(1);
+             s ? l->setStyleSheet("background: #ebf9fe;") : SetBackColour(l, QColor(0xEB, 0xF9, 0xFE));
+         }},
+        {"strip by name with captions inside",
+         [&](QWidget *h, bool s) {
+             auto *strip = new QWidget(h);
+             strip->setObjectName("Picture1");
+             strip->setAutoFillBackground(true);
+             strip->setGeometry(0, 0, 200, 60);
+             s ? strip->setStyleSheet("QWidget#Picture1 { background: #114062; }") : SetBackColour(strip, QColor(0x11, 0x40, 0x62));
+             auto *l = Caption(strip, "Tallory", PointFont("Arial", 9.75));
+             s ? l->setStyleSheet("color: #c0c0c0; background: transparent;") : SetTextColour(l, QColor(0xC0, 0xC0, 0xC0));
+             auto *plain = Caption(strip, "Help", arial);
+             plain->move(100, 10);
+         }},
+        {"tip panel, bold heading and wrapped text",
+         [&](QWidget *h, bool s) {
+             auto *panel = new QLabel(h);
+             panel->setGeometry(5, 5, 210, 80);
+             s ? panel->setStyleSheet("background: #2a5a7a;") : SetBackColour(panel, QColor(0x2A, 0x5A, 0x7A));
+             auto *did = new QLabel("Did you know...", panel);
+             did->setGeometry(8, 4, 200, 22);
+             if (s) {
+                 did->setStyleSheet("color: white; font-weight: bold;");
+             } else {
+                 SetTextColour(did, Qt::white);
+                 QFont f = did->font();
+                 f.setBold(true);
+                 did->setFont(f);
+             }
+             auto *text = new QLabel("Drag a rubber band around several boxes to sum them.", panel);
+             text->setGeometry(8, 28, 200, 48);
+             s ? text->setStyleSheet("color: white;") : SetTextColour(text, Qt::white);
+             text->setFont(PointFont("Arial", 9));
+             text->setWordWrap(true);
+             text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+         }},
+        {"framed button caption",
+         [&](QWidget *h, bool s) {
+             auto *l = Caption(h, "Next Tip");
+             l->setAlignment(Qt::AlignCenter);
+             s ? l->setStyleSheet("color: white; border: 1px solid white;") : SetTextAndBorderColour(l, Qt::white);
+         }},
+        {"list of saved schemes",
+         [&](QWidget *h, bool s) {
+             auto *list = new QListWidget(h);
+             list->setGeometry(5, 5, 200, 80);
+             list->addItems({"Alpha.tdf", "budget.Tdf"});
+             if (s) {
+                 list->setStyleSheet("QListWidget { background: #404040; color: #e0e0e0; }");
+             } else {
+                 QPalette pal = list->palette();
+                 pal.setColor(QPalette::Base, QColor(0x40, 0x40, 0x40));
+                 pal.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+                 pal.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+                 pal.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+                 list->setPalette(pal);
+             }
+         }},
+        {"list of saved schemes, one chosen",
+         [&](QWidget *h, bool s) {
+             auto *list = new QListWidget(h);
+             list->setGeometry(5, 5, 200, 80);
+             list->addItems({"Alpha.tdf", "budget.Tdf"});
+             if (s) {
+                 list->setStyleSheet("QListWidget { background: #404040; color: #e0e0e0; }");
+             } else {
+                 QPalette pal = list->palette();
+                 pal.setColor(QPalette::Base, QColor(0x40, 0x40, 0x40));
+                 pal.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+                 pal.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+                 pal.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+                 list->setPalette(pal);
+             }
+             list->setCurrentRow(1);
+         }},
+    };
+    for (const Case &c : cases) {
+        ExpectSamePixels(c.what, c.build);
+        ExpectSamePixels(c.what, c.build, [](QWidget *h) {
+            for (QWidget *w : h->findChildren<QWidget *>())
+                w->setEnabled(false);
+        });
+    }
+}
