@@ -217,27 +217,33 @@ TipWindow::TipWindow(QWidget *parent) : QWidget(parent, dialogFlags(true))
     setAttribute(Qt::WA_DeleteOnClose);
     setBack(this, 0x624011);
 
-    auto *panel = textLabel(this, QString(), 120, 120, 5385, 1905, "background: " + CssColor(0x7A5A2A) + ";");
+    // Palette looks, not style sheets: this window is part of the first frame.
+    auto *panel = textLabel(this, QString(), 120, 120, 5385, 1905);
     panel->setObjectName("Picture1");
-    auto *did = textLabel(panel, "Did you know...", 120, 60, 3000, 330, "color: white; font-weight: bold;");
+    SetBackColour(panel, VbColor(0x7A5A2A));
+    auto *did = textLabel(panel, "Did you know...", 120, 60, 3000, 330);
     did->setObjectName("Label1");
-    lblTipText = textLabel(panel, QString(), 120, 420, 5145, 1425, "color: white;");
+    SetTextColour(did, Qt::white);
+    QFont bold = did->font();
+    bold.setBold(true);
+    did->setFont(bold);
+    lblTipText = textLabel(panel, QString(), 120, 420, 5145, 1425);
     lblTipText->setObjectName("lblTipText");
+    SetTextColour(lblTipText, Qt::white);
     lblTipText->setFont(PointFont("Arial", 9));
     lblTipText->setWordWrap(true);
     lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    const QString button = "color: white; border: 1px solid white;";
     Label3 = new ClickLabel(this, "Label3");
     Label3->setText("Next Tip");
-    Label3->setStyleSheet(button);
+    SetTextAndBorderColour(Label3, Qt::white);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setHand(true);
     PlaceTwips(Label3, 2880, 2160, 1215, 330);
     connect(Label3, &ClickLabel::clicked, this, &TipWindow::ShowRandomTip);
     Label2 = new ClickLabel(this, "Label2");
     Label2->setText("Continue");
-    Label2->setStyleSheet(button);
+    SetTextAndBorderColour(Label2, Qt::white);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setHand(true);
     PlaceTwips(Label2, 4230, 2160, 1215, 330);

@@ -39,7 +39,7 @@ ClickLabel *toolLabel(QWidget *parent, const QString &name, const QString &capti
     l->setText(caption);
     l->setFont(PointFont("Arial", 8.25));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->setStyleSheet("color: white; background: transparent; border-color: white;");
+    SetTextColour(l, Qt::white);
     l->setHand(true);
     l->setHoverFrame(true);
     PlaceTwips(l, left, 400, 855, 375);
@@ -110,8 +110,7 @@ void MainWindow::buildCaptionStrip()
 {
     Picture1 = new QWidget(this);
     Picture1->setObjectName("Picture1");
-    Picture1->setAutoFillBackground(true);
-    Picture1->setStyleSheet("QWidget#Picture1 { background: " + CssColor(CaptionBack) + "; }");
+    SetBackColour(Picture1, VbColor(CaptionBack));
     Picture1->setMouseTracking(true);
     Picture1->installEventFilter(this);
     // Installed after the filter above, so the drag sees every event first. The
@@ -122,7 +121,7 @@ void MainWindow::buildCaptionStrip()
     Label13 = new QLabel("Tallory", Picture1);
     Label13->setObjectName("Label13");
     Label13->setFont(PointFont("Arial", 9.75));
-    Label13->setStyleSheet("color: " + CssColor(0xC0C0C0) + "; background: transparent;");
+    SetTextColour(Label13, VbColor(0xC0C0C0));
     Label13->setAttribute(Qt::WA_TransparentForMouseEvents);
     PlaceTwips(Label13, 8800, 0, 1815, 255);
 
@@ -155,7 +154,7 @@ void MainWindow::buildCaptionStrip()
     Label2 = new ClickLabel(Picture1, "Label2");
     Label2->setText("-");
     Label2->setFont(PointFont("Arial", 21.75));
-    Label2->setStyleSheet("color: white; background: transparent;");
+    SetTextColour(Label2, Qt::white);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setHand(true);
     PlaceTwips(Label2, 0, 150, 375, 375);
@@ -166,7 +165,7 @@ void MainWindow::buildCaptionStrip()
     Label3 = new ClickLabel(Picture1, "Label3");
     Label3->setText("X");
     Label3->setFont(PointFont("Arial", 14.25));
-    Label3->setStyleSheet("color: white; background: transparent;");
+    SetTextColour(Label3, Qt::white);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setHand(true);
     PlaceTwips(Label3, 0, 150, 375, 375);
@@ -205,6 +204,8 @@ void MainWindow::buildTaskStrip()
     Taskbar = new QWidget(this);
     Taskbar->setObjectName("Taskbar");
     Taskbar->setAutoFillBackground(true);
+    // Kept a style sheet: its controls (the disabled tray pictures, the Equation
+    // Box's frame) are drawn by the style-sheet engine in the program's look.
     Taskbar->setStyleSheet("QWidget#Taskbar { background: " + CssColor(FrameBack) + "; }");
 
     Image12 = new ClickLabel(Taskbar, "Image12");

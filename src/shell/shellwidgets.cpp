@@ -69,6 +69,16 @@ void SetBackColour(QWidget *w, const QColor &colour)
     w->setPalette(pal);
 }
 
+void SetListColours(QWidget *list, const QColor &back, const QColor &text)
+{
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::WindowText, text);
+    list->setPalette(pal);
+}
+
 void SetTextAndBorderColour(QLabel *label, const QColor &colour)
 {
     SetTextColour(label, colour);

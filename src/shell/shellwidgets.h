@@ -32,6 +32,8 @@ QString CssColor(unsigned bgr);
 void SetTextColour(QWidget *w, const QColor &colour);
 // "background: C;" on a label, or "QWidget#name { background: C; }".
 void SetBackColour(QWidget *w, const QColor &colour);
+// "QListWidget { background: B; color: C; }".
+void SetListColours(QWidget *list, const QColor &back, const QColor &text);
 // "color: C; border: 1px solid C;" on a label.
 void SetTextAndBorderColour(QLabel *label, const QColor &colour);
 

@@ -27,11 +27,11 @@ namespace {
 QPointer<StartPage> thePage;
 
 ClickLabel *pageLabel(QWidget *parent, const QString &name, const QString &caption, double left, double top,
-                      double width, const QString &style)
+                      double width, const QColor &colour)
 {
     auto *l = new ClickLabel(parent, name);
     l->setText(caption);
-    l->setStyleSheet(style);
+    SetTextColour(l, colour);
     l->setHand(true);
     PlaceTwips(l, left, top, width, 300);
     return l;
@@ -74,15 +74,15 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
 
     Label11 = new QLabel(this);
     Label11->setObjectName("Label11");
-    Label11->setStyleSheet("background: " + CssColor(0x404040) + ";");
+    SetBackColour(Label11, VbColor(0x404040));
     Label11->setMouseTracking(true);
     Label11->installEventFilter(this);
     PlaceTwips(Label11, 0, 0, 4335, 7800);
 
-    const QString white = "color: white; background: transparent;";
+    const QColor white = Qt::white;
     auto *title = new QLabel("Scheme Wizard", this);
     title->setObjectName("Label1");
-    title->setStyleSheet(white + " font-weight: bold;");
+    SetTextColour(title, white);
     title->setFont(PointFont("Arial", 12, true));
     PlaceTwips(title, 600, 120, 3000, 400);
 
@@ -93,10 +93,10 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
 
     auto *openHeading = new QLabel("Open Saved Scheme", this);
     openHeading->setObjectName("Label3(1)");
-    openHeading->setStyleSheet(white);
+    SetTextColour(openHeading, white);
     PlaceTwips(openHeading, 480, 1800, 2100, 300);
-    Label7 = pageLabel(this, "Label7", "Open", 2640, 1800, 600, "color: " + CssColor(0x00FFFF) + "; background: transparent;");
-    Label10 = pageLabel(this, "Label10", "Delete", 3270, 1830, 700, "color: " + CssColor(0x0000FF) + "; background: transparent;");
+    Label7 = pageLabel(this, "Label7", "Open", 2640, 1800, 600, VbColor(0x00FFFF));
+    Label10 = pageLabel(this, "Label10", "Delete", 3270, 1830, 700, VbColor(0x0000FF));
     Label7->hide();
     Label10->hide();
     connect(Label7, &ClickLabel::clicked, this, &StartPage::openCommand);
@@ -104,7 +104,7 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
 
     File1 = new QListWidget(this);
     File1->setObjectName("File1");
-    File1->setStyleSheet("QListWidget { background: " + CssColor(0x404040) + "; color: " + CssColor(0xE0E0E0) + "; }");
+    SetListColours(File1, VbColor(0x404040), VbColor(0xE0E0E0));
     PlaceTwips(File1, 840, 2160, 2895, 2430);
     File1->addItems(SavedSchemeEntries());
     // A click on an entry, or choosing one with the keys, offers "Open" and "Delete".
@@ -119,7 +119,7 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
 
     auto *sampleHeading = new QLabel("Open a Sample", this);
     sampleHeading->setObjectName("Label3(2)");
-    sampleHeading->setStyleSheet(white);
+    SetTextColour(sampleHeading, white);
     PlaceTwips(sampleHeading, 480, 5160, 2100, 300);
     lblField = pageLabel(this, "lblField", "Field Planting", 1200, 5520, 2400, white);
     lblApp = pageLabel(this, "lblApp", "Appliance Cost", 1200, 5880, 2400, white);
@@ -140,13 +140,13 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     for (int y : {1560, 4920, 7080}) {
         auto *line = new QLabel(this);
         line->setObjectName(QString("Line%1").arg(y));
-        line->setStyleSheet("background: " + CssColor(0xEBF9FE) + ";");
+        SetBackColour(line, VbColor(0xEBF9FE));
         PlaceTwips(line, 240, y, 3855, 15);
         line->setFixedHeight(1);
     }
 
     auto *templatesHeading = pageLabel(this, "Label6", "or Choose a template", 5160, 600, 3600,
-                                       "color: " + CssColor(0x404040) + "; background: transparent;");
+                                       VbColor(0x404040));
     templatesHeading->setFont(PointFont("Arial", 12, true));
     templatesHeading->resize(templatesHeading->width(), TwipsToPixels(360));
     const QList<QPair<int, QPair<int, int>>> places = {{3, {5280, 960}}, {4, {8400, 960}}, {6, {5280, 3240}},
@@ -169,7 +169,7 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     Label4->setText("X");
     Label4->setToolTip("Close");
     Label4->setFont(PointFont("Arial", 12, true));
-    Label4->setStyleSheet("color: " + CssColor(0x808080) + "; background: transparent;");
+    SetTextColour(Label4, VbColor(0x808080));
     Label4->setHand(true);
     PlaceTwips(Label4, 0, 120, 300, 360);
     connect(Label4, &ClickLabel::clicked, this, [] { CloseStartPage(); });

@@ -158,12 +158,7 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
              if (s) {
                  list->setStyleSheet("QListWidget { background: #404040; color: #e0e0e0; }");
              } else {
-                 QPalette pal = list->palette();
-                 pal.setColor(QPalette::Base, QColor(0x40, 0x40, 0x40));
-                 pal.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
-                 pal.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
-                 pal.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
-                 list->setPalette(pal);
+                 SetListColours(list, QColor(0x40, 0x40, 0x40), QColor(0xE0, 0xE0, 0xE0));
              }
          }},
         {"list of saved schemes, one chosen",
@@ -174,12 +169,7 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
              if (s) {
                  list->setStyleSheet("QListWidget { background: #404040; color: #e0e0e0; }");
              } else {
-                 QPalette pal = list->palette();
-                 pal.setColor(QPalette::Base, QColor(0x40, 0x40, 0x40));
-                 pal.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
-                 pal.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
-                 pal.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
-                 list->setPalette(pal);
+                 SetListColours(list, QColor(0x40, 0x40, 0x40), QColor(0xE0, 0xE0, 0xE0));
              }
              list->setCurrentRow(1);
          }},
