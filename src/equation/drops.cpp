@@ -58,6 +58,16 @@ void ReportFailure()
                  MsgIcon::Exclamation);
 }
 
+// Writes a drop's result into answer target (none when 0) and marks the dropped box.
+void WriteDropResult(SchemeWindow &w, int target, const QString &result, QWidget *box)
+{
+    if (!target)
+        return;
+    w.A[target]->setText(result);
+    if (SchemeBox *b = AsSchemeBox(box))
+        b->setBackColor(DroppedBoxColor);
+}
+
 void SetTracker(const QString &text)
 {
     if (TwipLineEdit *tracker = Shared().Text4)
@@ -108,11 +118,7 @@ void ArithmeticDrop(SchemeWindow &w, QChar op, QWidget *box)
         ReportFailure();
         return;
     }
-    if (target) {
-        w.A[target]->setText(result);
-        if (SchemeBox *b = AsSchemeBox(box))
-            b->setBackColor(DroppedBoxColor);
-    }
+    WriteDropResult(w, target, result, box);
     const QString token = DropToken(box);
     const QString old = Shared().Text4 ? Shared().Text4->text() : QString();
     SetTracker(old.isEmpty() ? token : old + Separator(op) + token);
@@ -134,11 +140,7 @@ void SquareRootDrop(SchemeWindow &w, QWidget *box)
         ReportFailure();
         return;
     }
-    if (target) {
-        w.A[target]->setText(result);
-        if (SchemeBox *b = AsSchemeBox(box))
-            b->setBackColor(DroppedBoxColor);
-    }
+    WriteDropResult(w, target, result, box);
     // The root starts a new record.
     SetTracker(DropToken(box) + QStringLiteral(" ^.5 "));
 }

@@ -47,9 +47,7 @@ void SelectionArithmeticCommand(SchemeWindow &w, SelectionArithmetic op)
     try {
         double v = item.start;
         QString f;
-        for (const OperandBox &b : VisitingOrder(w)) {
-            if (!w.IsInSelection(b.box))
-                continue;
+        for (const OperandBox &b : SelectedInVisitingOrder(w)) {
             const double x = ValueOfText(BoxText(b.box));
             v = Checked(op == SelectionArithmetic::Multiply ? v * x : v + x);
             if (average)

@@ -19,9 +19,7 @@ using namespace operations_detail;
 void SquareCommand(SchemeWindow &w, bool root)
 {
     try {
-        for (const OperandBox &b : VisitingOrder(w)) {
-            if (!w.IsInSelection(b.box))
-                continue;
+        for (const OperandBox &b : SelectedInVisitingOrder(w)) {
             const double x = ValueOfText(BoxText(b.box));
             double y;
             if (root) {
@@ -99,9 +97,7 @@ void TrigCommand(SchemeWindow &w, TrigFunction f)
     try {
         // One value for the run: with no unit flag set every box receives it as it is.
         double value = 0;
-        for (const OperandBox &b : VisitingOrder(w)) {
-            if (!w.IsInSelection(b.box))
-                continue;
+        for (const OperandBox &b : SelectedInVisitingOrder(w)) {
             const double x = ValueOfText(BoxText(b.box));
             // Tested in this order, so degrees win over gradians over radians.
             if (w.TrigRadians)
@@ -121,9 +117,7 @@ void TrigCommand(SchemeWindow &w, TrigFunction f)
 void InverseTrigCommand(SchemeWindow &w, TrigFunction f)
 {
     try {
-        for (const OperandBox &b : VisitingOrder(w)) {
-            if (!w.IsInSelection(b.box))
-                continue;
+        for (const OperandBox &b : SelectedInVisitingOrder(w)) {
             const double y = ValueOfText(BoxText(b.box));
             double angle = 0;
             if (w.TrigRadians)

@@ -41,9 +41,7 @@ void PreviousAnswerCommand(SchemeWindow &w, PreviousOperation op)
         int k = w.ActiveAnswerNumber();
         if (k > 0)
             p = StrictValueOfText(w.A[k]->text(), QLocale::c());
-        for (const OperandBox &b : VisitingOrder(w, false)) {
-            if (!w.IsInSelection(b.box))
-                continue;
+        for (const OperandBox &b : SelectedInVisitingOrder(w, false)) {
             const double x = ValueOfText(BoxText(b.box));
             switch (op) {
             case PreviousOperation::Add:

@@ -9,16 +9,15 @@
 
 namespace operations_detail {
 
-QList<OperandBox> VisitingOrder(const SchemeWindow &w, bool withAnswers)
+QList<OperandBox> SelectedInVisitingOrder(const SchemeWindow &w, bool withAnswers)
 {
     QList<OperandBox> boxes;
-    boxes.reserve(72);
     for (int n = 1; n <= 60; ++n)
-        if (w.T[n])
+        if (w.T[n] && w.IsInSelection(w.T[n]))
             boxes.append({w.T[n], QStringLiteral("I%1").arg(n), true});
     if (withAnswers)
         for (int n = 1; n <= 12; ++n)
-            if (w.A[n])
+            if (w.A[n] && w.IsInSelection(w.A[n]))
                 boxes.append({w.A[n], QStringLiteral("A%1").arg(n), false});
     return boxes;
 }

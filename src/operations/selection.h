@@ -16,9 +16,10 @@ struct OperandBox {
     bool input;
 };
 
-// T1..T60 then A1..A12 (inputs only when withAnswers is false), in that order,
-// whether selected or not.
-QList<OperandBox> VisitingOrder(const SchemeWindow &w, bool withAnswers = true);
+// The selected boxes (top-left corner in the band) in visiting order: T1..T60
+// then A1..A12 (inputs only when withAnswers is false). Writing to a box never
+// moves it, so the selection holds while a command works through the list.
+QList<OperandBox> SelectedInVisitingOrder(const SchemeWindow &w, bool withAnswers = true);
 
 // The box's text, and a write that runs the box's change step at once.
 QString BoxText(const QWidget *box);
