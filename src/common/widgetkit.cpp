@@ -27,7 +27,13 @@ void TwipRect::apply(QWidget *w) const
                    std::max(0, TwipsToPixels(height)));
 }
 
-TwipLabel::TwipLabel(QWidget *parent) : QLabel(parent)
+void TwipGeometry::place(float left, float top, float width, float height)
+{
+    m_rect = {left, top, width, height};
+    m_rect.apply(m_widget);
+}
+
+TwipLabel::TwipLabel(QWidget *parent) : QLabel(parent), TwipGeometry(this)
 {
     setMouseTracking(true);
     setFrameStyle(QFrame::NoFrame);
@@ -48,22 +54,6 @@ TwipLabel::TwipLabel(const QString &name, const QString &caption, float left, fl
     setObjectName(name);
     QLabel::setText(caption);
     place(left, top, width, height);
-}
-
-void TwipLabel::setLeft(float v) { m_rect.left = v; m_rect.apply(this); }
-void TwipLabel::setTop(float v) { m_rect.top = v; m_rect.apply(this); }
-void TwipLabel::setWidth_(float v) { m_rect.width = v; m_rect.apply(this); }
-void TwipLabel::setHeight_(float v) { m_rect.height = v; m_rect.apply(this); }
-void TwipLabel::move(float left, float top)
-{
-    m_rect.left = left;
-    m_rect.top = top;
-    m_rect.apply(this);
-}
-void TwipLabel::place(float left, float top, float width, float height)
-{
-    m_rect = {left, top, width, height};
-    m_rect.apply(this);
 }
 
 void TwipLabel::setText(const QString &text)

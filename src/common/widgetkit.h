@@ -27,6 +27,31 @@ struct TwipRect {
     void apply(QWidget *w) const;
 };
 
+// The Left, Top, Width and Height in twips of a control that keeps them itself:
+// its widget follows at 15 twips a pixel, never the other way round. A control
+// derives from its widget first and from this, and names these members in its
+// own Q_PROPERTY lines.
+class TwipGeometry {
+public:
+    explicit TwipGeometry(QWidget *widget) : m_widget(widget) {}
+    TwipGeometry(const TwipGeometry &) = delete;
+    TwipGeometry &operator=(const TwipGeometry &) = delete;
+
+    float left() const { return m_rect.left; }
+    float top() const { return m_rect.top; }
+    float width_() const { return m_rect.width; }
+    float height_() const { return m_rect.height; }
+    void setLeft(float v) { m_rect.left = v; m_rect.apply(m_widget); }
+    void setTop(float v) { m_rect.top = v; m_rect.apply(m_widget); }
+    void setWidth_(float v) { m_rect.width = v; m_rect.apply(m_widget); }
+    void setHeight_(float v) { m_rect.height = v; m_rect.apply(m_widget); }
+    void place(float left, float top, float width, float height);
+
+private:
+    QWidget *m_widget;
+    TwipRect m_rect;
+};
+
 // Geometry in twips (15 a pixel, halves to even) of widgets that keep no twips
 // of their own: a negative width or height keeps the widget's own.
 void PlaceTwips(QWidget *w, double left, double top, double width = -1, double height = -1);
@@ -36,7 +61,7 @@ double WidthTwips(const QWidget *w);
 
 // A label, image or picture box: caption, colours as colour numbers, a one-pixel
 // frame as BorderStyle 1, transparent unless a back colour is set.
-class TwipLabel : public QLabel, public CommandControl {
+class TwipLabel : public QLabel, public CommandControl, public TwipGeometry {
     Q_OBJECT
     Q_PROPERTY(float Left READ left WRITE setLeft)
     Q_PROPERTY(float Top READ top WRITE setTop)
@@ -54,16 +79,7 @@ public:
     TwipLabel(const QString &name, const QString &caption, float left, float top, float width,
               float height, QWidget *parent);
 
-    float left() const { return m_rect.left; }
-    float top() const { return m_rect.top; }
-    float width_() const { return m_rect.width; }
-    float height_() const { return m_rect.height; }
-    void setLeft(float v);
-    void setTop(float v);
-    void setWidth_(float v);
-    void setHeight_(float v);
-    void move(float left, float top);
-    void place(float left, float top, float width, float height);
+    void move(float left, float top) { place(left, top, width_(), height_()); }
     bool visibleFlag() const { return !isHidden(); }
 
     // Writing the caption raises changed(), as the label's Change does.
@@ -105,7 +121,6 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    TwipRect m_rect;
     uint m_back = 0xFFFFFF;
     uint m_fore = 0;
     int m_border = 0;

@@ -69,20 +69,11 @@ void SchemeBox::recolourBack(uint colour)
 
 void SchemeBox::setFace(float left, float top, float width, float height, uint back, uint fore)
 {
-    m_left = left;
-    m_top = top;
-    m_width = width;
-    m_height = height;
+    m_rect = {left, top, width, height};
     m_back = back;
     m_fore = fore;
-    place();
+    m_rect.apply(m_widget);
     paint();
-}
-
-void SchemeBox::place()
-{
-    m_widget->setGeometry(TwipsToPixels(m_left), TwipsToPixels(m_top),
-                          qMax(0, TwipsToPixels(m_width)), qMax(0, TwipsToPixels(m_height)));
 }
 
 void SchemeBox::paint()

@@ -39,15 +39,15 @@ public:
 
     QWidget *boxWidget() const { return m_widget; }
 
-    float Left() const { return m_left; }
-    float Top() const { return m_top; }
-    float Width() const { return m_width; }
-    float Height() const { return m_height; }
-    void setLeft(float twips) { m_left = twips; place(); }
-    void setTop(float twips) { m_top = twips; place(); }
-    void setWidth(float twips) { m_width = twips; place(); }
-    void setHeight(float twips) { m_height = twips; place(); }
-    QPointF twipPlace() const override { return QPointF(m_left, m_top); }
+    float Left() const { return m_rect.left; }
+    float Top() const { return m_rect.top; }
+    float Width() const { return m_rect.width; }
+    float Height() const { return m_rect.height; }
+    void setLeft(float twips) { m_rect.left = twips; m_rect.apply(m_widget); }
+    void setTop(float twips) { m_rect.top = twips; m_rect.apply(m_widget); }
+    void setWidth(float twips) { m_rect.width = twips; m_rect.apply(m_widget); }
+    void setHeight(float twips) { m_rect.height = twips; m_rect.apply(m_widget); }
+    QPointF twipPlace() const override { return QPointF(m_rect.left, m_rect.top); }
     void setTwipPlace(QPointF leftTop) override;
     bool Visible() const;
     void setVisibleBox(bool on);
@@ -69,13 +69,11 @@ protected:
     void setFace(float left, float top, float width, float height, uint back, uint fore);
 
 private:
-    // Moves and sizes the widget from the twips values.
-    void place();
     // Gives the widget the two colours.
     void paint();
 
     QWidget *m_widget;
-    float m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    TwipRect m_rect;
     uint m_back = 16777215, m_fore = 0;
 };
 

@@ -9,12 +9,13 @@
 #include <QPainter>
 #include <QSaveFile>
 
-PiePicture::PiePicture(QWidget *parent) : PixelPicture(parent)
+PiePicture::PiePicture(QWidget *parent) : PixelPicture(parent), TwipGeometry(this)
 {
+    constexpr float Left = 2400, Top = 2040, Width = 3135, Height = 2775;
     setObjectName("pic");
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_drawing = QImage(TwipsToPixels(m_width), TwipsToPixels(m_height), QImage::Format_RGB32);
+    m_drawing = QImage(TwipsToPixels(Width), TwipsToPixels(Height), QImage::Format_RGB32);
     m_drawing.fill(Qt::white);
 
     Label13 = new QLabel(this);
@@ -29,19 +30,9 @@ PiePicture::PiePicture(QWidget *parent) : PixelPicture(parent)
     Label13->setGeometry(TwipsToPixels(600), TwipsToPixels(2505), TwipsToPixels(1935), TwipsToPixels(255));
     Label13->setEnabled(false);
 
-    placeWidget();
+    place(Left, Top, Width, Height);
     hide();
 }
-
-void PiePicture::placeWidget()
-{
-    setGeometry(TwipsToPixels(m_left), TwipsToPixels(m_top), TwipsToPixels(m_width), TwipsToPixels(m_height));
-}
-
-void PiePicture::setLeft(float twips) { m_left = twips; placeWidget(); }
-void PiePicture::setTop(float twips) { m_top = twips; placeWidget(); }
-void PiePicture::setWidth_(float twips) { m_width = twips; placeWidget(); }
-void PiePicture::setHeight_(float twips) { m_height = twips; placeWidget(); }
 
 void PiePicture::setLegend(QLabel *const *labels23)
 {
@@ -132,11 +123,9 @@ void PiePicture::mouseMoveEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     if (event->buttons() == Qt::LeftButton) {
         const QPoint delta = at - m_dragStart;
-        if (!delta.isNull()) {
-            m_left += float(PixelsToTwips(delta.x()));
-            m_top += float(PixelsToTwips(delta.y()));
-            placeWidget();
-        }
+        if (!delta.isNull())
+            place(left() + float(PixelsToTwips(delta.x())), top() + float(PixelsToTwips(delta.y())), width_(),
+                  height_());
         // The picture moved under the pointer: the press point stays the same.
     }
     Label13->setEnabled(true);

@@ -6,6 +6,8 @@
 // Hover shows the name of the section under the pointer in its child label
 // "Label13" and the section's value text as the tooltip; a left-button drag moves
 // the picture; a double-click hides it.
+#include "common/widgetkit.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -50,7 +52,7 @@ protected:
     QImage m_picture;
 };
 
-class PiePicture : public PixelPicture {
+class PiePicture : public PixelPicture, public TwipGeometry {
     Q_OBJECT
     Q_PROPERTY(float Left READ left WRITE setLeft)
     Q_PROPERTY(float Top READ top WRITE setTop)
@@ -62,14 +64,6 @@ public:
     // Design place (2400, 2040), 3135 x 2775 twips, hidden, white drawing.
     explicit PiePicture(QWidget *parent = nullptr);
 
-    float left() const { return m_left; }
-    float top() const { return m_top; }
-    float width_() const { return m_width; }
-    float height_() const { return m_height; }
-    void setLeft(float twips);
-    void setTop(float twips);
-    void setWidth_(float twips);
-    void setHeight_(float twips);
     // Shown as a property of the scheme (not whether an ancestor is on screen).
     bool isVisibleFlag() const { return !isHidden(); }
     void setVisibleFlag(bool on) { setVisible(on); }
@@ -92,9 +86,7 @@ protected:
 
 private:
     QLabel *legendLabel(int index) const;
-    void placeWidget();
 
-    float m_left = 2400, m_top = 2040, m_width = 3135, m_height = 2775;
     std::array<QLabel *, 23> m_legend{};
     bool m_haveLegend = false;
     QPoint m_dragStart;

@@ -1,23 +1,16 @@
 #include "surface/shapes.h"
 
-#include "common/twips.h"
 #include "common/vbcolor.h"
 
 #include <QPainter>
 
 ShapeBox::ShapeBox(int index, float left, float top, float width, float height, QWidget *parent)
-    : QWidget(parent), m_index(index), m_left(left), m_top(top), m_width(width), m_height(height)
+    : QWidget(parent), TwipGeometry(this), m_index(index)
 {
     setObjectName(QStringLiteral("Shape1(%1)").arg(index));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    relayout();
-}
-
-void ShapeBox::relayout()
-{
-    // A band may be drawn right to left: keep the widget valid, the twips as given.
-    setGeometry(TwipsToPixels(m_left), TwipsToPixels(m_top), std::max(0, TwipsToPixels(m_width)),
-                std::max(0, TwipsToPixels(m_height)));
+    // A band may be drawn right to left: the widget stays valid, the twips as given.
+    place(left, top, width, height);
 }
 
 void ShapeBox::paintEvent(QPaintEvent *)

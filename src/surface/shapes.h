@@ -1,9 +1,11 @@
 #pragma once
 // A grouping rectangle of the scheme window: a rounded rectangle filled with
 // &H80FFFF, white border, drawn beneath the boxes; it never takes the mouse.
+#include "common/widgetkit.h"
+
 #include <QWidget>
 
-class ShapeBox : public QWidget {
+class ShapeBox : public QWidget, public TwipGeometry {
     Q_OBJECT
     Q_PROPERTY(float Left READ left WRITE setLeft)
     Q_PROPERTY(float Top READ top WRITE setTop)
@@ -16,14 +18,6 @@ public:
     ShapeBox(int index, float left, float top, float width, float height, QWidget *parent);
 
     int index() const { return m_index; }
-    float left() const { return m_left; }
-    float top() const { return m_top; }
-    float width_() const { return m_width; }
-    float height_() const { return m_height; }
-    void setLeft(float v) { m_left = v; relayout(); }
-    void setTop(float v) { m_top = v; relayout(); }
-    void setWidth_(float v) { m_width = v; relayout(); }
-    void setHeight_(float v) { m_height = v; relayout(); }
     bool visibleFlag() const { return !isHidden(); }
     uint fillColor() const { return m_fill; }
     void setFillColor(uint c) { m_fill = c; update(); }
@@ -32,8 +26,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void relayout();
     int m_index;
-    float m_left, m_top, m_width, m_height;
     uint m_fill = 8454143;
 };

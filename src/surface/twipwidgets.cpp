@@ -7,7 +7,7 @@
 
 // ---------------------------------------------------------------- TwipLineEdit
 
-TwipLineEdit::TwipLineEdit(QWidget *parent) : QLineEdit(parent)
+TwipLineEdit::TwipLineEdit(QWidget *parent) : QLineEdit(parent), TwipGeometry(this)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
 }
@@ -17,16 +17,6 @@ TwipLineEdit::TwipLineEdit(const QString &name, float left, float top, float wid
 {
     setObjectName(name);
     place(left, top, width, height);
-}
-
-void TwipLineEdit::setLeft(float v) { m_rect.left = v; m_rect.apply(this); }
-void TwipLineEdit::setTop(float v) { m_rect.top = v; m_rect.apply(this); }
-void TwipLineEdit::setWidth_(float v) { m_rect.width = v; m_rect.apply(this); }
-void TwipLineEdit::setHeight_(float v) { m_rect.height = v; m_rect.apply(this); }
-void TwipLineEdit::place(float left, float top, float width, float height)
-{
-    m_rect = {left, top, width, height};
-    m_rect.apply(this);
 }
 
 void TwipLineEdit::setBackColor(uint colour)

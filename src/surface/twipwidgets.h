@@ -10,7 +10,7 @@
 #include <cstdint>
 
 // A one-line text box with its place in twips.
-class TwipLineEdit : public QLineEdit {
+class TwipLineEdit : public QLineEdit, public TwipGeometry {
     Q_OBJECT
     Q_PROPERTY(float Left READ left WRITE setLeft)
     Q_PROPERTY(float Top READ top WRITE setTop)
@@ -26,15 +26,6 @@ public:
     explicit TwipLineEdit(QWidget *parent = nullptr);
     TwipLineEdit(const QString &name, float left, float top, float width, float height, QWidget *parent);
 
-    float left() const { return m_rect.left; }
-    float top() const { return m_rect.top; }
-    float width_() const { return m_rect.width; }
-    float height_() const { return m_rect.height; }
-    void setLeft(float v);
-    void setTop(float v);
-    void setWidth_(float v);
-    void setHeight_(float v);
-    void place(float left, float top, float width, float height);
     bool visibleFlag() const { return !isHidden(); }
 
     uint backColor() const { return m_back; }
@@ -45,7 +36,6 @@ public:
 
 private:
     void applyColours();
-    TwipRect m_rect;
     uint m_back = 0xFFFFFF;
     uint m_fore = 0;
 };
