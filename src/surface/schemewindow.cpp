@@ -80,6 +80,24 @@ void InstallFormulaTargets()
 // ---------------------------------------------------------------- helpers
 
 
+// The look of the check and option buttons on the dark strip: back &H404040,
+// captions in `caption` colour, Arial 8.25.
+static void StyleStripButton(QAbstractButton *b, uint caption)
+{
+    b->setAutoFillBackground(true);
+    b->setBackgroundRole(QPalette::Window);
+    QPalette p = b->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Window, VbColor(0x404040));
+        p.setColor(g, QPalette::Button, VbColor(0x404040));
+        p.setColor(g, QPalette::WindowText, VbColor(caption));
+        p.setColor(g, QPalette::Base, VbColor(0xFFFFFF));
+        p.setColor(g, QPalette::Text, VbColor(0x000000));
+    }
+    b->setPalette(p);
+    b->setFont(PointFont(QStringLiteral("Arial"), 8.25));
+}
+
 static void StyleCheck(QCheckBox *c, const QString &name, const QString &caption, const QString &tip, float left,
                        float top, QWidget *parent)
 {
@@ -88,20 +106,7 @@ static void StyleCheck(QCheckBox *c, const QString &name, const QString &caption
     c->setText(caption);
     c->setToolTip(tip);
     TwipRect{left, top, 1815, 255}.apply(c);
-    c->setAutoFillBackground(true);
-    c->setBackgroundRole(QPalette::Window);
-    QPalette p = c->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(g, QPalette::Window, VbColor(0x404040));
-        p.setColor(g, QPalette::Button, VbColor(0x404040));
-        p.setColor(g, QPalette::WindowText, VbColor(0xFFFFFF));
-        p.setColor(g, QPalette::Base, VbColor(0xFFFFFF));
-        p.setColor(g, QPalette::Text, VbColor(0x000000));
-    }
-    c->setPalette(p);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    c->setFont(f);
+    StyleStripButton(c, 0xFFFFFF);
     c->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -127,20 +132,7 @@ AnswerOption::AnswerOption(int number, QWidget *parent) : QRadioButton(parent), 
     m_top = rows[(number - 1) % 3];
     m_width = (number <= 2 || number >= 10) ? 1215 : 1095;
     TwipRect{m_left, m_top, m_width, 255}.apply(this);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Window);
-    QPalette p = palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(g, QPalette::Window, VbColor(0x404040));
-        p.setColor(g, QPalette::Button, VbColor(0x404040));
-        p.setColor(g, QPalette::WindowText, VbColor(0xE0E0E0));
-        p.setColor(g, QPalette::Base, VbColor(0xFFFFFF));
-        p.setColor(g, QPalette::Text, VbColor(0x000000));
-    }
-    setPalette(p);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    StyleStripButton(this, 0xE0E0E0);
     hide();
 }
 
