@@ -74,51 +74,60 @@ QCursor HandCursor()
     return QCursor(HandCursorImage(), 5, 0);
 }
 
+namespace {
+
+// A transparent square picture of size pixels, drawn antialiased by draw.
+template <typename Draw>
+QPixmap Drawn(int size, Draw draw)
+{
+    QPixmap pix(size, size);
+    pix.fill(Qt::transparent);
+    {
+        QPainter p(&pix);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p);
+    }
+    return pix;
+}
+
+} // namespace
+
 QIcon HelpIcon()
 {
-    QPixmap pix(32, 32);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(VbColor(0x003A3227));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(7, 5, 18, 22));
-    p.setPen(QPen(VbColor(0x00400000), 1.5));
-    for (int y = 10; y <= 22; y += 4)
-        p.drawLine(QPointF(10, y), QPointF(22, y));
-    return QIcon(pix);
+    return QIcon(Drawn(32, [](QPainter &p) {
+        p.setBrush(VbColor(0x003A3227));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(7, 5, 18, 22));
+        p.setPen(QPen(VbColor(0x00400000), 1.5));
+        for (int y = 10; y <= 22; y += 4)
+            p.drawLine(QPointF(10, y), QPointF(22, y));
+    }));
 }
 
 QPixmap BulbIcon()
 {
-    QPixmap pix(24, 24);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(120, 100, 0), 1));
-    p.setBrush(QColor(255, 230, 80));
-    p.drawEllipse(QRectF(5, 2, 14, 14));
-    p.setBrush(QColor(160, 160, 160));
-    p.drawRect(QRectF(8.5, 15, 7, 6));
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    p.drawLine(QPointF(8.5, 17), QPointF(15.5, 17));
-    p.drawLine(QPointF(8.5, 19), QPointF(15.5, 19));
-    return pix;
+    return Drawn(24, [](QPainter &p) {
+        p.setPen(QPen(QColor(120, 100, 0), 1));
+        p.setBrush(QColor(255, 230, 80));
+        p.drawEllipse(QRectF(5, 2, 14, 14));
+        p.setBrush(QColor(160, 160, 160));
+        p.drawRect(QRectF(8.5, 15, 7, 6));
+        p.setPen(QPen(QColor(90, 90, 90), 1));
+        p.drawLine(QPointF(8.5, 17), QPointF(15.5, 17));
+        p.drawLine(QPointF(8.5, 19), QPointF(15.5, 19));
+    });
 }
 
 QPixmap ProhibitIcon()
 {
-    QPixmap pix(24, 24);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(200, 0, 0), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(3, 3, 18, 18));
-    p.drawLine(QPointF(6.5, 6.5), QPointF(17.5, 17.5));
-    return pix;
+    return Drawn(24, [](QPainter &p) {
+        p.setPen(QPen(QColor(200, 0, 0), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(3, 3, 18, 18));
+        p.drawLine(QPointF(6.5, 6.5), QPointF(17.5, 17.5));
+    });
 }
 
 HelpLabel::HelpLabel(const QString &caption, QWidget *parent) : QLabel(caption, parent)
