@@ -2,7 +2,9 @@
 
 #include "common/twips.h"
 #include "common/vbcolor.h"
+#include "formula/formulastore.h"
 #include "surface/icons.h"
+#include "surface/schemewindow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -70,6 +72,18 @@ QChar UpperKey(QChar c)
 {
     const QString up = QString(c).toUpper();
     return up.size() == 1 ? up.at(0) : c;
+}
+
+bool AssignFormula(int n, const QString &formula)
+{
+    EnsureSchemeWindow();
+    vortex().setFormula(n, formula);
+    try {
+        EvaluateAnswerFormula(n, formula);
+    } catch (...) {
+        return false;
+    }
+    return true;
 }
 
 bool IsEnterKey(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }

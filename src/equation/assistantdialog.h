@@ -41,6 +41,11 @@ DialogTitle AddDialogTitle(QWidget *dialog, const QString &barName, const QStrin
 // Upper case of a typed character, for the key filters.
 QChar UpperKey(QChar c);
 
+// Stores formula as answer n's and evaluates it into the answer box (the scheme
+// window opened first). False when a box value is beyond the number range: the
+// formula stays stored, the rest as it was.
+bool AssignFormula(int n, const QString &formula);
+
 // Return or the keypad's Enter.
 bool IsEnterKey(const QKeyEvent *key);
 

@@ -75,16 +75,10 @@ void FormulaDataDialog::enter()
     const int n = answerNumber();
     if (n == 0)
         return;
-    EnsureSchemeWindow();
     const QString formula = west->text();
-    vortex().setFormula(n, formula);
     QPointer<FormulaDataDialog> self(this);
-    try {
-        EvaluateAnswerFormula(n, formula);
-    } catch (...) {
-        // A box value beyond the number range: the formula stays stored, the rest stays as it was.
+    if (!AssignFormula(n, formula))
         return;
-    }
     // An invalid character closed the dialog: the answer box shows the result, nothing more.
     if (!self || !isVisible())
         return;

@@ -325,15 +325,9 @@ void EquationWizard::done()
     if (n < 1 || n > 12)
         return;  // no answer to assign to
     const QString formula = Text1->text();
-    EnsureSchemeWindow();
-    vortex().setFormula(n, formula);
     QPointer<EquationWizard> self(this);
-    try {
-        EvaluateAnswerFormula(n, formula);
-    } catch (...) {
-        // A box value beyond the number range: the formula stays stored, the wizard open.
-        return;
-    }
+    if (!AssignFormula(n, formula))
+        return;  // the wizard stays open
     if (Shared().equat1)
         Shared().equat1->setText(formula);
     CloseStepEdit();

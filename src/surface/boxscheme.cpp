@@ -85,12 +85,20 @@ SchemeBox *SchemeAnswer(const QWidget *box, int m) { return FamilyBox(box, m, &S
 
 LabelBox *SchemeLabel(const QWidget *box, int m) { return FamilyBox(box, m, &SchemeWindow::L, QLatin1Char('L')); }
 
-qint16 &SchemeKeyCount(const QWidget *box)
+namespace {
+
+// A value the scheme window keeps, or a lone box's own.
+template <typename Value>
+Value &SchemeValue(const QWidget *box, Value SchemeWindow::*own, Value LoneValues::*lone)
 {
     if (SchemeWindow *scheme = SchemeOf(box))
-        return scheme->KeyCount;
-    return Lone(box).keyCount;
+        return scheme->*own;
+    return Lone(box).*lone;
 }
+
+} // namespace
+
+qint16 &SchemeKeyCount(const QWidget *box) { return SchemeValue(box, &SchemeWindow::KeyCount, &LoneValues::keyCount); }
 
 bool SchemeBuildMode(const QWidget *box)
 {
@@ -100,16 +108,12 @@ bool SchemeBuildMode(const QWidget *box)
 
 qint16 &SchemeLabelMenuIndex(const QWidget *box)
 {
-    if (SchemeWindow *scheme = SchemeOf(box))
-        return scheme->LabelMenuIndex;
-    return Lone(box).labelMenuIndex;
+    return SchemeValue(box, &SchemeWindow::LabelMenuIndex, &LoneValues::labelMenuIndex);
 }
 
 QString &SchemeHoverFormula(const QWidget *box)
 {
-    if (SchemeWindow *scheme = SchemeOf(box))
-        return scheme->HoverFormula;
-    return Lone(box).hoverFormula;
+    return SchemeValue(box, &SchemeWindow::HoverFormula, &LoneValues::hoverFormula);
 }
 
 QPointF SchemeDiscardPlace(const QWidget *box)
