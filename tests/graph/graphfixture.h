@@ -1,7 +1,7 @@
 #pragma once
 // The graph form's tests: a main window built as the program builds it (so that
 // the forms live in its MDI area), everything closed and deleted afterwards.
-#include "testenv.h"
+#include "mainfixture.h"
 
 #include "graph/graphform.h"
 #include "graph/opendata.h"
@@ -31,32 +31,13 @@ inline void SendMove(QWidget *w, QPoint pos, Qt::MouseButtons held = Qt::NoButto
     QCoreApplication::sendEvent(w, &e);
 }
 
-class GraphTest : public TalloryTest {
+class GraphTest : public MainWindowTest {
 protected:
-    void SetUp() override
+    void closeMore() override
     {
-        TalloryTest::SetUp();
-    }
-    void TearDown() override
-    {
-        if (main)
-            CloseProgramWindows();
         CloseGraphOpenDialog();
         UnloadGraphForm();
         CloseSchemeWindow();
-        delete main;
-        main = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->close();
-        FlushDeletes();
-    }
-    MainWindow *makeMain()
-    {
-        main = new MainWindow;
-        WireTallory();
-        main->startUp();
-        main->show();
-        return main;
     }
     // Fills the data boxes of rows 1.. with these texts.
     static void SetData(GraphForm &form, const QStringList &values, const QStringList &names = {})
@@ -66,5 +47,4 @@ protected:
             form.NameBox[k]->setText(k <= names.size() ? names[k - 1] : QString());
         }
     }
-    MainWindow *main = nullptr;
 };

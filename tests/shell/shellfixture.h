@@ -1,7 +1,7 @@
 #pragma once
 // A main window per test, built as the program builds it; everything closed
 // and deleted afterwards.
-#include "testenv.h"
+#include "mainfixture.h"
 
 #include "shell/dialogs.h"
 #include "shell/mainwindow.h"
@@ -36,29 +36,4 @@ inline void SendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton
 
 inline void Click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); }
 
-class ShellTest : public TalloryTest {
-protected:
-    void SetUp() override
-    {
-        TalloryTest::SetUp();
-    }
-    void TearDown() override
-    {
-        CloseProgramWindows();
-        delete main;
-        main = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->close();
-        FlushDeletes();
-    }
-    MainWindow *makeMain(bool startUp = true)
-    {
-        main = new MainWindow;
-        WireTallory();
-        if (startUp)
-            main->startUp();
-        main->show();
-        return main;
-    }
-    MainWindow *main = nullptr;
-};
+class ShellTest : public MainWindowTest {};
