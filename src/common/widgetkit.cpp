@@ -4,6 +4,7 @@
 #include "common/vbcolor.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractButton>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMetaMethod>
@@ -409,4 +410,38 @@ void MoveActiveControl(QWidget *control, const QPoint &pressGlobal, std::functio
 bool IsMovingControl(const QWidget *control)
 {
     return control && control->findChild<QObject *>(QStringLiteral("ControlMover"), Qt::FindDirectChildrenOnly);
+}
+
+// ---------------------------------------------------------------- window set-up
+
+void SetBackColour(QWidget *w, const QColor &colour)
+{
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+}
+
+void SetUpWindow(QWidget *window, const QString &name, const QString &title, uint back)
+{
+    window->setObjectName(name);
+    window->setWindowTitle(title);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    SetBackColour(window, VbColor(back));
+}
+
+void StyleStripButton(QAbstractButton *b, uint caption)
+{
+    b->setAutoFillBackground(true);
+    b->setBackgroundRole(QPalette::Window);
+    QPalette p = b->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Window, VbColor(0x404040));
+        p.setColor(g, QPalette::Button, VbColor(0x404040));
+        p.setColor(g, QPalette::WindowText, VbColor(caption));
+        p.setColor(g, QPalette::Base, VbColor(0xFFFFFF));
+        p.setColor(g, QPalette::Text, VbColor(0x000000));
+    }
+    b->setPalette(p);
+    b->setFont(PointFont(QStringLiteral("Arial"), 8.25));
 }

@@ -12,6 +12,8 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
+class QColor;
 class QWidget;
 
 // Mime format of a scheme box being dragged; the data is the box's objectName
@@ -206,3 +208,14 @@ void MoveActiveControl(QWidget *control, const QPoint &pressGlobal,
                        std::function<void()> onReleased = {});
 // True while a MoveActiveControl move of control lasts.
 bool IsMovingControl(const QWidget *control);
+
+// ---------------------------------------------------------------- window set-up
+
+// The back colour filled in through the palette.
+void SetBackColour(QWidget *w, const QColor &colour);
+// What a small window of the program starts with: its objectName and title,
+// deleted when it closes, its back colour filled.
+void SetUpWindow(QWidget *window, const QString &name, const QString &title, uint back);
+// The look of the check and option buttons on a dark strip: back &H404040,
+// captions in `caption` colour, Arial 8.25.
+void StyleStripButton(QAbstractButton *b, uint caption);

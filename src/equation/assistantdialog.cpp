@@ -33,13 +33,7 @@ void PlaceFormulaDialog(QWidget *window, float widthTwips, float heightTwips)
 void SetUpFormulaDialog(QWidget *window, const QString &name, const QString &title, uint back,
                         float widthTwips, float heightTwips)
 {
-    window->setObjectName(name);
-    window->setWindowTitle(title);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setAutoFillBackground(true);
-    QPalette pal = window->palette();
-    pal.setColor(QPalette::Window, VbColor(back));
-    window->setPalette(pal);
+    SetUpWindow(window, name, title, back);
     PlaceFormulaDialog(window, widthTwips, heightTwips);
 }
 

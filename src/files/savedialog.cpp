@@ -32,10 +32,7 @@ QWidget *Frame(const QString &name, int x, int y, int w, int h, QWidget *parent)
 {
     auto *line = new QWidget(parent);
     line->setObjectName(name);
-    line->setAutoFillBackground(true);
-    QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, VbColor(0x684537));
-    line->setPalette(pal);
+    SetBackColour(line, VbColor(0x684537));
     line->setGeometry(x, y, w, h);
     return line;
 }
@@ -52,14 +49,8 @@ void SetFieldColour(QLineEdit *field, std::uint32_t colour)
 SaveDialog::SaveDialog()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setObjectName("frmSave");
-    setWindowTitle("Save As");
-    setAttribute(Qt::WA_DeleteOnClose);
+    SetUpWindow(this, "frmSave", "Save As", 0x6F5833);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, VbColor(0x6F5833));
-    setPalette(pal);
     setFixedSize(TwipsToPixels(4455), TwipsToPixels(4455));
     setMouseTracking(true);
 

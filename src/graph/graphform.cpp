@@ -233,10 +233,7 @@ GraphForm::GraphForm(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Graph"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, VbColor(0xFFFFFF));
-    setPalette(pal);
+    SetBackColour(this, VbColor(0xFFFFFF));
     resize(TwipsToPixels(12600), TwipsToPixels(7800));
     build();
 }
@@ -359,19 +356,7 @@ void GraphForm::build()
     Check2 = new QCheckBox(QStringLiteral("Heading"), this);
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setToolTip(QStringLiteral("Add Heading"));
-    Check2->setAutoFillBackground(true);
-    QPalette checkPalette = Check2->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        checkPalette.setColor(g, QPalette::Window, VbColor(DarkStrip));
-        checkPalette.setColor(g, QPalette::Button, VbColor(DarkStrip));
-        checkPalette.setColor(g, QPalette::WindowText, VbColor(0xFFFFFF));
-        checkPalette.setColor(g, QPalette::Base, VbColor(0xFFFFFF));
-        checkPalette.setColor(g, QPalette::Text, VbColor(0x000000));
-    }
-    Check2->setPalette(checkPalette);
-    QFont checkFont(QStringLiteral("Arial"));
-    checkFont.setPointSizeF(8.25);
-    Check2->setFont(checkFont);
+    StyleStripButton(Check2, 0xFFFFFF);
     Check2->setFocusPolicy(Qt::NoFocus);
     TwipRect{3480, 300, 1200, 285}.apply(Check2);
     connect(Check2, &QCheckBox::toggled, this, &GraphForm::setHeadingShown);

@@ -3,7 +3,6 @@
 #include "common/interaction.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
-#include "common/vbcolor.h"
 #include "common/vberror.h"
 #include "common/widgetkit.h"
 #include "common/windowutil.h"
@@ -30,15 +29,9 @@ constexpr float DialogWidth = 4455, DialogHeight = 3855;
 GraphOpenDialog::GraphOpenDialog(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setObjectName(QStringLiteral("frmGROpen"));
-    setWindowTitle(QStringLiteral("Open Data"));
-    setAttribute(Qt::WA_DeleteOnClose, true);
+    SetUpWindow(this, QStringLiteral("frmGROpen"), QStringLiteral("Open Data"), 0xEAEAEA);
     setAttribute(Qt::WA_ShowWithoutActivating, true);
     setMouseTracking(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, VbColor(0xEAEAEA));
-    setPalette(pal);
     resize(TwipsToPixels(DialogWidth), TwipsToPixels(DialogHeight));
 
     Label3 = new TwipLabel(QStringLiteral("Label3"), QStringLiteral("Open Graph Data"), 0, 0, DialogWidth, 495, this);

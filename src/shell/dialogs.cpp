@@ -41,21 +41,47 @@ int WholeSetting(const QString &section, const QString &key, int defaultValue)
     return ok ? int(std::nearbyint(value)) : defaultValue;
 }
 
-void setBack(QWidget *w, unsigned bgr)
+// A control with its caption, objectName and place in twips.
+template <class Control>
+Control *placed(QWidget *parent, const QString &name, const QString &caption, double left, double top, double width,
+                double height)
 {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, VbColor(bgr));
-    w->setPalette(pal);
+    auto *control = new Control(caption, parent);
+    control->setObjectName(name);
+    PlaceTwips(control, left, top, width, height);
+    return control;
 }
 
-QLabel *textLabel(QWidget *parent, const QString &text, double left, double top, double width, double height,
-                  const QString &style = QString())
+QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, double left, double top, double width,
+                  double height, const QString &style = QString())
 {
-    auto *l = new QLabel(text, parent);
-    PlaceTwips(l, left, top, width, height);
+    auto *l = placed<QLabel>(parent, name, text, left, top, width, height);
     if (!style.isEmpty())
         l->setStyleSheet(style);
+    return l;
+}
+
+// The dark strip across the top of a borderless window, its caption set off by an indent.
+QLabel *titleStrip(QWidget *window, const QString &name, const QString &caption, double width, bool bold)
+{
+    QString style = "background: " + CssColor(0x404040) + "; color: white;";
+    if (bold)
+        style += " font-weight: bold;";
+    QLabel *strip = textLabel(window, name, caption, 0, 0, width, 330, style);
+    strip->setIndent(8);
+    return strip;
+}
+
+// A white framed caption that works as a button.
+ClickLabel *textButton(QWidget *parent, const QString &name, const QString &caption, double left, double top,
+                       double width)
+{
+    auto *l = new ClickLabel(parent, name);
+    l->setText(caption);
+    SetTextAndBorderColour(l, Qt::white);
+    l->setAlignment(Qt::AlignCenter);
+    l->setHand(true);
+    PlaceTwips(l, left, top, width, 330);
     return l;
 }
 
@@ -79,75 +105,56 @@ template <class T> T *raiseOrNull(const QPointer<T> &p)
     return p;
 }
 
+// The window of p brought forward, or a new one owned by the main window.
+template <class T> T *showOne(QPointer<T> &p)
+{
+    if (T *open = raiseOrNull(p))
+        return open;
+    p = new T(Frame().window);
+    p->show();
+    return p;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- options
 
 OptionsDialog::OptionsDialog(QWidget *parent) : QWidget(parent, dialogFlags(true))
 {
-    setObjectName("tOption");
-    setWindowTitle("Tallory Options");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setBack(this, 0x6F5833);
+    SetUpWindow(this, "tOption", "Tallory Options", 0x6F5833);
     setMouseTracking(true);
     resize(TwipsToPixels(6510), TwipsToPixels(3240));
 
-    lblTop = textLabel(this, "Options", 0, 0, 6510, 330,
-                       "background: " + CssColor(0x404040) + "; color: white; font-weight: bold;");
-    lblTop->setObjectName("lblTop");
-    lblTop->setIndent(8);
+    lblTop = titleStrip(this, "lblTop", "Options", 6510, true);
     drag = new TitleDrag(lblTop);
 
-    Label1 = textLabel(this, QString(), 120, 450, 6270, 2130, "background: white; border: 1px solid black;");
-    Label1->setObjectName("Label1");
+    Label1 = textLabel(this, "Label1", QString(), 120, 450, 6270, 2130, "background: white; border: 1px solid black;");
     Label1->setMouseTracking(true);
     Label1->installEventFilter(this);
 
-    auto *trig = new QGroupBox("   Trigonometry As:", this);
-    trig->setObjectName("Frame1");
+    auto *trig = placed<QGroupBox>(this, "Frame1", "   Trigonometry As:", 240, 540, 3000, 1920);
     trig->setStyleSheet("QGroupBox { background: white; }");
-    PlaceTwips(trig, 240, 540, 3000, 1920);
     // Listed from the top: Radians, Gradians, then Degrees with its note.
-    Option12 = new QRadioButton("Radians", trig);
-    Option12->setObjectName("Option12");
-    PlaceTwips(Option12, 240, 360, 1300, 300);
-    Option11 = new QRadioButton("Gradians", trig);
-    Option11->setObjectName("Option11");
-    PlaceTwips(Option11, 240, 840, 1300, 300);
-    Option10 = new QRadioButton("Degrees", trig);
-    Option10->setObjectName("Option10");
-    PlaceTwips(Option10, 240, 1320, 1300, 300);
-    auto *def = new QLabel("(Default)", trig);
-    def->setObjectName("Label3");
+    Option12 = placed<QRadioButton>(trig, "Option12", "Radians", 240, 360, 1300, 300);
+    Option11 = placed<QRadioButton>(trig, "Option11", "Gradians", 240, 840, 1300, 300);
+    Option10 = placed<QRadioButton>(trig, "Option10", "Degrees", 240, 1320, 1300, 300);
+    auto *def = placed<QLabel>(trig, "Label3", "(Default)", 1560, 1320, 1200, 300);
     QFont italic = def->font();
     italic.setItalic(true);
     def->setFont(italic);
-    PlaceTwips(def, 1560, 1320, 1200, 300);
     Option10->setChecked(true);
 
-    auto *other = new QGroupBox("   Other", this);
-    other->setObjectName("Frame2");
+    auto *other = placed<QGroupBox>(this, "Frame2", "   Other", 3360, 540, 2910, 1200);
     other->setStyleSheet("QGroupBox { background: white; }");
-    PlaceTwips(other, 3360, 540, 2910, 1200);
-    Check4 = new QCheckBox("Show Tips at start-up", other);
-    Check4->setObjectName("Check4");
-    PlaceTwips(Check4, 200, 360, 2600, 300);
+    Check4 = placed<QCheckBox>(other, "Check4", "Show Tips at start-up", 200, 360, 2600, 300);
     Check4->setChecked(true);
-    Check1 = new QCheckBox("Auto Save Graph Data", other);
-    Check1->setObjectName("Check1");
-    PlaceTwips(Check1, 200, 780, 2600, 300);
+    Check1 = placed<QCheckBox>(other, "Check1", "Auto Save Graph Data", 200, 780, 2600, 300);
 
-    auto *note = textLabel(this, "Re-open a scheme for changes to take effect.", 240, 2760, 4200, 300,
+    textLabel(this, "Label2", "Re-open a scheme for changes to take effect.", 240, 2760, 4200, 300,
                            "color: white; text-decoration: underline;");
-    note->setObjectName("Label2");
 
-    Image1 = new ClickLabel(this, "Image1");
-    Image1->setPixmap(ShellPicture("closeoptions"));
-    Image1->setToolTip("Close Options");
-    Image1->setHand(true);
+    Image1 = PictureLabel(this, "Image1", "closeoptions", "Close Options", 4800, 2700);
     Image1->setHoverFrame(true);
-    Image1->resize(Image1->pixmap().size());
-    MoveTwips(Image1, 4800, 2700);
     connect(Image1, &ClickLabel::clicked, this, &OptionsDialog::closeOptions);
     CloseOnEscape(this, [this] { closeOptions(); });
 
@@ -201,52 +208,32 @@ OptionsDialog *tOption() { return theOptions; }
 
 OptionsDialog *ShowOptions()
 {
-    if (OptionsDialog *open = raiseOrNull(theOptions))
-        return open;
-    theOptions = new OptionsDialog(Frame().window);
-    theOptions->show();
-    return theOptions;
+    return showOne(theOptions);
 }
 
 // ---------------------------------------------------------------- tip of the day
 
 TipWindow::TipWindow(QWidget *parent) : QWidget(parent, dialogFlags(true))
 {
-    setObjectName("frmTip");
-    setWindowTitle("Tip of the Day");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setBack(this, 0x624011);
+    SetUpWindow(this, "frmTip", "Tip of the Day", 0x624011);
 
     // Palette looks, not style sheets: this window is part of the first frame.
-    auto *panel = textLabel(this, QString(), 120, 120, 5385, 1905);
-    panel->setObjectName("Picture1");
+    auto *panel = textLabel(this, "Picture1", QString(), 120, 120, 5385, 1905);
     SetBackColour(panel, VbColor(0x7A5A2A));
-    auto *did = textLabel(panel, "Did you know...", 120, 60, 3000, 330);
-    did->setObjectName("Label1");
+    QLabel *did = textLabel(panel, "Label1", "Did you know...", 120, 60, 3000, 330);
     SetTextColour(did, Qt::white);
     QFont bold = did->font();
     bold.setBold(true);
     did->setFont(bold);
-    lblTipText = textLabel(panel, QString(), 120, 420, 5145, 1425);
-    lblTipText->setObjectName("lblTipText");
+    lblTipText = textLabel(panel, "lblTipText", QString(), 120, 420, 5145, 1425);
     SetTextColour(lblTipText, Qt::white);
     lblTipText->setFont(PointFont("Arial", 9));
     lblTipText->setWordWrap(true);
     lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label3 = new ClickLabel(this, "Label3");
-    Label3->setText("Next Tip");
-    SetTextAndBorderColour(Label3, Qt::white);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setHand(true);
-    PlaceTwips(Label3, 2880, 2160, 1215, 330);
+    Label3 = textButton(this, "Label3", "Next Tip", 2880, 2160, 1215);
     connect(Label3, &ClickLabel::clicked, this, &TipWindow::ShowRandomTip);
-    Label2 = new ClickLabel(this, "Label2");
-    Label2->setText("Continue");
-    SetTextAndBorderColour(Label2, Qt::white);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setHand(true);
-    PlaceTwips(Label2, 4230, 2160, 1215, 330);
+    Label2 = textButton(this, "Label2", "Continue", 4230, 2160, 1215);
     connect(Label2, &ClickLabel::clicked, this, &QWidget::close);
     CloseOnEscape(this, [this] { close(); });
 
@@ -333,29 +320,21 @@ QUrl AboutPageUrl() { return QUrl(QStringLiteral("https://") + TALLORY_SITE_HOST
 
 AboutBox::AboutBox(QWidget *parent) : QWidget(parent, dialogFlags(false))
 {
-    setObjectName("frmAbout");
-    setWindowTitle("Tallory 7");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setBack(this, 0xFFFFFF);
+    SetUpWindow(this, "frmAbout", "Tallory 7", 0xFFFFFF);
     setFixedSize(TwipsToPixels(7815), TwipsToPixels(4395));
 
-    auto *band = textLabel(this, QString(), 0, 0, 1200, 4395, "background: " + CssColor(0x624011) + ";");
-    band->setObjectName("Label5");
+    textLabel(this, "Label5", QString(), 0, 0, 1200, 4395, "background: " + CssColor(0x624011) + ";");
     auto *icon = new QLabel(this);
     icon->setObjectName("Image1");
     icon->setPixmap(ShellPicture("product"));
     MoveTwips(icon, 360, 360);
     icon->resize(icon->pixmap().size());
 
-    auto *name = textLabel(this, "Tallory", 1560, 240, 3600, 540);
-    name->setObjectName("lblProductName");
+    auto *name = textLabel(this, "lblProductName", "Tallory", 1560, 240, 3600, 540);
     name->setFont(PointFont("Verdana", 18, true));
-    auto *version = textLabel(this, "Version 7.0", 1560, 840, 3600, 300);
-    version->setObjectName("lblVersion");
-    auto *latest = textLabel(this, "Do you have the latest version?", 1560, 1320, 4800, 300);
-    latest->setObjectName("Label2");
-    auto *goTo = textLabel(this, "Go to", 1560, 1680, 600, 300);
-    goTo->setObjectName("Label3");
+    textLabel(this, "lblVersion", "Version 7.0", 1560, 840, 3600, 300);
+    textLabel(this, "Label2", "Do you have the latest version?", 1560, 1320, 4800, 300);
+    textLabel(this, "Label3", "Go to", 1560, 1680, 600, 300);
     lblLink = new ClickLabel(this, "lblLink");
     lblLink->setText(TALLORY_SITE_HOST);
     lblLink->setToolTip("Website");
@@ -364,14 +343,12 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, dialogFlags(false))
     PlaceTwips(lblLink, 2160, 1680, 3000, 300);
     lblLink->resize(lblLink->sizeHint().width(), lblLink->height());
     connect(lblLink, &ClickLabel::clicked, this, &AboutBox::openLink);
-    auto *updated = textLabel(this, "for updated versions.", PixelsToTwips(lblLink->geometry().right() + 6), 1680, 2400, 300);
-    updated->setObjectName("Label4");
+    textLabel(this, "Label4", "for updated versions.", PixelsToTwips(lblLink->geometry().right() + 6), 1680, 2400, 300);
     auto *line = new QFrame(this);
     line->setObjectName("Line1");
     line->setFrameShape(QFrame::HLine);
     PlaceTwips(line, 1560, 2160, 6000, 30);
-    lblNotice = textLabel(this, QString(), 1560, 2280, 5400, 1200);
-    lblNotice->setObjectName("lblDisclaimer");
+    lblNotice = textLabel(this, "lblDisclaimer", QString(), 1560, 2280, 5400, 1200);
     lblNotice->setWordWrap(true);
     lblNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     imgClose = new ClickLabel(this, "Image2");
@@ -399,37 +376,21 @@ AboutBox *frmAbout() { return theAbout; }
 
 AboutBox *ShowAbout()
 {
-    if (AboutBox *open = raiseOrNull(theAbout))
-        return open;
-    theAbout = new AboutBox(Frame().window);
-    theAbout->show();
-    return theAbout;
+    return showOne(theAbout);
 }
 
 // ---------------------------------------------------------------- wizard's message box
 
 MessageBoxWindow::MessageBoxWindow(QWidget *parent) : QWidget(parent, dialogFlags(true))
 {
-    setObjectName("MessBox");
-    setWindowTitle("Tallory");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setBack(this, 0x6F5833);
-    lblTop = textLabel(this, "Tallory", 0, 0, 4560, 330,
-                       "background: " + CssColor(0x404040) + "; color: white;");
-    lblTop->setObjectName("lblTop");
-    lblTop->setIndent(8);
+    SetUpWindow(this, "MessBox", "Tallory", 0x6F5833);
+    lblTop = titleStrip(this, "lblTop", "Tallory", 4560, false);
     drag = new TitleDrag(lblTop);
-    lblMessage = textLabel(this, QString(), 240, 540, 4080, 780, "color: white;");
-    lblMessage->setObjectName("lblMessage");
+    lblMessage = textLabel(this, "lblMessage", QString(), 240, 540, 4080, 780, "color: white;");
     lblMessage->setAlignment(Qt::AlignCenter);
     lblMessage->setWordWrap(true);
-    lblClear = new ClickLabel(this, "lblClear");
-    lblClear->setText("Close");
+    lblClear = textButton(this, "lblClear", "Close", 1680, 1500, 1200);
     lblClear->setToolTip("Clear All");
-    lblClear->setStyleSheet("color: white; border: 1px solid white;");
-    lblClear->setAlignment(Qt::AlignCenter);
-    lblClear->setHand(true);
-    PlaceTwips(lblClear, 1680, 1500, 1200, 330);
     connect(lblClear, &ClickLabel::clicked, this, &MessageBoxWindow::closeMessage);
     CloseOnEscape(this, [this] { closeMessage(); });
     CentreTwips(this, 4560, 2040);
@@ -471,18 +432,11 @@ void CloseMessBox()
 
 QuickHelp::QuickHelp(QWidget *parent) : QWidget(parent, dialogFlags(true))
 {
-    setObjectName("Quick");
-    setWindowTitle("Quick Help");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setBack(this, 0x6F5833);
-    Label3 = textLabel(this, "Quick Help", 0, 0, 6015, 330,
-                       "background: " + CssColor(0x404040) + "; color: white; font-weight: bold;");
-    Label3->setObjectName("Label3");
-    Label3->setIndent(8);
+    SetUpWindow(this, "Quick", "Quick Help", 0x6F5833);
+    Label3 = titleStrip(this, "Label3", "Quick Help", 6015, true);
     drag = new TitleDrag(Label3);
 
-    auto *panel = textLabel(this, QString(), 120, 450, 5775, 3150, "background: white; border: 1px solid black;");
-    panel->setObjectName("Label1");
+    textLabel(this, "Label1", QString(), 120, 450, 5775, 3150, "background: white; border: 1px solid black;");
     const QStringList lines = {"Right click on scheme window to reveal popup menu.",
                                "Right click on Answer boxes to reveal popup menu.",
                                "Right click on Input boxes to gain focus.",
@@ -496,20 +450,12 @@ QuickHelp::QuickHelp(QWidget *parent) : QWidget(parent, dialogFlags(true))
         bullet->setObjectName(QString("Shape1(%1)").arg(i));
         bullet->setStyleSheet("background: " + CssColor(0x404040) + ";");
         PlaceTwips(bullet, 300, top + 90, 90, 90);
-        auto *line = textLabel(this, lines[i], 480, top, 5300, 300);
-        line->setObjectName(QString("Label2(%1)").arg(i));
+        textLabel(this, QString("Label2(%1)").arg(i), lines[i], 480, top, 5300, 300);
     }
-    auto *i1 = textLabel(this, "I1 for data in Input 1", 3600, 2760, 2300, 300, "color: " + CssColor(0x800000) + ";");
-    i1->setObjectName("Label4");
-    auto *a1 = textLabel(this, "A1 for data in Answer 1", 3600, 3060, 2300, 300, "color: " + CssColor(0x0000FF) + ";");
-    a1->setObjectName("Label5");
+    textLabel(this, "Label4", "I1 for data in Input 1", 3600, 2760, 2300, 300, "color: " + CssColor(0x800000) + ";");
+    textLabel(this, "Label5", "A1 for data in Answer 1", 3600, 3060, 2300, 300, "color: " + CssColor(0x0000FF) + ";");
 
-    Image2 = new ClickLabel(this, "Image2");
-    Image2->setPixmap(ShellPicture("close"));
-    Image2->setToolTip("Close dialog");
-    Image2->setHand(true);
-    Image2->resize(Image2->pixmap().size());
-    MoveTwips(Image2, 5400, 3720);
+    Image2 = PictureLabel(this, "Image2", "close", "Close dialog", 5400, 3720);
     connect(Image2, &ClickLabel::clicked, this, &QWidget::close);
     CloseOnEscape(this, [this] { close(); });
     CentreTwips(this, 6015, 4215);
@@ -519,21 +465,14 @@ QuickHelp *Quick() { return theQuick; }
 
 QuickHelp *ShowQuick()
 {
-    if (QuickHelp *open = raiseOrNull(theQuick))
-        return open;
-    theQuick = new QuickHelp(Frame().window);
-    theQuick->show();
-    return theQuick;
+    return showOne(theQuick);
 }
 
 // ---------------------------------------------------------------- wizard help
 
 WizardHelp::WizardHelp(QWidget *parent) : QWidget(parent, dialogFlags(false))
 {
-    setObjectName("WizHelp");
-    setWindowTitle("Equation Wizard Help");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setBack(this, 0xFFFFFF);
+    SetUpWindow(this, "WizHelp", "Equation Wizard Help", 0xFFFFFF);
     setFixedSize(TwipsToPixels(9075), TwipsToPixels(7320));
 
     const QString explain = "color: " + CssColor(0x800000) + ";";
@@ -553,8 +492,8 @@ WizardHelp::WizardHelp(QWidget *parent) : QWidget(parent, dialogFlags(false))
     const QList<int> heights = {600, 360, 600, 360, 360, 360, 1800, 360};
     double top = 240;
     for (int i = 0; i < lines.size(); ++i) {
-        auto *l = textLabel(this, lines[i].first, 240, top, 4200, heights[i], lines[i].second ? instruct : explain);
-        l->setObjectName(QString("Label%1").arg(i + 1));
+        auto *l = textLabel(this, QString("Label%1").arg(i + 1), lines[i].first, 240, top, 4200, heights[i],
+                            lines[i].second ? instruct : explain);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         top += heights[i] + 180;
@@ -573,9 +512,5 @@ WizardHelp *WizHelp() { return theWizHelp; }
 
 WizardHelp *ShowWizHelp()
 {
-    if (WizardHelp *open = raiseOrNull(theWizHelp))
-        return open;
-    theWizHelp = new WizardHelp(Frame().window);
-    theWizHelp->show();
-    return theWizHelp;
+    return showOne(theWizHelp);
 }

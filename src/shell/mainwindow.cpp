@@ -47,6 +47,23 @@ ClickLabel *toolLabel(QWidget *parent, const QString &name, const QString &capti
     return l;
 }
 
+// A window button of the caption strip ("-", "X"): placed by the layout, shown
+// once the start-up has taken the title bar away.
+ClickLabel *windowButton(QWidget *parent, const QString &name, const QString &caption, double points,
+                         const QString &accessibleName)
+{
+    auto *l = new ClickLabel(parent, name);
+    l->setText(caption);
+    l->setFont(PointFont("Arial", points));
+    SetTextColour(l, Qt::white);
+    l->setAlignment(Qt::AlignCenter);
+    l->setHand(true);
+    PlaceTwips(l, 0, 150, 375, 375);
+    l->hide();
+    l->setAccessibleName(accessibleName);
+    return l;
+}
+
 void closeTopLevel(const QString &name)
 {
     const QWidgetList tops = QApplication::topLevelWidgets();
@@ -67,10 +84,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     setObjectName("MDIForm1");
     setWindowTitle("Tallory  7               by Brackenworth");
     setWindowIcon(ShellPicture("product"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, VbColor(FrameBack));
-    setPalette(pal);
+    SetBackColour(this, VbColor(FrameBack));
     setAttribute(Qt::WA_QuitOnClose, true);
 
     buildCaptionStrip();
@@ -151,39 +165,15 @@ void MainWindow::buildCaptionStrip()
         if (Shared().Label22) Shared().Label22->show();
     });
 
-    Label2 = new ClickLabel(Picture1, "Label2");
-    Label2->setText("-");
-    Label2->setFont(PointFont("Arial", 21.75));
-    SetTextColour(Label2, Qt::white);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setHand(true);
-    PlaceTwips(Label2, 0, 150, 375, 375);
-    Label2->hide();
-    Label2->setAccessibleName("Minimise");
+    Label2 = windowButton(Picture1, "Label2", "-", 21.75, "Minimise");
     connect(Label2, &ClickLabel::clicked, this, &MainWindow::minimiseCommand);
-
-    Label3 = new ClickLabel(Picture1, "Label3");
-    Label3->setText("X");
-    Label3->setFont(PointFont("Arial", 14.25));
-    SetTextColour(Label3, Qt::white);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setHand(true);
-    PlaceTwips(Label3, 0, 150, 375, 375);
-    Label3->hide();
-    Label3->setAccessibleName("Close");
+    Label3 = windowButton(Picture1, "Label3", "X", 14.25, "Close");
     connect(Label3, &ClickLabel::clicked, this, &QWidget::close);
-
-    Image14 = new ClickLabel(Picture1, "Image14");
-    Image14->setPixmap(ShellPicture("maximise"));
-    Image14->setHand(true);
-    Image14->resize(Image14->pixmap().size());
+    // Both pictures lie at one place (the layout puts it); one of them shows.
+    Image14 = PictureLabel(Picture1, "Image14", "maximise", QString(), 0, 0);
     Image14->setAccessibleName("Maximise");
     connect(Image14, &ClickLabel::clicked, this, &MainWindow::maximiseCommand);
-
-    Image15 = new ClickLabel(Picture1, "Image15");
-    Image15->setPixmap(ShellPicture("restore"));
-    Image15->setHand(true);
-    Image15->resize(Image15->pixmap().size());
+    Image15 = PictureLabel(Picture1, "Image15", "restore", QString(), 0, 0);
     Image15->setAccessibleName("Restore");
     connect(Image15, &ClickLabel::clicked, this, &MainWindow::restoreCommand);
 }
@@ -208,12 +198,7 @@ void MainWindow::buildTaskStrip()
     // Box's frame) are drawn by the style-sheet engine in the program's look.
     Taskbar->setStyleSheet("QWidget#Taskbar { background: " + CssColor(FrameBack) + "; }");
 
-    Image12 = new ClickLabel(Taskbar, "Image12");
-    Image12->setPixmap(ShellPicture("traygraph"));
-    Image12->setToolTip("Switch to Graph");
-    Image12->setHand(true);
-    Image12->resize(Image12->pixmap().size());
-    MoveTwips(Image12, 1680, 70);
+    Image12 = PictureLabel(Taskbar, "Image12", "traygraph", "Switch to Graph", 1680, 70);
     Image12->setEnabled(false);
     connect(Image12, &ClickLabel::clicked, this, &MainWindow::switchToGraph);
 

@@ -61,14 +61,6 @@ void SetTextColour(QWidget *w, const QColor &colour)
     w->setPalette(pal);
 }
 
-void SetBackColour(QWidget *w, const QColor &colour)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
-}
-
 void SetListColours(QWidget *list, const QColor &back, const QColor &text)
 {
     QPalette pal = list->palette();
@@ -117,6 +109,18 @@ QPixmap ShellPicture(const QString &stem)
     if (const ShellPixels *p = builtInPicture(stem))
         return QPixmap::fromImage(pixelImage(*p));
     return QPixmap(":/shell/" + stem + ".png");
+}
+
+ClickLabel *PictureLabel(QWidget *parent, const QString &name, const QString &stem, const QString &tip,
+                         double left, double top)
+{
+    auto *l = new ClickLabel(parent, name);
+    l->setPixmap(ShellPicture(stem));
+    l->setToolTip(tip);
+    l->setHand(true);
+    MoveTwips(l, left, top);
+    l->resize(l->pixmap().size());
+    return l;
 }
 
 namespace {

@@ -30,8 +30,8 @@ QString CssColor(unsigned bgr);
 // same pixels as the sheet it stands for.
 // "color: C; background: transparent;" (or "color: C;" on a label).
 void SetTextColour(QWidget *w, const QColor &colour);
-// "background: C;" on a label, or "QWidget#name { background: C; }".
-void SetBackColour(QWidget *w, const QColor &colour);
+// "background: C;" on a label, or "QWidget#name { background: C; }": the kit's
+// SetBackColour.
 // "QListWidget { background: B; color: C; }".
 void SetListColours(QWidget *list, const QColor &back, const QColor &text);
 // "color: C; border: 1px solid C;" on a label.
@@ -41,6 +41,11 @@ void SetTextAndBorderColour(QLabel *label, const QColor &colour);
 // first frame come at the size they are shown in.
 QImage ShellImage(const QString &stem);
 QPixmap ShellPicture(const QString &stem);
+
+// A clickable shell picture (ShellPicture stem) at its own size, its top left
+// corner at left, top twips, with the hand cursor and the tooltip tip.
+ClickLabel *PictureLabel(QWidget *parent, const QString &name, const QString &stem, const QString &tip,
+                         double left, double top);
 
 // Installs the program's application style: the platform's own, less what the
 // frameless MDI children never show. Does nothing when already installed.

@@ -37,18 +37,6 @@ ClickLabel *pageLabel(QWidget *parent, const QString &name, const QString &capti
     return l;
 }
 
-ClickLabel *pageImage(QWidget *parent, const QString &name, const QString &picture, const QString &tooltip,
-                      double left, double top)
-{
-    auto *l = new ClickLabel(parent, name);
-    l->setPixmap(ShellPicture(picture));
-    l->setToolTip(tooltip);
-    l->setHand(true);
-    MoveTwips(l, left, top);
-    l->resize(l->pixmap().size());
-    return l;
-}
-
 } // namespace
 
 QStringList SavedSchemeEntries()
@@ -87,7 +75,7 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     PlaceTwips(title, 600, 120, 3000, 400);
 
     Label9 = pageLabel(this, "Label9", "New Scheme", 840, 1050, 2000, white);
-    Image2 = pageImage(this, "Image2", "blankscheme", "Blank Scheme", 480, 1080);
+    Image2 = PictureLabel(this, "Image2", "blankscheme", "Blank Scheme", 480, 1080);
     connect(Label9, &ClickLabel::clicked, this, &StartPage::newScheme);
     connect(Image2, &ClickLabel::clicked, this, &StartPage::newScheme);
 
@@ -130,7 +118,7 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     connect(lblPack, &ClickLabel::clicked, this, [this] { sampleCommand("Packaging"); });
     connect(lblWage, &ClickLabel::clicked, this, [this] { sampleCommand("DisposableIncome"); });
 
-    Image10 = pageImage(this, "Image10", "quickhelp", QString(), 360, 7300);
+    Image10 = PictureLabel(this, "Image10", "quickhelp", QString(), 360, 7300);
     Label8 = pageLabel(this, "Label8", "Quick Help", 840, 7320, 2000, white);
     Image10->setAccessibleName("Quick Help");  // the caption beside it; the picture has no tooltip
     connect(Image10, &ClickLabel::clicked, this, [] { ShowQuick(); });
@@ -154,8 +142,8 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     for (const auto &p : places) {
         const int n = p.first;
         const SchemeTemplate *t = FindSchemeTemplate(n);
-        auto *img = pageImage(this, QString("Image%1").arg(n), QString("template%1").arg(n), t ? t->tooltip : QString(),
-                              p.second.first, p.second.second);
+        auto *img = PictureLabel(this, QString("Image%1").arg(n), QString("template%1").arg(n),
+                                 t ? t->tooltip : QString(), p.second.first, p.second.second);
         img->setFrameShape(QFrame::Box);
         img->setLineWidth(1);
         img->setFixedSize(TwipsToPixels(2730), TwipsToPixels(2010));

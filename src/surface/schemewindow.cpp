@@ -80,24 +80,6 @@ void InstallFormulaTargets()
 // ---------------------------------------------------------------- helpers
 
 
-// The look of the check and option buttons on the dark strip: back &H404040,
-// captions in `caption` colour, Arial 8.25.
-static void StyleStripButton(QAbstractButton *b, uint caption)
-{
-    b->setAutoFillBackground(true);
-    b->setBackgroundRole(QPalette::Window);
-    QPalette p = b->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(g, QPalette::Window, VbColor(0x404040));
-        p.setColor(g, QPalette::Button, VbColor(0x404040));
-        p.setColor(g, QPalette::WindowText, VbColor(caption));
-        p.setColor(g, QPalette::Base, VbColor(0xFFFFFF));
-        p.setColor(g, QPalette::Text, VbColor(0x000000));
-    }
-    b->setPalette(p);
-    b->setFont(PointFont(QStringLiteral("Arial"), 8.25));
-}
-
 static void StyleCheck(QCheckBox *c, const QString &name, const QString &caption, const QString &tip, float left,
                        float top, QWidget *parent)
 {
