@@ -13,11 +13,14 @@ void overRow(QList<TemplateBox> &out, const QList<int> &lefts, int labelTop, int
     }
 }
 
-// A label left of its box: (label Left, box Left, Top).
-void besideRow(QList<TemplateBox> &out, int label, char kind, int number, int labelLeft, int boxLeft, int top)
+// A column of labels, each left of its box at the same Top.
+void besideColumn(QList<TemplateBox> &out, int labelLeft, int boxLeft, const QList<int> &tops, int firstLabel,
+                  const QList<QPair<char, int>> &boxes)
 {
-    out.append({'L', label, labelLeft, top});
-    out.append({kind, number, boxLeft, top});
+    for (int i = 0; i < tops.size(); ++i) {
+        out.append({'L', firstLabel + i, labelLeft, tops[i]});
+        out.append({boxes[i].first, boxes[i].second, boxLeft, tops[i]});
+    }
 }
 
 SchemeTemplate finish(int image, const QString &tooltip, QList<TemplateBox> boxes)
@@ -48,14 +51,9 @@ QList<SchemeTemplate> build()
     }
     {   // Image4: labels left of boxes, two columns
         QList<TemplateBox> b;
-        besideRow(b, 1, 'T', 1, 1850, 3250, 1900);
-        besideRow(b, 2, 'T', 2, 1850, 3250, 2500);
-        besideRow(b, 3, 'A', 1, 1850, 3250, 3700);
-        besideRow(b, 4, 'A', 2, 1850, 3250, 4300);
-        besideRow(b, 5, 'T', 3, 6200, 7580, 1900);
-        besideRow(b, 6, 'T', 4, 6200, 7580, 2500);
-        besideRow(b, 7, 'A', 3, 6200, 7580, 3700);
-        besideRow(b, 8, 'A', 4, 6200, 7580, 4300);
+        const QList<int> tops = {1900, 2500, 3700, 4300};
+        besideColumn(b, 1850, 3250, tops, 1, {{'T', 1}, {'T', 2}, {'A', 1}, {'A', 2}});
+        besideColumn(b, 6200, 7580, tops, 5, {{'T', 3}, {'T', 4}, {'A', 3}, {'A', 4}});
         table << finish(4, "4 Input - 4 Answer", b);
     }
     {   // Image6: labels over boxes, three columns, six answers
@@ -68,27 +66,16 @@ QList<SchemeTemplate> build()
     }
     {   // Image7
         QList<TemplateBox> b;
-        besideRow(b, 1, 'T', 1, 1850, 3250, 1900);
-        besideRow(b, 2, 'T', 2, 1850, 3250, 2500);
-        besideRow(b, 3, 'T', 3, 1850, 3250, 3100);
-        besideRow(b, 4, 'T', 4, 1850, 3250, 3700);
-        besideRow(b, 5, 'A', 1, 6200, 7580, 3100);
-        besideRow(b, 6, 'A', 2, 6200, 7580, 3700);
+        besideColumn(b, 1850, 3250, {1900, 2500, 3100, 3700}, 1, {{'T', 1}, {'T', 2}, {'T', 3}, {'T', 4}});
+        besideColumn(b, 6200, 7580, {3100, 3700}, 5, {{'A', 1}, {'A', 2}});
         overRow(b, {1800, 3250, 4700, 7580}, 5600, 6100, 7, {{'T', 5}, {'T', 6}, {'T', 7}, {'A', 3}});
         table << finish(7, "7 Input - 3 Answer", b);
     }
     {   // Image1: labels left of boxes, two columns
         QList<TemplateBox> b;
-        besideRow(b, 1, 'T', 1, 1850, 3250, 1900);
-        besideRow(b, 2, 'T', 2, 1850, 3250, 2500);
-        besideRow(b, 3, 'T', 3, 1850, 3250, 3100);
-        besideRow(b, 4, 'T', 4, 1850, 3250, 3700);
-        besideRow(b, 5, 'A', 1, 1850, 3250, 4300);
-        besideRow(b, 6, 'T', 5, 6200, 7580, 1900);
-        besideRow(b, 7, 'T', 6, 6200, 7580, 2500);
-        besideRow(b, 8, 'T', 7, 6200, 7580, 3100);
-        besideRow(b, 9, 'T', 8, 6200, 7580, 3700);
-        besideRow(b, 10, 'A', 2, 6200, 7580, 4300);
+        const QList<int> tops = {1900, 2500, 3100, 3700, 4300};
+        besideColumn(b, 1850, 3250, tops, 1, {{'T', 1}, {'T', 2}, {'T', 3}, {'T', 4}, {'A', 1}});
+        besideColumn(b, 6200, 7580, tops, 6, {{'T', 5}, {'T', 6}, {'T', 7}, {'T', 8}, {'A', 2}});
         table << finish(1, "8 Input - 2 Answer", b);
     }
     {   // Image5: labels over boxes, three columns
