@@ -73,12 +73,8 @@ DeleteDialog::DeleteDialog()
     Label2->setFontSpec("Arial Narrow", 11.25);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setBorderStyle(1);
-    Image1 = new TwipLabel("Image1", QString(), 1920, 1200, 885, 330, this);
-    Image1->setPixmap(DialogButtonPicture("Delete"));
-    Image1->setToolTip("Delete File");
-    Image8 = new TwipLabel("Image8", QString(), 2880, 1200, 885, 330, this);
-    Image8->setPixmap(DialogButtonPicture("Close"));
-    Image8->setToolTip("Close Dialog");
+    Image1 = DialogButton(this, "Image1", "Delete", "Delete File", 1920, 1200);
+    Image8 = DialogButton(this, "Image8", "Close", "Close Dialog", 2880, 1200);
     for (TwipLabel *image : {Image1, Image8}) {
         image->setMouseTracking(true);
         // A frame only: this dialog sets no hand cursor.

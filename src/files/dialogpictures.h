@@ -3,5 +3,12 @@
 #include <QPixmap>
 #include <QString>
 
+class QWidget;
+class TwipLabel;
+
 // A 59 x 22 pixel button face with the caption on it.
 QPixmap DialogButtonPicture(const QString &caption);
+// A picture button of a dialog: the face with caption, 885 x 330 twips at
+// left, top, with its tooltip.
+TwipLabel *DialogButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip, float left,
+                        float top);

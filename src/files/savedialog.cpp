@@ -77,12 +77,8 @@ SaveDialog::SaveDialog()
     File1 = new QListWidget(this);
     File1->setObjectName("File1");
     File1->setGeometry(TwipsToPixels(480), TwipsToPixels(1680), TwipsToPixels(3495), TwipsToPixels(1845));
-    Image4 = new TwipLabel("Image4", QString(), 2280, 3960, 885, 330, this);
-    Image4->setPixmap(DialogButtonPicture("Save"));
-    Image4->setToolTip("Save Template");
-    Image8 = new TwipLabel("Image8", QString(), 3360, 3960, 885, 330, this);
-    Image8->setPixmap(DialogButtonPicture("Close"));
-    Image8->setToolTip("Close Dialog");
+    Image4 = DialogButton(this, "Image4", "Save", "Save Template", 2280, 3960);
+    Image8 = DialogButton(this, "Image8", "Close", "Close Dialog", 3360, 3960);
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setGeometry(TwipsToPixels(3120), TwipsToPixels(4920), 60, 20);

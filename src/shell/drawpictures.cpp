@@ -1,6 +1,7 @@
 // Draws the shell's pictures into PNG files: drawpictures <folder>.
 // Run by hand when a picture changes; the PNGs are kept with the sources.
 #include "common/vbcolor.h"
+#include "files/buttonface.h"
 #include "shell/templates.h"
 
 #include <QGuiApplication>
@@ -22,13 +23,19 @@ QImage canvas(int w, int h, QColor fill = Qt::transparent)
 
 void save(const QImage &img, const QString &stem) { img.save(folder + "/" + stem + ".png"); }
 
+// Antialiased drawing that fills with fill and outlines with edge.
+void fillAndFrame(QPainter &p, const QColor &fill, const QPen &edge)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(fill);
+    p.setPen(edge);
+}
+
 void product()
 {
     QImage img = canvas(32, 32);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x2a, 0x6f, 0xb8));
-    p.setPen(QPen(QColor(0xf0, 0xf0, 0xf0), 1.5));
+    fillAndFrame(p, QColor(0x2a, 0x6f, 0xb8), QPen(QColor(0xf0, 0xf0, 0xf0), 1.5));
     p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5, 5);
     // a tiny scheme: two inputs and an answer
     p.setPen(Qt::NoPen);
@@ -141,9 +148,7 @@ void startPageIcons()
     QImage help = canvas(22, 22);
     {
         QPainter p(&help);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(0xf2, 0xc0, 0x2e));
-        p.setPen(QPen(QColor(0xff, 0xee, 0xaa), 1));
+        fillAndFrame(p, QColor(0xf2, 0xc0, 0x2e), QPen(QColor(0xff, 0xee, 0xaa), 1));
         p.drawEllipse(QRectF(1, 1, 20, 20));
         p.setPen(QColor(0x30, 0x30, 0x30));
         QFont f("DejaVu Sans");
@@ -192,9 +197,7 @@ void closeImages()
     QImage close = canvas(24, 24);
     {
         QPainter p(&close);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(0xb8, 0x32, 0x2a));
-        p.setPen(QPen(QColor(0x80, 0x20, 0x18), 1));
+        fillAndFrame(p, QColor(0xb8, 0x32, 0x2a), QPen(QColor(0x80, 0x20, 0x18), 1));
         p.drawEllipse(QRectF(1.5, 1.5, 21, 21));
         p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(8, 8), QPointF(16, 16));
@@ -204,19 +207,9 @@ void closeImages()
     QImage options = canvas(96, 26);
     {
         QPainter p(&options);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(0, 0, 0, 26);
-        g.setColorAt(0, QColor(0xf4, 0xf4, 0xf4));
-        g.setColorAt(1, QColor(0xc8, 0xc8, 0xc8));
-        p.setBrush(g);
-        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 95, 25), 4, 4);
-        QFont f("Liberation Sans");
-        f.setPixelSize(12);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(QColor(0x30, 0x30, 0x30));
-        p.drawText(QRectF(0, 0, 96, 26), Qt::AlignCenter, "Close Options");
+        DrawButtonFace(p, options.size(), "Close Options",
+                       {QColor(0xf4, 0xf4, 0xf4), QColor(0xc8, 0xc8, 0xc8), QColor(0x40, 0x40, 0x40),
+                        QColor(0x30, 0x30, 0x30), "Liberation Sans", 12});
     }
     save(options, "closeoptions");
 }
