@@ -1,6 +1,7 @@
 #include "surface/labelbox.h"
 
 #include "surface/boxscheme.h"
+#include "surface/menus.h"
 
 #include "common/interaction.h"
 #include "common/vbcolor.h"
@@ -331,22 +332,7 @@ void WireLabelMenu(QWidget *schemeWindow, QMenu *menu)
 
 QMenu *CreateLabelMenu(QWidget *schemeWindow)
 {
-    auto *menu = new QMenu(QStringLiteral("Labels"), schemeWindow);
-    menu->setObjectName(QStringLiteral("mnuLabels"));
-    QMenu *just = menu->addMenu(QStringLiteral("Justification"));
-    just->setObjectName(QStringLiteral("mnuJust"));
-    just->menuAction()->setObjectName(QStringLiteral("mnuJust"));
-    auto add = [](QMenu *m, const QString &caption, const char *name) {
-        QAction *a = m->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
-    add(just, QStringLiteral("Left"), "mnuLeft")->setEnabled(false);
-    add(just, QStringLiteral("Center"), "mnuCenter")->setEnabled(false);
-    add(just, QStringLiteral("Right"), "mnuRight")->setEnabled(false);
-    add(menu, QStringLiteral("Border"), "mnuBorder");
-    add(menu, QStringLiteral("Font Bold"), "mnuBold");
-    add(menu, QStringLiteral("Graphical"), "mnuGraphical");
+    QMenu *menu = BuildLabelMenu(schemeWindow).menu;
     WireLabelMenu(schemeWindow, menu);
     return menu;
 }

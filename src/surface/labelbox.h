@@ -84,10 +84,8 @@ private:
     QString m_lastText;
 };
 
-// Creates the label popup "mnuLabels" ("Labels") as a child of the scheme window:
-// "Justification" ("mnuJust": "Left" "mnuLeft", "Center" "mnuCenter", "Right"
-// "mnuRight", all disabled), "Border" ("mnuBorder"), "Font Bold" ("mnuBold"),
-// "Graphical" ("mnuGraphical"). Its items work on L<LabelMenuIndex> of that window.
+// Creates the label popup "mnuLabels" (BuildLabelMenu in menus.h) as a child of
+// the scheme window, wired: its items work on L<LabelMenuIndex> of that window.
 QMenu *CreateLabelMenu(QWidget *schemeWindow);
 // Wires the items of a label popup built elsewhere (found by objectName or
 // caption) to the label boxes of schemeWindow; makes the three toggles checkable.

@@ -31,6 +31,23 @@ static QMenu *AddSubmenu(QMenu *menu, const char *name, const char *caption)
     return sub;
 }
 
+LabelMenuItems BuildLabelMenu(QWidget *parent)
+{
+    LabelMenuItems m;
+    m.menu = new QMenu(QStringLiteral("Labels"), parent);
+    m.menu->setObjectName(QStringLiteral("mnuLabels"));
+    m.just = AddSubmenu(m.menu, "mnuJust", "Justification");
+    m.left = AddMenuItem(m.just, "mnuLeft", "Left", false);
+    m.center = AddMenuItem(m.just, "mnuCenter", "Center", false);
+    m.right = AddMenuItem(m.just, "mnuRight", "Right", false);
+    m.border = AddMenuItem(m.menu, "mnuBorder", "Border");
+    m.bold = AddMenuItem(m.menu, "mnuBold", "Font Bold");
+    m.graphical = AddMenuItem(m.menu, "mnuGraphical", "Graphical");
+    for (QAction *a : {m.border, m.bold, m.graphical})
+        a->setCheckable(true);
+    return m;
+}
+
 void SchemeWindow::buildMenus()
 {
     mnuPopup = new QMenu(QStringLiteral("Popup"), this);
@@ -65,17 +82,15 @@ void SchemeWindow::buildMenus()
     AddSeparator(mnuOperate, "mnu2Space");
     mnuGroup = AddMenuItem(mnuOperate, "mnuGroup", "Grouping Box");
 
-    mnuLabels = new QMenu(QStringLiteral("Labels"), this);
-    mnuLabels->setObjectName(QStringLiteral("mnuLabels"));
-    mnuJust = AddSubmenu(mnuLabels, "mnuJust", "Justification");
-    mnuLeft = AddMenuItem(mnuJust, "mnuLeft", "Left", false);
-    mnuCenter = AddMenuItem(mnuJust, "mnuCenter", "Center", false);
-    mnuRight = AddMenuItem(mnuJust, "mnuRight", "Right", false);
-    mnuBorder = AddMenuItem(mnuLabels, "mnuBorder", "Border");
-    mnuBold = AddMenuItem(mnuLabels, "mnuBold", "Font Bold");
-    mnuGraphical = AddMenuItem(mnuLabels, "mnuGraphical", "Graphical");
-    for (QAction *a : {mnuBorder, mnuBold, mnuGraphical})
-        a->setCheckable(true);
+    const LabelMenuItems labels = BuildLabelMenu(this);
+    mnuLabels = labels.menu;
+    mnuJust = labels.just;
+    mnuLeft = labels.left;
+    mnuCenter = labels.center;
+    mnuRight = labels.right;
+    mnuBorder = labels.border;
+    mnuBold = labels.bold;
+    mnuGraphical = labels.graphical;
 
     for (int n = 1; n <= 12; ++n) {
         QMenu *m = new QMenu(QStringLiteral("A%1Digits").arg(n), this);

@@ -8,9 +8,20 @@
 class SchemeWindow;
 class QAction;
 class QMenu;
+class QWidget;
 
 // Wires the scheme window's answer popups and label popup to the boxes; safe to
 // call again. The boxes call it before a popup opens.
 void WireBoxMenus(SchemeWindow &window);
 
 QAction *AddMenuItem(QMenu *menu, const char *name, const char *caption, bool enabled = true);
+
+// The label popup "mnuLabels" ("Labels") as a child of parent, not yet wired:
+// "Justification" ("mnuJust": "Left" "mnuLeft", "Center" "mnuCenter", "Right"
+// "mnuRight", all disabled), then the checkable "Border" ("mnuBorder"), "Font
+// Bold" ("mnuBold") and "Graphical" ("mnuGraphical").
+struct LabelMenuItems {
+    QMenu *menu, *just;
+    QAction *left, *center, *right, *border, *bold, *graphical;
+};
+LabelMenuItems BuildLabelMenu(QWidget *parent);
