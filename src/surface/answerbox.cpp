@@ -39,7 +39,7 @@ QString EquationBox()
 
 } // namespace
 
-AnswerBox::AnswerBox(int n, QWidget *parent) : QLineEdit(parent), SchemeBox(this), m_number(n)
+AnswerBox::AnswerBox(int n, QWidget *parent) : BoxEdit<QLineEdit>(parent), SchemeBox(this), m_number(n)
 {
     setObjectName(QStringLiteral("A%1").arg(n));
     SetUpBoxLine(this, QStringLiteral("Times New Roman"));
@@ -240,29 +240,4 @@ void AnswerBox::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (m_press.release(this, event))
         emit clicked(m_number);
-}
-
-void AnswerBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    mousePressEvent(event);
-}
-
-void AnswerBox::contextMenuEvent(QContextMenuEvent *event)
-{
-    event->accept();
-}
-
-void AnswerBox::dragEnterEvent(QDragEnterEvent *event)
-{
-    event->ignore();
-}
-
-void AnswerBox::dragMoveEvent(QDragMoveEvent *event)
-{
-    event->ignore();
-}
-
-void AnswerBox::dropEvent(QDropEvent *event)
-{
-    event->ignore();
 }

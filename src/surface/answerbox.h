@@ -17,7 +17,7 @@
 class QAction;
 class QMenu;
 
-class AnswerBox : public QLineEdit, public SchemeBox {
+class AnswerBox : public BoxEdit<QLineEdit>, public SchemeBox {
     Q_OBJECT
     Q_PROPERTY(float Left READ Left WRITE setLeft)
     Q_PROPERTY(float Top READ Top WRITE setTop)
@@ -72,12 +72,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    // Nothing is ever dropped into a box's text (a dragged box least of all).
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
     void enterStep();

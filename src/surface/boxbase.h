@@ -5,6 +5,9 @@
 // box reads of the window that holds it is in boxscheme.h.
 #include "common/widgetkit.h"
 
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QString>
 #include <QtGlobal>
@@ -13,8 +16,24 @@
 class QDrag;
 class QFocusEvent;
 class QLineEdit;
-class QMouseEvent;
 class QWidget;
+
+// The event steps the three box widgets share, over their Qt text widget: a
+// double click is a second press, the toolkit's edit menu never opens, and
+// nothing is ever dropped into the text (a dragged box least of all: the drag
+// goes on to the surface beneath).
+template <typename Edit>
+class BoxEdit : public Edit {
+public:
+    using Edit::Edit;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override { this->mousePressEvent(event); }
+    void contextMenuEvent(QContextMenuEvent *event) override { event->accept(); }
+    void dragEnterEvent(QDragEnterEvent *event) override { event->ignore(); }
+    void dragMoveEvent(QDragMoveEvent *event) override { event->ignore(); }
+    void dropEvent(QDropEvent *event) override { event->ignore(); }
+};
 
 // Starts the drag of an input or answer box (hotSpot: the press point in the
 // box), mime BoxDragMimeType with the box's objectName, the box as source;

@@ -9,7 +9,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 
-InputBox::InputBox(int n, QWidget *parent) : QLineEdit(parent), SchemeBox(this), m_number(n)
+InputBox::InputBox(int n, QWidget *parent) : BoxEdit<QLineEdit>(parent), SchemeBox(this), m_number(n)
 {
     setObjectName(QStringLiteral("T%1").arg(n));
     SetUpBoxLine(this, QStringLiteral("Arial Narrow"));
@@ -86,30 +86,4 @@ void InputBox::mouseReleaseEvent(QMouseEvent *event)
     if (m_press.release(this, event))
         emit clicked(m_number);
     event->accept();
-}
-
-void InputBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    mousePressEvent(event);
-}
-
-void InputBox::contextMenuEvent(QContextMenuEvent *event)
-{
-    event->accept();
-}
-
-
-void InputBox::dragEnterEvent(QDragEnterEvent *event)
-{
-    event->ignore();
-}
-
-void InputBox::dragMoveEvent(QDragMoveEvent *event)
-{
-    event->ignore();
-}
-
-void InputBox::dropEvent(QDropEvent *event)
-{
-    event->ignore();
 }

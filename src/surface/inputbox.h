@@ -12,7 +12,7 @@
 
 #include <QLineEdit>
 
-class InputBox : public QLineEdit, public SchemeBox {
+class InputBox : public BoxEdit<QLineEdit>, public SchemeBox {
     Q_OBJECT
     Q_PROPERTY(float Left READ Left WRITE setLeft)
     Q_PROPERTY(float Top READ Top WRITE setTop)
@@ -52,12 +52,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    // Nothing is ever dropped into a box's text (a dragged box least of all).
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
     int m_number;

@@ -21,7 +21,7 @@ namespace {
 QAction *FindItem(QMenu *menu, const QString &name, const QString &caption);
 }
 
-LabelBox::LabelBox(int n, QWidget *parent) : QTextEdit(parent), SchemeBox(this), m_number(n)
+LabelBox::LabelBox(int n, QWidget *parent) : BoxEdit<QTextEdit>(parent), SchemeBox(this), m_number(n)
 {
     setObjectName(QStringLiteral("L%1").arg(n));
     setAcceptRichText(false);
@@ -246,16 +246,6 @@ void LabelBox::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-void LabelBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    mousePressEvent(event);
-}
-
-void LabelBox::contextMenuEvent(QContextMenuEvent *event)
-{
-    event->accept();
-}
-
 namespace {
 
 void LabelItem(QWidget *scheme, const std::function<void(LabelBox &, bool)> &step, QAction *action)
@@ -335,19 +325,4 @@ QMenu *CreateLabelMenu(QWidget *schemeWindow)
     QMenu *menu = BuildLabelMenu(schemeWindow).menu;
     WireLabelMenu(schemeWindow, menu);
     return menu;
-}
-
-void LabelBox::dragEnterEvent(QDragEnterEvent *event)
-{
-    event->ignore();
-}
-
-void LabelBox::dragMoveEvent(QDragMoveEvent *event)
-{
-    event->ignore();
-}
-
-void LabelBox::dropEvent(QDropEvent *event)
-{
-    event->ignore();
 }

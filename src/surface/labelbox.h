@@ -12,7 +12,7 @@
 
 class QMenu;
 
-class LabelBox : public QTextEdit, public SchemeBox {
+class LabelBox : public BoxEdit<QTextEdit>, public SchemeBox {
     Q_OBJECT
     Q_PROPERTY(float Left READ Left WRITE setLeft)
     Q_PROPERTY(float Top READ Top WRITE setTop)
@@ -67,12 +67,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    // Nothing is ever dropped into a box's text (a dragged box least of all).
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
