@@ -3,6 +3,8 @@
 // harness does: "painted" on file descriptor 3 once its first paint pass is
 // over, then, after a moment of idling, "rss <kB>" and it quits. Started
 // without descriptor 3 it simply stays open.
+#include "procstatus.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -15,24 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int SettleMs = 1500;  // as the start-up harness
-
-long RssKb()
-{
-    FILE *f = fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long kb = -1;
-    while (fgets(line, sizeof line, f))
-        if (strncmp(line, "VmRSS:", 6) == 0) {
-            kb = strtol(line + 6, nullptr, 10);
-            break;
-        }
-    fclose(f);
-    return kb;
-}
 
 struct FirstPaint : QObject {
     QWidget *window = nullptr;

@@ -9,6 +9,8 @@
 // memory (VmRSS) as the steady figure. A third benchmark starts the real
 // Tallory program from the program folder and reads its VmRSS from /proc once
 // it has settled.
+#include "procstatus.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,25 +33,6 @@
 extern char **environ;
 
 namespace {
-
-constexpr int SettleMs = 1500;   // idle time before the steady memory is read
-
-// VmRSS of a process in kB, -1 when unreadable.
-long RssKb(const std::string &statusPath)
-{
-    FILE *f = fopen(statusPath.c_str(), "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long kb = -1;
-    while (fgets(line, sizeof line, f))
-        if (strncmp(line, "VmRSS:", 6) == 0) {
-            kb = strtol(line + 6, nullptr, 10);
-            break;
-        }
-    fclose(f);
-    return kb;
-}
 
 // ---------------------------------------------------------------- parent role
 

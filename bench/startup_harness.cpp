@@ -10,6 +10,8 @@
 #include "shell/mainwindow.h"
 #include "shell/wiring.h"
 
+#include "procstatus.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -22,24 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int SettleMs = 1500;   // idle time before the steady memory is read, as bare_window
-
-long RssKb()
-{
-    FILE *f = fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long kb = -1;
-    while (fgets(line, sizeof line, f))
-        if (strncmp(line, "VmRSS:", 6) == 0) {
-            kb = strtol(line + 6, nullptr, 10);
-            break;
-        }
-    fclose(f);
-    return kb;
-}
 
 int RunHarness(int argc, char **argv, int reportFd)
 {

@@ -2,7 +2,8 @@
 // arrays at the size and pixel format they are drawn in, so that the start
 // decodes and scales nothing.
 //   picturedata <output.cpp> <folder of the PNGs>
-#include <QFile>
+#include "common/pixelsource.h"
+
 #include <QImage>
 #include <QSize>
 #include <QTextStream>
@@ -63,13 +64,7 @@ int main(int argc, char **argv)
         img = img.convertToFormat(isOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         if (!w.shown.isEmpty() && img.size() != w.shown)
             img = img.scaled(w.shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        s << "alignas(16) const unsigned int " << w.stem << "Pixels[] = {";
-        for (int y = 0; y < img.height(); ++y) {
-            const quint32 *line = reinterpret_cast<const quint32 *>(img.constScanLine(y));
-            for (int x = 0; x < img.width(); ++x)
-                s << ((x % 8) ? "" : "\n") << "0x" << QString::number(line[x], 16) << "u,";
-        }
-        s << "\n};\n";
+        WritePixelArray(s, QLatin1String(w.stem) + QLatin1String("Pixels"), img);
         entries << QStringLiteral("    {\"%1\", %2, %3, %4, %1Pixels},\n")
                        .arg(QLatin1String(w.stem))
                        .arg(img.width())
@@ -79,15 +74,5 @@ int main(int argc, char **argv)
     s << "}  // namespace\n\nconst ShellPixels ShellPixelTable[] = {\n" << entries.join(QString())
       << "    {nullptr, 0, 0, false, nullptr},\n};\n";
     s.flush();
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    // Unchanged output keeps its time stamp, so nothing rebuilds for nothing.
-    if (file.open(QIODevice::ReadOnly) && file.readAll() == out.toUtf8())
-        return 0;
-    file.close();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fprintf(stderr, "picturedata: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    file.write(out.toUtf8());
-    return 0;
+    return WriteGeneratedFile(argv[1], out, "picturedata");
 }

@@ -1,10 +1,10 @@
 // Build step: draws the side panel's and the task strip's pictures, which the
 // first frame shows, at the size they are shown in, into pixel arrays.
 //   surface_iconpixels <output.cpp>
+#include "common/pixelsource.h"
 #include "common/twips.h"
 #include "surface/icondrawing.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -46,13 +46,7 @@ int main(int argc, char **argv)
     for (const Wanted &w : Pictures) {
         const int width = TwipsToPixels(w.widthTwips), height = TwipsToPixels(w.heightTwips);
         const QImage img = DrawSurfaceIcon(QString::fromLatin1(w.kind), width, height);
-        s << "alignas(16) const unsigned int icon" << n << "[] = {";
-        for (int y = 0; y < img.height(); ++y) {
-            const quint32 *line = reinterpret_cast<const quint32 *>(img.constScanLine(y));
-            for (int x = 0; x < img.width(); ++x)
-                s << ((x % 8) ? "" : "\n") << "0x" << QString::number(line[x], 16) << "u,";
-        }
-        s << "\n};\n";
+        WritePixelArray(s, QStringLiteral("icon%1").arg(n), img);
         entries << QStringLiteral("    {\"%1\", %2, %3, icon%4},\n")
                        .arg(QLatin1String(w.kind))
                        .arg(img.width())
@@ -63,15 +57,5 @@ int main(int argc, char **argv)
     s << "}  // namespace\n\nconst SurfacePixels SurfacePixelTable[] = {\n" << entries.join(QString())
       << "    {nullptr, 0, 0, nullptr},\n};\n";
     s.flush();
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    // Unchanged output keeps its time stamp, so nothing rebuilds for nothing.
-    if (file.open(QIODevice::ReadOnly) && file.readAll() == out.toUtf8())
-        return 0;
-    file.close();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fprintf(stderr, "surface_iconpixels: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    file.write(out.toUtf8());
-    return 0;
+    return WriteGeneratedFile(argv[1], out, "surface_iconpixels");
 }
