@@ -40,6 +40,7 @@ TEST_F(AnalysisTest, VerdictsAndSimplifiedLines)
         ASSERT_NE(d, nullptr) << c.formula;
         EXPECT_TRUE(d->isVisible()) << c.formula;
         EXPECT_EQ(d->Label3->text(), "Analyze Answer 3 Equation") << c.formula;
+        EXPECT_EQ(d->findChild<QWidget *>("Label3"), d->Label3) << c.formula;
         EXPECT_EQ(d->Label5->text(), c.verdict) << c.formula;
         EXPECT_FALSE(d->Label5->isHidden()) << c.formula;
         EXPECT_EQ(!d->Label10->isHidden(), c.advice) << c.formula;

@@ -203,6 +203,47 @@ TEST_F(ShellTest, OptionsDialogAsDesigned)
     EXPECT_EQ(d->lblTop->cursor().shape(), Qt::SizeAllCursor);
 }
 
+// The windows' controls are found from outside by their names: each name stands
+// on a control of the kind it names, with its own caption.
+TEST_F(ShellTest, DialogControlsKeepTheirNames)
+{
+    // The dialogs are the main window's children: its own names are looked up in its caption strip.
+    QWidget *caption = makeMain()->findChild<QWidget *>("Picture1");
+    struct Named { QWidget *window; const char *name; const char *kind; const char *text; };
+    QWidget *options = ShowOptions();
+    QWidget *tip = ShowTipOfTheDay();
+    QWidget *about = ShowAbout();
+    QWidget *quick = ShowQuick();
+    const Named controls[] = {
+        {options, "Label1", "QLabel", ""},
+        {options, "Frame1", "QGroupBox", "   Trigonometry As:"},
+        {options, "Label3", "QLabel", "(Default)"},
+        {options, "Frame2", "QGroupBox", "   Other"},
+        {options, "Check4", "QCheckBox", "Show Tips at start-up"},
+        {options, "Check1", "QCheckBox", "Auto Save Graph Data"},
+        {options, "Label2", "QLabel", "Re-open a scheme for changes to take effect."},
+        {tip, "Label1", "QLabel", "Did you know..."},
+        {tip, "Label2", "QLabel", "Continue"},
+        {tip, "Label3", "QLabel", "Next Tip"},
+        {about, "Label2", "QLabel", "Do you have the latest version?"},
+        {about, "Label3", "QLabel", "Go to"},
+        {about, "Label4", "QLabel", "for updated versions."},
+        {quick, "Label1", "QLabel", ""},
+        {quick, "Label3", "QLabel", "Quick Help"},
+        {quick, "Label4", "QLabel", "I1 for data in Input 1"},
+        {caption, "Label2", "QLabel", "-"},
+        {caption, "Label3", "QLabel", "X"},
+    };
+    for (const Named &c : controls) {
+        ASSERT_NE(c.window, nullptr) << c.name;
+        const QString where = c.window->objectName() + "." + c.name;
+        const QList<QWidget *> found = c.window->findChildren<QWidget *>(c.name);
+        ASSERT_EQ(found.size(), 1) << where.toStdString();
+        EXPECT_TRUE(found[0]->inherits(c.kind)) << where.toStdString();
+        EXPECT_EQ(textOf(c.window, c.name), c.text) << where.toStdString();
+    }
+}
+
 TEST_F(ShellTest, SmallWindowsCaptionsAsDesigned)
 {
     makeMain();
