@@ -1,6 +1,7 @@
 #pragma once
 // A fresh scheme window with build mode, the pads and the drops wired as the
 // program wires them, driven through its real widgets.
+#include "boxdrag.h"
 #include "schemefixture.h"
 
 #include "equation/buildhelp.h"
@@ -19,11 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLocale>
-#include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
 
@@ -78,28 +75,4 @@ protected:
     QString answer(int k) const { return w->A[k]->text(); }
     static TwipLineEdit *tracker() { return Shared().Text4; }
 
-    // Drags box with the mouse and lets it go over target, as the toolkit's drag
-    // loop delivers it. Returns whether the target took the drop.
-    bool dragOnto(QWidget *box, QWidget *target)
-    {
-        bool accepted = false;
-        SetBoxDragRunner([&](QDrag *drag) {
-            const QPoint at = target->rect().center();
-            QDragEnterEvent enter(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &enter);
-            if (!enter.isAccepted())
-                return;
-            QDragMoveEvent move(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &move);
-            QDropEvent drop(QPointF(at), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &drop);
-            accepted = drop.isAccepted();
-        });
-        const QPoint from(5, 5), to(5 + QApplication::startDragDistance() + 3, 7);
-        QTest::mousePress(box, Qt::LeftButton, {}, from);
-        QTest::mouseMove(box, to);
-        QTest::mouseRelease(box, Qt::LeftButton, {}, to);
-        SetBoxDragRunner({});
-        return accepted;
-    }
 };

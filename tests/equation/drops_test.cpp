@@ -8,7 +8,7 @@ namespace {
 
 class DropsTest : public BuildTest {
 protected:
-    bool drop(QWidget *box, TwipLabel *picture) { return dragOnto(box, picture); }
+    bool drop(QWidget *box, TwipLabel *picture) { return DragBoxOnto(box, picture); }
     uint colour(QWidget *box) const { return box->property("BackColor").toUInt(); }
     QString trackerText() const { return tracker()->text(); }
 };

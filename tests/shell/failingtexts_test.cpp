@@ -1,6 +1,7 @@
 // A failing text in each kind of box that commands read, and every command that
 // reads it: the failure never leaves the command, the program runs on, and the
 // scheme changes only as far as that command goes before it ends.
+#include "boxdrag.h"
 #include "shellfixture.h"
 
 #include "equation/analysis.h"
@@ -14,12 +15,8 @@
 #include "surface/twipwidgets.h"
 
 #include <QCheckBox>
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QMap>
-#include <QMimeData>
 #include <QRadioButton>
 #include <functional>
 
@@ -49,27 +46,6 @@ State SchemeState()
     s["Rep"] = w->Rep->text();
     s["Text1"] = w->Text1->text();
     return s;
-}
-
-// Drags a box onto a target as the toolkit's drag loop delivers it.
-void DragOnto(QWidget *box, QWidget *target)
-{
-    SetBoxDragRunner([target](QDrag *drag) {
-        const QPoint at = target->rect().center();
-        QDragEnterEvent enter(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        if (!enter.isAccepted())
-            return;
-        QDragMoveEvent move(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        QDropEvent drop(QPointF(at), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-    });
-    const QPoint from(5, 5), to(5 + QApplication::startDragDistance() + 3, 7);
-    QTest::mousePress(box, Qt::LeftButton, {}, from);
-    QTest::mouseMove(box, to);
-    QTest::mouseRelease(box, Qt::LeftButton, {}, to);
-    SetBoxDragRunner({});
 }
 
 // A formula whose bracket group holds more tokens than the evaluator's table.
@@ -175,9 +151,9 @@ TEST_F(FailingTextTest, NoFailingTextEndsTheProgramOrChangesMoreThanItsCommandDo
         {"T1", "1E400", "Inverse Tangent", setT1("1E400"), operate(&SchemeWindow::mnuITan), {}, {}},
         {"T1", "1E400", "Add to Previous", setT1("1E400"), operate(&SchemeWindow::mnuAddPrev), {}, {}},
         {"T1", "1E400", "Divide from Previous", setT1("1E400"), operate(&SchemeWindow::mnuDivPrev), {}, {}},
-        {"T1", "1E400", "drop on +", setT1("1E400"), [](SchemeWindow *s) { DragOnto(s->T[1], s->Picture[4]); },
+        {"T1", "1E400", "drop on +", setT1("1E400"), [](SchemeWindow *s) { DragBoxOnto(s->T[1], s->Picture[4]); },
          {memoryOverflow}, {}},
-        {"T1", "1E400", "drop on square root", setT1("1E400"), [](SchemeWindow *s) { DragOnto(s->T[1], s->Picture[5]); },
+        {"T1", "1E400", "drop on square root", setT1("1E400"), [](SchemeWindow *s) { DragBoxOnto(s->T[1], s->Picture[5]); },
          {memoryOverflow}, {}},
         {"T1", "1E400", "Re-calculate formulas", setT1("1E400"), [](SchemeWindow *s) { Click(s->Image6); }, {}, {}},
         {"T1", "1E400", "Re-Calculate of an answer using it", setT1("1E400"), answerMenu("Re-Calculate"), {}, {}},
@@ -234,7 +210,7 @@ TEST_F(FailingTextTest, NoFailingTextEndsTheProgramOrChangesMoreThanItsCommandDo
              QTest::keyClicks(s->T[2], "5");
          },
          {}, {{"V2", "A1 + 1"}, {"T2", "5"}}},
-        {"A1", "1E400", "drop on + into it", setA1("1E400"), [](SchemeWindow *s) { DragOnto(s->T[2], s->Picture[4]); },
+        {"A1", "1E400", "drop on + into it", setA1("1E400"), [](SchemeWindow *s) { DragBoxOnto(s->T[2], s->Picture[4]); },
          {memoryOverflow}, {}},
         {"A1", "abc", "Add to Previous", setA1("abc"), operate(&SchemeWindow::mnuAddPrev), {}, {}},
         {"A1", "1E400", "Multiply to Previous", setA1("1E400"), operate(&SchemeWindow::mnuMultPrev), {}, {}},
