@@ -13,6 +13,7 @@
 #include "surface/piepicture.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
+#include "privatehome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -287,13 +288,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home(QDir::tempPath() + "/tallory-bench-XXXXXX");
     const QString root = home.path();
-    for (const char *sub : {"/config", "/data", "/run"})
-        QDir().mkpath(root + sub);
-    QFile::setPermissions(root + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("HOME", root.toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (root + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (root + "/data").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", (root + "/run").toLocal8Bit());
+    UsePrivateHome(root);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tallory");

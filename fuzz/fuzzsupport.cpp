@@ -1,4 +1,5 @@
 #include "fuzzsupport.h"
+#include "privatehome.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,13 +31,8 @@ void PrepareFuzzProcess()
         std::abort();
     }
     const QString root = g_home->path();
-    for (const char *sub : {"/config", "/data", "/run", "/work"})
-        QDir().mkpath(root + sub);
-    QFile::setPermissions(root + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("HOME", root.toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (root + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (root + "/data").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", (root + "/run").toLocal8Bit());
+    UsePrivateHome(root);
+    QDir().mkpath(root + "/work");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietMessages);

@@ -7,6 +7,8 @@
 #endif
 
 #include <QCoreApplication>
+#include "privatehome.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,14 +19,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home(QDir::tempPath() + "/tallory-test-XXXXXX");
     const QString root = home.path();
-    QDir().mkpath(root + "/config");
-    QDir().mkpath(root + "/data");
-    QDir().mkpath(root + "/run");
-    QFile::setPermissions(root + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("HOME", root.toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (root + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (root + "/data").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", (root + "/run").toLocal8Bit());
+    UsePrivateHome(root);
 
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef TALLORY_CORE_TESTS
