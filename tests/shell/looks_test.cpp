@@ -67,6 +67,16 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
 {
     UseProgramStyle();
     const QFont arial = PointFont("Arial", 8.25), big = PointFont("Arial", 12, true);
+    auto savedList = [](QWidget *h, bool s) {
+        auto *list = new QListWidget(h);
+        list->setGeometry(5, 5, 200, 80);
+        list->addItems({"Alpha.tdf", "budget.Tdf"});
+        if (s)
+            list->setStyleSheet("QListWidget { background: #404040; color: #e0e0e0; }");
+        else
+            SetListColours(list, QColor(0x40, 0x40, 0x40), QColor(0xE0, 0xE0, 0xE0));
+        return list;
+    };
     struct Case {
         const char *what;
         Build build;
@@ -150,29 +160,8 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
              l->setAlignment(Qt::AlignCenter);
              s ? l->setStyleSheet("color: white; border: 1px solid white;") : SetTextAndBorderColour(l, Qt::white);
          }},
-        {"list of saved schemes",
-         [&](QWidget *h, bool s) {
-             auto *list = new QListWidget(h);
-             list->setGeometry(5, 5, 200, 80);
-             list->addItems({"Alpha.tdf", "budget.Tdf"});
-             if (s) {
-                 list->setStyleSheet("QListWidget { background: #404040; color: #e0e0e0; }");
-             } else {
-                 SetListColours(list, QColor(0x40, 0x40, 0x40), QColor(0xE0, 0xE0, 0xE0));
-             }
-         }},
-        {"list of saved schemes, one chosen",
-         [&](QWidget *h, bool s) {
-             auto *list = new QListWidget(h);
-             list->setGeometry(5, 5, 200, 80);
-             list->addItems({"Alpha.tdf", "budget.Tdf"});
-             if (s) {
-                 list->setStyleSheet("QListWidget { background: #404040; color: #e0e0e0; }");
-             } else {
-                 SetListColours(list, QColor(0x40, 0x40, 0x40), QColor(0xE0, 0xE0, 0xE0));
-             }
-             list->setCurrentRow(1);
-         }},
+        {"list of saved schemes", [&](QWidget *h, bool s) { savedList(h, s); }},
+        {"list of saved schemes, one chosen", [&](QWidget *h, bool s) { savedList(h, s)->setCurrentRow(1); }},
     };
     for (const Case &c : cases) {
         ExpectSamePixels(c.what, c.build);
