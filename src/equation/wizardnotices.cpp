@@ -9,9 +9,4 @@ bool WizardNotifier::messBoxConnected() const
     return isSignalConnected(QMetaMethod::fromSignal(&WizardNotifier::messBoxRequested));
 }
 
-WizardNotifier &WizardNotices()
-{
-    static WizardNotifier notifier;
-    AddRegistryReset([] { QObject::disconnect(&WizardNotices(), nullptr, nullptr, nullptr); });
-    return notifier;
-}
+WizardNotifier &WizardNotices() { return TheNotifier<WizardNotifier>(); }

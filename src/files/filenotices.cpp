@@ -2,9 +2,4 @@
 
 #include "common/registries.h"
 
-FileNotifier &FileNotices()
-{
-    static FileNotifier notifier;
-    AddRegistryReset([] { QObject::disconnect(&FileNotices(), nullptr, nullptr, nullptr); });
-    return notifier;
-}
+FileNotifier &FileNotices() { return TheNotifier<FileNotifier>(); }

@@ -128,12 +128,7 @@ QString GraphDateText(const QDate &date)
     return QLocale().toString(date, QStringLiteral("dddd, MMMM dd, yyyy"));
 }
 
-GraphNotifier &GraphNotices()
-{
-    static GraphNotifier notifier;
-    AddRegistryReset([] { QObject::disconnect(&GraphNotices(), nullptr, nullptr, nullptr); });
-    return notifier;
-}
+GraphNotifier &GraphNotices() { return TheNotifier<GraphNotifier>(); }
 
 QPixmap GraphToolIcon(const QString &kind, int size)
 {

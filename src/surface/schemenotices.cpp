@@ -2,9 +2,4 @@
 
 #include "common/registries.h"
 
-SchemeNotifier &SchemeNotices()
-{
-    static SchemeNotifier notifier;
-    AddRegistryReset([] { QObject::disconnect(&SchemeNotices(), nullptr, nullptr, nullptr); });
-    return notifier;
-}
+SchemeNotifier &SchemeNotices() { return TheNotifier<SchemeNotifier>(); }
