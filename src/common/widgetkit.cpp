@@ -422,6 +422,32 @@ void SetBackColour(QWidget *w, const QColor &colour)
     w->setPalette(pal);
 }
 
+void SetTextColour(QWidget *w, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    w->setPalette(pal);
+}
+
+void SetListColours(QWidget *list, const QColor &back, const QColor &text)
+{
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::WindowText, text);
+    list->setPalette(pal);
+}
+
+void SetTextAndBorderColour(QLabel *label, const QColor &colour)
+{
+    SetTextColour(label, colour);
+    label->setFrameShape(QFrame::Box);
+    label->setFrameShadow(QFrame::Plain);
+    label->setLineWidth(1);
+}
+
 void SetUpWindow(QWidget *window, const QString &name, const QString &title, uint back)
 {
     window->setObjectName(name);

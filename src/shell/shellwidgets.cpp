@@ -53,32 +53,6 @@ void translucent(QWidget *frm, int percent)
 
 QString CssColor(unsigned bgr) { return VbColor(bgr).name(); }
 
-void SetTextColour(QWidget *w, const QColor &colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    pal.setColor(QPalette::Text, colour);
-    w->setPalette(pal);
-}
-
-void SetListColours(QWidget *list, const QColor &back, const QColor &text)
-{
-    QPalette pal = list->palette();
-    pal.setColor(QPalette::Base, back);
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::WindowText, text);
-    list->setPalette(pal);
-}
-
-void SetTextAndBorderColour(QLabel *label, const QColor &colour)
-{
-    SetTextColour(label, colour);
-    label->setFrameShape(QFrame::Box);
-    label->setFrameShadow(QFrame::Plain);
-    label->setLineWidth(1);
-}
-
 namespace {
 // The pictures of the first frame are built in, ready to draw; the others are
 // decoded when a dialog first needs them.

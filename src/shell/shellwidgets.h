@@ -24,18 +24,6 @@ int TranslucentAlpha(int percent);
 // The colour style sheet fragment for a colour number.
 QString CssColor(unsigned bgr);
 
-// The looks of the shell's simple style sheets, set through the palette: a style
-// sheet brings Qt's style-sheet engine in to polish and paint the widget and all
-// inside it, which cost the start more than all its pictures. Each gives the
-// same pixels as the sheet it stands for.
-// "color: C; background: transparent;" (or "color: C;" on a label).
-void SetTextColour(QWidget *w, const QColor &colour);
-// "background: C;" on a label, or "QWidget#name { background: C; }": the kit's
-// SetBackColour.
-// "QListWidget { background: B; color: C; }".
-void SetListColours(QWidget *list, const QColor &back, const QColor &text);
-// "color: C; border: 1px solid C;" on a label.
-void SetTextAndBorderColour(QLabel *label, const QColor &colour);
 
 // The shell's pictures by file stem (the PNGs under data/shell). Those of the
 // first frame come at the size they are shown in.
