@@ -67,6 +67,15 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
 {
     UseProgramStyle();
     const QFont arial = PointFont("Arial", 8.25), big = PointFont("Arial", 12, true);
+    // A toolbar caption as it stands with its hover frame on.
+    auto toolCaption = [&](QWidget *h, bool s) {
+        auto *l = Caption(h, "Options", arial);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        s ? l->setStyleSheet("color: white; background: transparent; border-color: white;")
+          : SetTextColour(l, Qt::white);
+        l->setBorderStyle(1);
+        return l;
+    };
     auto savedList = [](QWidget *h, bool s) {
         auto *list = new QListWidget(h);
         list->setGeometry(5, 5, 200, 80);
@@ -92,23 +101,8 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
              auto *l = Caption(h, "Open Saved Scheme");
              s ? l->setStyleSheet("color: #c0c0c0; background: transparent;") : SetTextColour(l, QColor(0xC0, 0xC0, 0xC0));
          }},
-        {"tool caption with its hover frame",
-         [&](QWidget *h, bool s) {
-             auto *l = Caption(h, "Options", arial);
-             l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-             s ? l->setStyleSheet("color: white; background: transparent; border-color: white;")
-               : SetTextColour(l, Qt::white);
-             l->setBorderStyle(1);
-         }},
-        {"tool caption without its frame",
-         [&](QWidget *h, bool s) {
-             auto *l = Caption(h, "Options", arial);
-             l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-             s ? l->setStyleSheet("color: white; background: transparent; border-color: white;")
-               : SetTextColour(l, Qt::white);
-             l->setBorderStyle(1);
-             l->setBorderStyle(0);
-         }},
+        {"tool caption with its hover frame", [&](QWidget *h, bool s) { toolCaption(h, s); }},
+        {"tool caption without its frame", [&](QWidget *h, bool s) { toolCaption(h, s)->setBorderStyle(0); }},
         {"solid back of a label",
          [&](QWidget *h, bool s) {
              auto *l = Caption(h, QString());
