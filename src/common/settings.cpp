@@ -15,7 +15,14 @@ QString GetSetting(const QString &section, const QString &key, const QString &de
 
 void SaveSetting(const QString &section, const QString &key, const QString &value)
 {
-    store().setValue(path(section, key), value);
+    QSettings settings = store();
+    const QString name = path(section, key);
+    // Writing rewrites the whole file (a lock, two syncs and a rename); the
+    // tip of the day writes its unchanged key on every start.
+    const QVariant stored = settings.value(name);
+    if (stored.typeId() == QMetaType::QString && stored.toString() == value)
+        return;
+    settings.setValue(name, value);
 }
 
 void DeleteSetting(const QString &section, const QString &key)

@@ -13,7 +13,10 @@
 #include <QMenu>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QSettings>
 #include <QTextEdit>
+
+#include <sys/stat.h>
 
 class CommonTest : public TalloryTest {};
 
@@ -64,6 +67,35 @@ TEST_F(CommonTest, SettingsRoundTripAndDefault)
     EXPECT_EQ(GetSetting("Options", "Tips", "1"), "1");
     SaveSetting("Options", "Tips", "0");
     EXPECT_EQ(GetSetting("Options", "Tips", "1"), "0");
+}
+
+// Each write replaces the settings file by a new one (a new inode), so an
+// unchanged inode shows that nothing was written.
+static ino_t SettingsFileInode()
+{
+    const QString name = QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tallory", "Tallory").fileName();
+    struct stat info {};
+    return stat(QFile::encodeName(name).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(CommonTest, SavingTheStoredValueAgainLeavesTheFileAlone)
+{
+    SaveSetting("File", "Show Tips at Startup", "1");
+    const ino_t first = SettingsFileInode();
+    ASSERT_NE(first, ino_t(0));
+    SaveSetting("File", "Show Tips at Startup", "1");
+    EXPECT_EQ(SettingsFileInode(), first);
+
+    // A different text, even one that reads as the same number, is written;
+    // so is an empty text for a key that was never stored.
+    struct Case { const char *key; const char *value; };
+    const Case cases[] = {{"Show Tips at Startup", "01"}, {"Show Tips at Startup", "1"}, {"Never Stored", ""}};
+    for (const Case &c : cases) {
+        const ino_t before = SettingsFileInode();
+        SaveSetting("File", c.key, c.value);
+        EXPECT_NE(SettingsFileInode(), before) << c.key << " = " << c.value;
+        EXPECT_EQ(GetSetting("File", c.key, "unset"), c.value) << c.key;
+    }
 }
 
 TEST_F(CommonTest, ProductFolderLiesInTheDataHome)
