@@ -222,9 +222,7 @@ TipWindow::TipWindow(QWidget *parent) : QWidget(parent, dialogFlags(true))
     SetBackColour(panel, VbColor(0x7A5A2A));
     QLabel *did = textLabel(panel, "Label1", "Did you know...", 120, 60, 3000, 330);
     SetTextColour(did, Qt::white);
-    QFont bold = did->font();
-    bold.setBold(true);
-    did->setFont(bold);
+    did->setFont(PointFont("Arial", 12, true));
     lblTipText = textLabel(panel, "lblTipText", QString(), 120, 420, 5145, 1425);
     SetTextColour(lblTipText, Qt::white);
     lblTipText->setFont(PointFont("Arial", 9));

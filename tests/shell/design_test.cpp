@@ -252,6 +252,13 @@ TEST_F(ShellTest, SmallWindowsCaptionsAsDesigned)
     EXPECT_EQ(tip->size(), QSize(TwipsToPixels(5625), TwipsToPixels(2655)));
     EXPECT_EQ(tip->palette().color(QPalette::Window), VbColor(0x624011));
     EXPECT_EQ(textOf(tip, "Label1"), "Did you know...");
+    // The heading wears the start page's heading font, which the first frame
+    // loads anyway.
+    const auto *heading = tip->findChild<QLabel *>("Label1");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->font().family(), "Arial");
+    EXPECT_DOUBLE_EQ(heading->font().pointSizeF(), 12);
+    EXPECT_TRUE(heading->font().bold());
     EXPECT_EQ(tip->Label2->text(), "Continue");
     EXPECT_EQ(tip->Label3->text(), "Next Tip");
     EXPECT_EQ(tip->chkLoadTipsAtStartup->text(), "&Show Tips at Startup");
