@@ -5,7 +5,9 @@
 # Budgets: start to the main window painted with its start page and tip at most
 # 1.15 x a bare Qt window of sixty line edits (bare_window, started in turn with
 # the program in the same run), steady memory at most 34 MB RSS; EvalFormula on
-# 60 characters about 1 us; EvaluateAnswerFormula of a formula naming 60 boxes
+# 60 characters at most 0.05 x muparser parsing and evaluating the same text
+# (BM_MuParser_Sixty, built when muparser is installed), else about 1 us;
+# EvaluateAnswerFormula of a formula naming 60 boxes
 # at most 3 x EvalFormula on its substituted text; Solve over 12 formulas under
 # 50 us; LoadSchemeFiles of a full scheme under 30 ms, SaveSchemeFiles under
 # 10 ms; key press to every answer repainted under 16 ms at the 99th percentile.
@@ -27,7 +29,11 @@ echo "load: $(cat /proc/loadavg)"
 awk '/^BM_EvaluateAnswerFormula_SixtyBoxes_median/ { typed = $4 }
      /^BM_EvaluateAnswerFormula_SixtyNewBoxes_median/ { fresh = $4 }
      /^BM_EvalFormula_SixtyBoxesSubstituted_median/ { eval = $4 }
-     END { if (eval > 0) printf "substitution ratio (EvaluateAnswerFormula / EvalFormula): %.2f typing one box, %.2f all boxes new (budget 3)\n", typed / eval, fresh / eval }' \
+     /^BM_EvalFormula_Sixty_median/ { sixty = $4 }
+     /^BM_MuParser_Sixty_median/ { mu = $4 }
+     END { if (eval > 0) printf "substitution ratio (EvaluateAnswerFormula / EvalFormula): %.2f typing one box, %.2f all boxes new (budget 3)\n", typed / eval, fresh / eval
+           if (mu > 0) printf "evaluator ratio (EvalFormula / muparser, 60 characters): %.4f (budget 0.05)\n", sixty / mu
+           else print "evaluator ratio: muparser not built in (budget: EvalFormula about 1 us)" }' \
     /tmp/tallory-budget.$$
 rm -f /tmp/tallory-budget.$$
 "$bin/scheme_bench" 2>/dev/null | grep -E 'median|percentile'

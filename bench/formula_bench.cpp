@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#ifdef TALLORY_BENCH_MUPARSER
+#include <muParser.h>
+#endif
+
 namespace {
 
 const char *const ExampleFormulas[] = {
@@ -37,6 +41,24 @@ void BM_EvalFormula_Sixty(benchmark::State &state)
         benchmark::DoNotOptimize(EvalFormula(text));
 }
 BENCHMARK(BM_EvalFormula_Sixty);
+
+#ifdef TALLORY_BENCH_MUPARSER
+// The yardstick: muparser parsing and evaluating the same sixty characters.
+// Setting the expression anew makes every evaluation parse it again.
+void BM_MuParser_Sixty(benchmark::State &state)
+{
+    mu::Parser parser;
+    const mu::string_type text(SixtyChars, SixtyChars + sizeof SixtyChars - 1);
+    parser.SetExpr(text);
+    if (parser.Eval() != 21.328125)
+        state.SkipWithError("unexpected muparser result");
+    for (auto _ : state) {
+        parser.SetExpr(text);
+        benchmark::DoNotOptimize(parser.Eval());
+    }
+}
+BENCHMARK(BM_MuParser_Sixty);
+#endif
 
 struct FakeBoxes : FormulaTargets {
     QString equationBox;

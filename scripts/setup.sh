@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests, the screenshots and the
-# sanitizer and fuzz builds (clang, its runtimes, llvm-symbolizer) need.
+# Installs the Debian packages the build, the tests, the benchmarks (muparser is
+# their evaluator yardstick), the screenshots and the sanitizer and fuzz builds
+# (clang, its runtimes, llvm-symbolizer) need.
 # Does nothing when every package is already present.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth desktop-file-utils
   poppler-utils
