@@ -3,6 +3,7 @@
 #include "formula/formulastore.h"
 #include "coretestenv.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <cmath>
@@ -17,15 +18,23 @@ struct RecordingHooks : EvalHooks {
     int formulaDataClosed = 0;
     QStringList advice;  // "label5|workText"
     QStringList messages, titles;
-    void closeFormulaData() override { ++formulaDataClosed; }
+    QStringList events;  // all three, in order, as the recorded cases write them
+    void closeFormulaData() override
+    {
+        ++formulaDataClosed;
+        events << "close";
+    }
     void showMessage(const QString &text, const QString &title) override
     {
         messages << text;
         titles << title;
+        events << (text == InvalidMessage && title == "Tallory" ? QStringLiteral("message")
+                                                                 : "message:" + text + '/' + title);
     }
     void showBracketAdvice(const QString &label5, const QString &workText) override
     {
         advice << label5 + '|' + workText;
+        events << "advice:" + label5 + '/' + workText;
     }
 };
 
@@ -248,4 +257,41 @@ TEST_F(EvaluatorTest, LeadingOperatorSeesAnEmptyLeftNeighbourEveryTime)
     EXPECT_EQ(EvalFormula("--^0"), "0");        // 0 to the power 0 is 1, kept in entry 0 only
     EXPECT_EQ(EvalFormula("--^-1"), "--^-1");
     EXPECT_EQ(EvalFormula("(--^0)*(--^-1)"), "0*--^-1");
+}
+
+// Every case of the recorded table (evaluator_cases.tsv, its header says how to
+// read it) gives the same result, working text and window calls as when it was
+// recorded: the guard that keeps a faster evaluator byte for byte the same.
+TEST_F(EvaluatorTest, RecordedCasesGiveTheSameResults)
+{
+    QFile file(QStringLiteral(EVALUATOR_CASES_FILE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << EVALUATOR_CASES_FILE;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    QString unit;
+    int cases = 0;
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString &line = lines[n];
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QStringList f = line.split('\t');
+        ASSERT_EQ(f.size(), 5) << "line " << n + 1;
+        if (f[0] != unit) {
+            ASSERT_TRUE(f[0] == "D" || f[0] == "G" || f[0] == "R") << "line " << n + 1;
+            setUnit(f[0] == "D" ? "-1" : "0", f[0] == "G" ? "-1" : "0", f[0] == "R" ? "-1" : "0");
+            unit = f[0];
+        }
+        vortex().setAnal("~");
+        hooks.events.clear();
+        QString result;
+        try {
+            result = EvalFormula(f[1]);
+        } catch (const EvalCapacityError &e) {
+            result = QStringLiteral("throws %1").arg(e.number);
+        }
+        EXPECT_EQ(result, f[2]) << "line " << n + 1 << ": " << f[1].toStdString();
+        EXPECT_EQ(vortex().anal(), f[3]) << "line " << n + 1 << ": " << f[1].toStdString();
+        EXPECT_EQ(hooks.events.join(", "), f[4]) << "line " << n + 1 << ": " << f[1].toStdString();
+        ++cases;
+    }
+    EXPECT_GT(cases, 0);
 }
