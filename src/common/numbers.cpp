@@ -527,9 +527,15 @@ qint64 FixedFourOfValue(double value)
     // 2^63 is exactly representable; everything at or beyond it does not fit.
     if (!(scaled < 9223372036854775808.0 && scaled >= -9223372036854775808.0))
         throwOverflow();
-    const double r = std::nearbyint(scaled);
-    if (!(r < 9223372036854775808.0 && r >= -9223372036854775808.0))
-        throwOverflow();
+    // Half to even, as nearbyint rounds in the default mode, without the
+    // library call: below 2^52 in magnitude, adding and taking away 2^52 leaves
+    // the nearest integer; from there on every double is an integer already.
+    constexpr double two52 = 4503599627370496.0;
+    double r = scaled;
+    if (scaled >= 0 && scaled < two52)
+        r = (scaled + two52) - two52;
+    else if (scaled < 0 && scaled > -two52)
+        r = (scaled - two52) + two52;
     return qint64(r);
 }
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -56,9 +57,16 @@ struct State {
     RawToken raw[TableSize + 2];
     Token tokens[TableSize + 2];
     int tokenCount = 0;
-    // Operator characters met by Tokenize; a pass whose operator is absent is
-    // skipped (computed values never form operator texts).
-    std::array<bool, 128> present{};
+    // Operator characters met by Tokenize, one bit per character below 128; a
+    // pass whose operator is absent is skipped (computed values never form
+    // operator texts).
+    quint64 present[2] = {0, 0};
+    bool has(char op) const { return (present[(op >> 6) & 1] >> (op & 63)) & 1; }
+    // The working text and the positions of its open brackets, kept between
+    // calls so that an evaluation allocates nothing for them.
+    std::string work;
+    std::string value;
+    std::vector<int> opens;
 };
 
 State &state()
@@ -76,6 +84,22 @@ double throughText(double v)
         failArithmetic();
     if (v == 0)
         return 0.0;
+    // Most values are short decimals: when v is the double nearest to m / 10^k
+    // for an integer m below 10^15, the fifteen-digit text of v is that decimal
+    // (two fifteen-digit decimals lie further apart than v's rounding interval
+    // is wide), and it reads back as v.
+    {
+        static constexpr double pow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+        const double a = std::fabs(v);
+        for (int k = 0; k < int(std::size(pow10)); ++k) {
+            const double scaled = a * pow10[k];
+            if (!(scaled < 1e15))
+                break;
+            const double m = double(qint64(scaled));
+            if (m == scaled && m / pow10[k] == a)
+                return v;
+        }
+    }
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
     // "-d.ddddddddddddddde+XX": fifteen digits fit a double exactly, so for a
@@ -115,6 +139,45 @@ double throughText(double v)
     return back;
 }
 
+// ValueOfText of a run of digits and points: the digits up to a second point.
+// Fifteen significant digits and at most 22 decimals give one exact integer and
+// one division, the same double ValueOfText gives; the rest goes through it.
+double digitsValue(const char *p, int len)
+{
+    static constexpr double pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    qint64 m = 0;
+    int significant = 0;
+    int fraction = 0;
+    bool afterPoint = false;
+    bool anyDigit = false;
+    for (int i = 0; i < len; ++i) {
+        const char c = p[i];
+        if (c == '.') {
+            if (afterPoint)
+                break;
+            afterPoint = true;
+            continue;
+        }
+        anyDigit = true;
+        if (afterPoint)
+            ++fraction;
+        if (m == 0 && c == '0')
+            continue;
+        if (++significant > 15)
+            return ValueOfText(std::string_view(p, size_t(len)));
+        m = m * 10 + (c - '0');
+    }
+    if (!anyDigit)
+        return 0.0;
+    if (m == 0)
+        return 0.0;
+    if (fraction > 22)
+        return ValueOfText(std::string_view(p, size_t(len)));
+    return double(m) / pow10[fraction];
+}
+
 // ValueOfText of the token's text.
 double valueOf(const Token &t)
 {
@@ -125,7 +188,7 @@ double valueOf(const Token &t)
     const char first = t.p[0];
     if (!((first >= '0' && first <= '9') || first == '.'))
         return 0.0;  // an operator letter, or a sign before one
-    const double v = ValueOfText(std::string_view(t.p, size_t(t.len)));
+    const double v = digitsValue(t.p, t.len);
     return t.sign == '-' ? -v : v;
 }
 
@@ -140,7 +203,7 @@ bool Tokenize(State &s, const char *group, int groupLen)
     // Entry 0 is the empty left neighbour of a leading operator; a value
     // written into it must not reach a later group or evaluation.
     s.tokens[0] = Token();
-    s.present.fill(false);
+    s.present[0] = s.present[1] = 0;
     auto capacity = [] {
         throw EvalCapacityError(9, QStringLiteral("Subscript out of range"));
     };
@@ -167,7 +230,7 @@ bool Tokenize(State &s, const char *group, int groupLen)
             s.raw[i].kind = 2;
             s.raw[i].p = group + c;
             s.raw[i].len = 1;
-            s.present[size_t(ch & 0x7f)] = true;
+            s.present[(ch >> 6) & 1] |= quint64(1) << (ch & 63);
             ++i;
             if (i <= TableSize)
                 s.raw[i] = RawToken();
@@ -327,10 +390,14 @@ Reduced ReduceGroup(State &s, std::string &out)
     try {
         static const char passes[] = {'^', '/', '*', 'R', 'S', 'C', 'G', 'P', 'N', 'F', 'Q'};
         for (const char op : passes) {
-            if (!s.present[size_t(op)])
+            if (!s.has(op))
                 continue;
+            // Nothing before an operator just applied can be one: the left
+            // neighbour now holds a value.
+            int from = 1;
             for (;;) {
-                const int a = FindOperator(s, op, 1);
+                const int a = FindOperator(s, op, from);
+                from = a;
                 if (a == 0)
                     break;
                 Token &left = s.tokens[a - 1];
@@ -496,7 +563,8 @@ QString EvalFormula(const QString &text)
     g_evalError = false;
 
     // StripSpaces, then CheckCharacters.
-    std::string work;
+    State &s = state();
+    std::string &work = s.work;
     bool invalid = false;
     if (!prepare(text, work, invalid))
         return QStringLiteral("*ERR-?");
@@ -550,24 +618,34 @@ QString EvalFormula(const QString &text)
         ~AnalWriter()
         {
             if (pending)
-                vortex().setAnal(QString::fromLatin1(work.data(), qsizetype(work.size())));
+                vortex().setAnal(QLatin1String(work.data(), qsizetype(work.size())));
         }
     } anal{work};
 
-    State &s = state();
-    std::string value;
+    // The innermost group is the one that the first closing bracket ends. A
+    // group's value holds no brackets, so the text before it stays as it was:
+    // the search goes on from behind the value, with the open brackets met so
+    // far kept on a stack.
+    std::string &value = s.value;
+    std::vector<int> &opens = s.opens;
+    opens.clear();
+    size_t scan = 0;
     for (;;) {
         // FindInnerGroup.
         int open = 0;   // 0-based index + 1, 0 = none
         int close = 0;
-        for (size_t k = 0; k < work.size(); ++k) {
-            if (work[k] == '(') {
-                open = int(k) + 1;
-            } else if (work[k] == ')') {
-                close = int(k) + 1;
+        for (; scan < work.size(); ++scan) {
+            if (work[scan] == '(') {
+                opens.push_back(int(scan) + 1);
+            } else if (work[scan] == ')') {
+                close = int(scan) + 1;
                 break;
             }
         }
+        // The brackets are balanced: a closing one has its opening one on the
+        // stack, and without one no opening one is left.
+        if (close)
+            open = opens.back();
         if (open > MaxPosition || close > MaxPosition)
             throw EvalCapacityError(6, QStringLiteral("Overflow"));
         const char *group = open ? work.data() + open : work.data();
@@ -583,6 +661,8 @@ QString EvalFormula(const QString &text)
         if (open == 0)
             return QString::fromLatin1(value.data(), qsizetype(value.size()));
         work.replace(size_t(open - 1), size_t(close - open + 1), value);
+        opens.pop_back();
+        scan = size_t(open - 1) + value.size();
         anal.pending = true;
     }
 }

@@ -27,6 +27,8 @@ public:
 
     QString anal() const { return m_anal; }
     void setAnal(const QString &text) { m_anal = text; }
+    // The same from Latin-1 text; reuses the held text's room when it is not shared.
+    void setAnal(QLatin1String text) { m_anal = text; }
 
     // The fields by their own names: "V1".."V12", "per11".."per24" (the nine
     // above), "anal". An unknown name reads as empty and is ignored on write.
