@@ -388,8 +388,18 @@ Reduced ReduceGroup(State &s, std::string &out)
     };
 
     try {
-        static const char passes[] = {'^', '/', '*', 'R', 'S', 'C', 'G', 'P', 'N', 'F', 'Q'};
+        static constexpr char passes[] = {'^', '/', '*', 'R', 'S', 'C', 'G', 'P', 'N', 'F', 'Q'};
+        // A group of sums only, the usual inner one, skips every pass at once.
+        constexpr auto passMask = [] {
+            std::array<quint64, 2> m{};
+            for (const char op : passes)
+                m[size_t(op >> 6)] |= quint64(1) << (op & 63);
+            return m;
+        }();
+        const bool anyPass = (s.present[0] & passMask[0]) | (s.present[1] & passMask[1]);
         for (const char op : passes) {
+            if (!anyPass)
+                break;
             if (!s.has(op))
                 continue;
             // Nothing before an operator just applied can be one: the left
@@ -462,6 +472,13 @@ Reduced ReduceGroup(State &s, std::string &out)
                     failArithmetic();
             }
             // Token 1 takes the sum's text; its value is that text read back.
+            // Below 2^50 units, dividing by 10000 and scaling back errs by less
+            // than a third of a unit, so the rounded units are the sum itself.
+            constexpr qint64 roundTrip = qint64(1) << 50;
+            if (sum > -roundTrip && sum < roundTrip) {
+                fixedFourChars(sum, out);
+                return Reduced::Done;
+            }
             constexpr qint64 exact = qint64(1) << 53;
             if (sum > -exact && sum < exact)
                 first = double(sum) / 10000.0;
@@ -494,35 +511,40 @@ bool prepare(const QString &text, std::string &work, bool &invalid)
             t[size_t(*a)] = true;
         return t;
     }();
-    auto ok = [](char16_t c) { return c < 128 && table[c]; };
     invalid = false;
-    work.clear();
     const QChar *d = text.constData();
     const qsizetype len = text.size();
-    bool ascii = true;
-    for (qsizetype i = 0; i < len; ++i)
-        if (d[i].unicode() >= 128) {
-            ascii = false;
-            break;
-        }
-    QString upper;
-    if (!ascii) {
-        QString stripped = text;
-        stripped.remove(QLatin1Char(' '));
-        upper = stripped.toUpper();
-        d = upper.constData();
-    }
-    const qsizetype n = ascii ? len : upper.size();
-    work.reserve(size_t(n));
-    for (qsizetype i = 0; i < n; ++i) {
+    // ASCII text, the usual case, is copied in one pass.
+    work.resize(size_t(len));
+    char *const begin = work.data();
+    char *out = begin;
+    qsizetype i = 0;
+    for (; i < len; ++i) {
         char16_t c = d[i].unicode();
-        if (ascii) {
-            if (c == ' ')
-                continue;
-            if (c >= 'a' && c <= 'z')
-                c = char16_t(c - 'a' + 'A');
-        }
-        if (!invalid && !ok(c))
+        if (c >= 128)
+            break;
+        if (c == ' ')
+            continue;
+        if (c >= 'a' && c <= 'z')
+            c = char16_t(c - 'a' + 'A');
+        if (!table[c])
+            invalid = true;
+        *out++ = char(c);
+    }
+    if (i == len) {
+        work.resize(size_t(out - begin));
+        return !work.empty();
+    }
+    // Upper case beyond ASCII may give letters of the alphabet (long s to S).
+    invalid = false;
+    work.clear();
+    QString stripped = text;
+    stripped.remove(QLatin1Char(' '));
+    const QString upper = stripped.toUpper();
+    d = upper.constData();
+    for (qsizetype k = 0; k < upper.size(); ++k) {
+        const char16_t c = d[k].unicode();
+        if (!(c < 128 && table[c]))
             invalid = true;
         work.push_back(c < 128 ? char(c) : '?');
     }
