@@ -235,15 +235,16 @@ bool replaceTokensOnePass(QString &t, char16_t letter, ValueFn value)
     }
     if (tokens == 0)
         return true;
-    std::array<QString, Max + 1> values;
+    // Pointers, not copies: each copy of a text costs two atomic count changes.
+    std::array<const QString *, Max + 1> values{};
     qsizetype grow = 0;
     for (int n = Max; n >= 1; --n) {
         if (!present.test(n))
             continue;
-        values[n] = value(n);
-        if (values[n].contains(QChar(letter)))
+        values[n] = &value(n);
+        if (values[n]->contains(QChar(letter)))
             return false;
-        grow += values[n].size();
+        grow += values[n]->size();
     }
     QString out;
     out.reserve(len + grow);
@@ -259,7 +260,7 @@ bool replaceTokensOnePass(QString &t, char16_t letter, ValueFn value)
             end = i + 3;
         }
         out.append(d + from, i - from);
-        out.append(values[n]);
+        out.append(*values[n]);
         from = end;
         i = end - 1;
     }
@@ -273,7 +274,8 @@ bool replaceTokensOnePass(QString &t, char16_t letter, ValueFn value)
 // box at a time. A text that fails to read is not kept, so it fails again.
 struct BoxValue {
     QString text;
-    QString value;
+    QString value;        // unused while valueIsText
+    bool valueIsText = false;
     bool known = false;
 };
 
@@ -320,15 +322,18 @@ bool isValueText(const QString &text)
     return whole <= 15 && whole + fraction <= 15;
 }
 
-const QString &boxValue(BoxValue &slot, const QString &text)
+// The text comes by value so that a new one moves into its slot.
+const QString &boxValue(BoxValue &slot, QString text)
 {
     if (!slot.known || slot.text != text) {
-        QString value = isValueText(text) ? text : GeneralNumberText(ValueOfText(text));
-        slot.text = text;
-        slot.value = std::move(value);
+        const bool plain = isValueText(text);
+        if (!plain)
+            slot.value = GeneralNumberText(ValueOfText(text));
+        slot.text = std::move(text);
+        slot.valueIsText = plain;
         slot.known = true;
     }
-    return slot.value;
+    return slot.valueIsText ? slot.text : slot.value;
 }
 
 std::array<BoxValue, 61> g_inputValues;
@@ -342,8 +347,12 @@ void Mind()
     if (!targets)
         return;
     QString t = targets->equationBoxText();
-    const auto input = [&](int n) { return boxValue(g_inputValues[size_t(n)], targets->inputText(n)); };
-    const auto answer = [&](int m) { return boxValue(g_answerValues[size_t(m)], targets->answerText(m)); };
+    const auto input = [&](int n) -> const QString & {
+        return boxValue(g_inputValues[size_t(n)], targets->inputText(n));
+    };
+    const auto answer = [&](int m) -> const QString & {
+        return boxValue(g_answerValues[size_t(m)], targets->answerText(m));
+    };
     if (!replaceTokensOnePass<60>(t, u'I', input))
         replaceTokens<60>(t, u'I', input);
     if (!replaceTokensOnePass<12>(t, u'A', answer))
