@@ -133,14 +133,8 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
              s ? panel->setStyleSheet("background: #2a5a7a;") : SetBackColour(panel, QColor(0x2A, 0x5A, 0x7A));
              auto *did = new QLabel("Did you know...", panel);
              did->setGeometry(8, 4, 200, 22);
-             if (s) {
-                 did->setStyleSheet("color: white; font-weight: bold;");
-             } else {
-                 SetTextColour(did, Qt::white);
-                 QFont f = did->font();
-                 f.setBold(true);
-                 did->setFont(f);
-             }
+             did->setFont(PointFont("Arial", 12, true));
+             s ? did->setStyleSheet("color: white;") : SetTextColour(did, Qt::white);
              auto *text = new QLabel("Drag a rubber band around several boxes to sum them.", panel);
              text->setGeometry(8, 28, 200, 48);
              s ? text->setStyleSheet("color: white;") : SetTextColour(text, Qt::white);
