@@ -58,43 +58,49 @@ bool withinRoundedLimit(const char *mant, size_t mantLen, long firstExponent)
     return true;
 }
 
+} // namespace
+
+bool ExactDecimalToDouble(const char *mant, size_t mantLen, long exponent, double &value)
+{
+    qint64 m = 0;
+    int significant = 0;
+    long fraction = 0;
+    bool afterPoint = false;
+    for (size_t i = 0; i < mantLen; ++i) {
+        const char c = mant[i];
+        if (c == '.') {
+            if (afterPoint)
+                break;
+            afterPoint = true;
+            continue;
+        }
+        if (afterPoint)
+            ++fraction;
+        if (m == 0 && c == '0')
+            continue;
+        if (++significant > 15)
+            return false;
+        m = m * 10 + (c - '0');
+    }
+    const long e = exponent - fraction;
+    if (m != 0 && (e < -22 || e > 22))
+        return false;
+    value = double(m);
+    if (m != 0)
+        value = e >= 0 ? value * pow10(int(e)) : value / pow10(int(-e));
+    return true;
+}
+
+namespace {
+
 // Reads "digits[.digits]" mantissa text with an exponent into a double. The
 // mantissa holds only digits and at most one '.'; range errors are sorted
 // into overflow (thrown) and underflow (0).
 double decimalToDouble(const char *mant, size_t mantLen, long exponent, bool negative)
 {
-    // Fast path: at most 15 significant digits and a small power of ten. Both
-    // are exact doubles, so one multiplication or division rounds correctly.
-    {
-        qint64 m = 0;
-        int significant = 0;
-        long fraction = 0;
-        bool afterPoint = false;
-        bool fits = true;
-        for (size_t i = 0; i < mantLen; ++i) {
-            const char c = mant[i];
-            if (c == '.') {
-                afterPoint = true;
-                continue;
-            }
-            if (afterPoint)
-                ++fraction;
-            if (m == 0 && c == '0')
-                continue;
-            if (++significant > 15) {
-                fits = false;
-                break;
-            }
-            m = m * 10 + (c - '0');
-        }
-        const long e = exponent - fraction;
-        if (fits && (m == 0 || (e >= -22 && e <= 22))) {
-            double v = double(m);
-            if (m != 0)
-                v = e >= 0 ? v * pow10(int(e)) : v / pow10(int(-e));
-            return negative ? -v : v;
-        }
-    }
+    double exact = 0;
+    if (ExactDecimalToDouble(mant, mantLen, exponent, exact))
+        return negative ? -exact : exact;
     char small[96];
     std::string big;
     char *buf = small;

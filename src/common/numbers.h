@@ -17,6 +17,13 @@
 double ValueOfText(const QString &text);
 double ValueOfText(std::string_view latin1Text);
 
+// "digits[.digits]" times 10^exponent when one exact multiplication or division
+// gives it, correctly rounded: at most 15 significant digits and a remaining
+// power of ten within 22 either way. The mantissa holds only digits and points;
+// as in ValueOfText, reading stops at a second point. False leaves value alone
+// and the caller reads the text the long way.
+bool ExactDecimalToDouble(const char *mant, size_t mantLen, long exponent, double &value);
+
 // " 12.5", " .5", "-.25", " 0", " 1E-05", " 1.5E+16": at most 15 significant
 // digits, "." in every locale, no zero before the point, a leading blank for a
 // value of 0 or more, exponent form when the decimal exponent is 15 or more or

@@ -139,43 +139,13 @@ double throughText(double v)
     return back;
 }
 
-// ValueOfText of a run of digits and points: the digits up to a second point.
-// Fifteen significant digits and at most 22 decimals give one exact integer and
-// one division, the same double ValueOfText gives; the rest goes through it.
+// ValueOfText of a run of digits and points; short runs are read in one exact step.
 double digitsValue(const char *p, int len)
 {
-    static constexpr double pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    qint64 m = 0;
-    int significant = 0;
-    int fraction = 0;
-    bool afterPoint = false;
-    bool anyDigit = false;
-    for (int i = 0; i < len; ++i) {
-        const char c = p[i];
-        if (c == '.') {
-            if (afterPoint)
-                break;
-            afterPoint = true;
-            continue;
-        }
-        anyDigit = true;
-        if (afterPoint)
-            ++fraction;
-        if (m == 0 && c == '0')
-            continue;
-        if (++significant > 15)
-            return ValueOfText(std::string_view(p, size_t(len)));
-        m = m * 10 + (c - '0');
-    }
-    if (!anyDigit)
-        return 0.0;
-    if (m == 0)
-        return 0.0;
-    if (fraction > 22)
-        return ValueOfText(std::string_view(p, size_t(len)));
-    return double(m) / pow10[fraction];
+    double v = 0;
+    if (ExactDecimalToDouble(p, size_t(len), 0, v))
+        return v;
+    return ValueOfText(std::string_view(p, size_t(len)));
 }
 
 // ValueOfText of the token's text.
