@@ -6,9 +6,9 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
+  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core fontconfig
   xvfb xauth desktop-file-utils
   poppler-utils
   clang libclang-rt-14-dev llvm-14

@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 
+#include "common/faces.h"
 #include "common/interaction.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
@@ -79,6 +80,7 @@ MainWindow *MDIForm1() { return qobject_cast<MainWindow *>(Frame().window.data()
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 {
     initResources();
+    TieMissingFacesToStandIns();
     UseProgramStyle();
     Frame().window = this;
     setObjectName("MDIForm1");
@@ -205,7 +207,6 @@ void MainWindow::buildTaskStrip()
     Label1 = new QLabel("Calculate an Equation", Taskbar);
     Label1->setObjectName("Label1");
     QFont small = PointFont("Small Fonts", 6.75);
-    small.setFamilies({"Small Fonts", "Liberation Sans Narrow", "Arial Narrow"});
     Label1->setFont(small);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

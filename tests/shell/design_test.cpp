@@ -5,6 +5,8 @@
 #include "common/twips.h"
 #include "common/vbcolor.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -82,6 +84,10 @@ TEST_F(ShellTest, MainWindowStripsAsDesigned)
                           Font{main->Label3, "Arial", 14.25}, Font{main->Label1, "Small Fonts", 6.75}}) {
         EXPECT_EQ(f.w->font().family(), f.face) << f.w->objectName().toStdString();
         EXPECT_DOUBLE_EQ(f.w->font().pointSizeF(), f.points) << f.w->objectName().toStdString();
+    }
+    // Windows' small face, missing here, is drawn in the narrow sans.
+    if (!QFontDatabase::families().contains("Small Fonts")) {
+        EXPECT_EQ(QFontInfo(main->Label1->font()).family().toStdString(), "Liberation Sans Narrow");
     }
     EXPECT_EQ(textColour(main->Label13), VbColor(0xC0C0C0));
     for (ClickLabel *l : main->toolbarLabels())

@@ -1,0 +1,52 @@
+#include "common/faces.h"
+
+#include <QFontDatabase>
+#include <qpa/qplatformfontdatabase.h>
+
+namespace {
+
+struct KnownFace {
+    const char *face;
+    std::initializer_list<const char *> standIns;
+};
+
+// The metric-compatible faces fontconfig itself prefers for the Windows faces,
+// in its order, and for Windows' small bitmap face the narrow sans the program
+// has always drawn it in.
+const KnownFace KnownFaces[] = {
+    {"Arial", {"Liberation Sans", "Arimo"}},
+    {"Arial Narrow", {"Liberation Sans Narrow"}},
+    {"Times New Roman", {"Liberation Serif", "Tinos"}},
+    {"Courier New", {"Liberation Mono", "Cousine"}},
+    {"Small Fonts", {"Liberation Sans Narrow"}},
+};
+
+}  // namespace
+
+std::vector<FaceStandIn> MissingFaceStandIns(const QStringList &installed)
+{
+    std::vector<FaceStandIn> ties;
+    for (const KnownFace &known : KnownFaces) {
+        const QString face = QString::fromLatin1(known.face);
+        if (installed.contains(face, Qt::CaseInsensitive))
+            continue;
+        for (const char *candidate : known.standIns) {
+            const QString standIn = QString::fromLatin1(candidate);
+            if (installed.contains(standIn, Qt::CaseInsensitive)) {
+                ties.push_back({face, standIn});
+                break;
+            }
+        }
+    }
+    return ties;
+}
+
+void TieMissingFacesToStandIns()
+{
+    static bool tied = false;
+    if (tied)
+        return;
+    tied = true;
+    for (const FaceStandIn &tie : MissingFaceStandIns(QFontDatabase::families()))
+        QPlatformFontDatabase::registerAliasToFontFamily(tie.standIn, tie.face);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The faces the program names by their Windows names (Arial, Times New Roman,
+// Small Fonts, ...) and the installed faces that stand in for them here.
+//
+// Qt looks a missing face up in fontconfig's fallback list at its first use in
+// every style, which costs more than loading the font itself. Telling Qt once
+// which installed face stands in for each missing one skips that lookup and
+// draws the very same face: fonts keep the names the program gives them, only
+// the face they resolve to was already this stand-in.
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct FaceStandIn {
+    QString face;     // as the program names it
+    QString standIn;  // the installed face drawn for it
+};
+
+// For each known face missing from installed, the first of its stand-ins that
+// is installed; faces that are installed, or have no stand-in here, are left
+// to fontconfig.
+std::vector<FaceStandIn> MissingFaceStandIns(const QStringList &installed);
+
+// Ties every missing face to its stand-in in Qt's font database; once a
+// process, before the first window is built.
+void TieMissingFacesToStandIns();
