@@ -12,13 +12,13 @@ struct KnownFace {
 
 // The metric-compatible faces fontconfig itself prefers for the Windows faces,
 // in its order, and for Windows' small bitmap face the narrow sans the program
-// has always drawn it in.
+// has always drawn it in (or Arial Narrow itself where that is installed).
 const KnownFace KnownFaces[] = {
     {"Arial", {"Liberation Sans", "Arimo"}},
     {"Arial Narrow", {"Liberation Sans Narrow"}},
     {"Times New Roman", {"Liberation Serif", "Tinos"}},
     {"Courier New", {"Liberation Mono", "Cousine"}},
-    {"Small Fonts", {"Liberation Sans Narrow"}},
+    {"Small Fonts", {"Liberation Sans Narrow", "Arial Narrow"}},
 };
 
 }  // namespace

@@ -46,6 +46,7 @@ TEST_F(FacesTest, OnlyMissingFacesWithAnInstalledStandInAreTied)
         {{"Arimo", "Tinos", "Cousine"},
          "Arial -> Arimo; Times New Roman -> Tinos; Courier New -> Cousine"},
         {{"Liberation Sans", "Arimo"}, "Arial -> Liberation Sans"},
+        {{"Arial Narrow", "Liberation Sans"}, "Arial -> Liberation Sans; Small Fonts -> Arial Narrow"},
         {{"DejaVu Sans"}, ""},
         {{}, ""},
     };
