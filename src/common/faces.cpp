@@ -7,7 +7,7 @@ namespace {
 
 struct KnownFace {
     const char *face;
-    std::initializer_list<const char *> standIns;
+    const char *standIns[2];  // in order of preference; unused places are null
 };
 
 // The metric-compatible faces fontconfig itself prefers for the Windows faces,
@@ -15,7 +15,7 @@ struct KnownFace {
 // has always drawn it in (or Arial Narrow itself where that is installed).
 const KnownFace KnownFaces[] = {
     {"Arial", {"Liberation Sans", "Arimo"}},
-    {"Arial Narrow", {"Liberation Sans Narrow"}},
+    {"Arial Narrow", {"Liberation Sans Narrow", nullptr}},
     {"Times New Roman", {"Liberation Serif", "Tinos"}},
     {"Courier New", {"Liberation Mono", "Cousine"}},
     {"Small Fonts", {"Liberation Sans Narrow", "Arial Narrow"}},
@@ -31,6 +31,8 @@ std::vector<FaceStandIn> MissingFaceStandIns(const QStringList &installed)
         if (installed.contains(face, Qt::CaseInsensitive))
             continue;
         for (const char *candidate : known.standIns) {
+            if (!candidate)
+                break;
             const QString standIn = QString::fromLatin1(candidate);
             if (installed.contains(standIn, Qt::CaseInsensitive)) {
                 ties.push_back({face, standIn});
