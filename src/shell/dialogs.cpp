@@ -21,6 +21,10 @@
 #include <QRadioButton>
 #include <QTime>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "equation/wizard.h"
 
 namespace {
@@ -32,13 +36,18 @@ QPointer<MessageBoxWindow> theMessBox;
 QPointer<QuickHelp> theQuick;
 QPointer<WizardHelp> theWizHelp;
 
-// A whole number as the settings hold it: the text's leading number, rounded.
+// A whole number as the settings hold it: the text's number, rounded; the
+// default when the text holds none ("nan" and "inf" included). The user may
+// have written any size there; it is held to the range of int.
 int WholeSetting(const QString &section, const QString &key, int defaultValue)
 {
     const QString text = GetSetting(section, key, QString::number(defaultValue)).trimmed();
     bool ok = false;
     const double value = text.toDouble(&ok);
-    return ok ? int(std::nearbyint(value)) : defaultValue;
+    if (!ok || !std::isfinite(value))
+        return defaultValue;
+    return int(std::clamp(std::nearbyint(value), double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
 }
 
 // A control with its caption, objectName and place in twips.

@@ -31,6 +31,33 @@ TEST_F(ShellTest, OptionsFirstRunShowsDefaults)
     EXPECT_TRUE(d->testAttribute(Qt::WA_ShowWithoutActivating));
 }
 
+// The two whole-number settings as the user's settings file may hold them:
+// rounded half to even, any size, and their defaults when the text is no number.
+TEST_F(ShellTest, OptionsReadAnyWholeNumberSetting)
+{
+    const struct {
+        const char *text;
+        bool on;        // read as a whole number, not 0
+        bool unset;     // no number: the default (Tips 1, save data 0)
+    } cases[] = {
+        {"1", true, false},      {"0", false, false},     {" 2 ", true, false},   {"0.5", false, false},
+        {"1.5", true, false},    {"-0.4", false, false},  {"1e300", true, false}, {"-1e300", true, false},
+        {"abc", false, true},    {"", false, true},       {"nan", false, true},   {"inf", false, true},
+        {"-inf", false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        SaveSetting("Options", "Tips", c.text);
+        SaveSetting("Options", "save data", c.text);
+        OptionsDialog *d = ShowOptions();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Check4->isChecked(), c.unset ? true : c.on);
+        EXPECT_EQ(d->Check1->isChecked(), c.unset ? false : c.on);
+        d->close();
+        FlushDeletes();
+    }
+}
+
 TEST_F(ShellTest, OptionsRoundTrip)
 {
     OptionsDialog *d = ShowOptions();
