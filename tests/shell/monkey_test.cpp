@@ -4,7 +4,9 @@
 // sequence may end the program or let a failure reach the event loop, and
 // a sample opens whole afterwards.
 // TALLORY_MONKEY_STEPS and TALLORY_MONKEY_SEED run longer or other sessions by
-// hand; a failing session prints its seed and last steps.
+// hand, and TALLORY_MONKEY_PATIENCE=n has one answer in n wait up to 1.5 s, so
+// that the program's timers run while a question is open. A failing session
+// prints its seed and last steps.
 #include "mainfixture.h"
 
 #include "common/specialfolder.h"
@@ -35,6 +37,7 @@ public:
     int message(const QString &text, const QString &title, MsgButtons buttons, MsgIcon icon) override
     {
         ScriptedInteraction::message(text, title, buttons, icon);
+        takeTime();
         switch (buttons) {
         case MsgButtons::OkCancel: return pick<int>({MsgOk, MsgCancel});
         case MsgButtons::YesNoCancel: return pick<int>({MsgYes, MsgNo, MsgCancel});
@@ -46,6 +49,7 @@ public:
     QAction *popup(QMenu *menu, const QPoint &at) override
     {
         ScriptedInteraction::popup(menu, at);   // records the menu; its empty script chooses nothing
+        takeTime();
         QList<QAction *> items;
         collect(menu, items);
         if (items.isEmpty() || chance(6))
@@ -58,11 +62,13 @@ public:
     QString openFile(QWidget *parent, const FileRequest &request) override
     {
         ScriptedInteraction::openFile(parent, request);
+        takeTime();
         return pickPath(false);
     }
     QString saveFile(QWidget *parent, const FileRequest &request) override
     {
         ScriptedInteraction::saveFile(parent, request);
+        takeTime();
         return pickPath(true);
     }
     PrinterChoice choosePrinter(QWidget *, QPrinter *) override { return {}; }
@@ -72,6 +78,15 @@ public:
     bool chance(unsigned oneIn) { return rng() % oneIn == 0; }
 
 private:
+    // A user who takes a while to answer: the program's timers run meanwhile,
+    // as they do under a modal dialog's own event loop.
+    void takeTime()
+    {
+        if (patience > 0 && chance(patience))
+            QTest::qWait(20 + int(rng() % 1500));
+    }
+    const unsigned patience = unsigned(qEnvironmentVariableIntValue("TALLORY_MONKEY_PATIENCE"));
+
     template <typename T> T pick(std::initializer_list<T> from) { return *(from.begin() + rng() % from.size()); }
 
     static void collect(const QMenu *menu, QList<QAction *> &out)
