@@ -7,21 +7,17 @@
 // hand, and TALLORY_MONKEY_PATIENCE=n has one answer in n wait up to 1.5 s, so
 // that the program's timers run while a question is open. A failing session
 // prints its seed and last steps.
+#include "boxdrag.h"
 #include "mainfixture.h"
 
 #include "common/specialfolder.h"
 #include "files/schemereader.h"
-#include "surface/boxbase.h"
 #include "surface/schemewindow.h"
 
 #include <QAction>
 #include <QDir>
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPointer>
 #include <QTest>
 
@@ -257,19 +253,10 @@ TEST_P(MonkeyTest, RandomUseNeverEndsTheProgram)
                           : 600;
     rng.seed(seed);
     SetBoxDragRunner([this](QDrag *drag) {
-        QWidget *target = anyTarget();
-        if (!target)
-            return;
-        const QPoint at = anyPoint(target);
-        note("drop on " + describe(target));
-        QDragEnterEvent enter(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        if (!enter.isAccepted())
-            return;
-        QDragMoveEvent move(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        QDropEvent drop(QPointF(at), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
+        if (QWidget *target = anyTarget()) {
+            note("drop on " + describe(target));
+            DropOnto(drag, target, anyPoint(target));
+        }
     });
     QPointer<MainWindow> window = makeMain();
     for (int i = 0; i < steps; ++i) {

@@ -1,6 +1,6 @@
 #pragma once
-// Drags a scheme box with the mouse and lets it go over a target, delivering the
-// events as the toolkit's drag loop does. Returns whether the target took the drop.
+// Box drags in tests: the events the toolkit's drag loop delivers to a drop
+// target, and a whole drag of a scheme box with the mouse onto a target.
 #include "surface/boxbase.h"
 
 #include <QApplication>
@@ -10,21 +10,26 @@
 #include <QMimeData>
 #include <QTest>
 
+// Lets a running drag go over target at `at` and drop there, as the toolkit's
+// drag loop does; whether the target took the drop.
+inline bool DropOnto(QDrag *drag, QWidget *target, const QPoint &at)
+{
+    QDragEnterEvent enter(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+// Drags box with the mouse and lets it go over target; whether the target took the drop.
 inline bool DragBoxOnto(QWidget *box, QWidget *target)
 {
     bool accepted = false;
-    SetBoxDragRunner([&](QDrag *drag) {
-        const QPoint at = target->rect().center();
-        QDragEnterEvent enter(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        if (!enter.isAccepted())
-            return;
-        QDragMoveEvent move(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        QDropEvent drop(QPointF(at), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-        accepted = drop.isAccepted();
-    });
+    SetBoxDragRunner([&](QDrag *drag) { accepted = DropOnto(drag, target, target->rect().center()); });
     const QPoint from(5, 5), to(5 + QApplication::startDragDistance() + 3, 7);
     QTest::mousePress(box, Qt::LeftButton, {}, from);
     QTest::mouseMove(box, to);
