@@ -108,7 +108,7 @@ private:
             paths << "/proc/tallory.Tdf";
         else
             paths << TestProgramFolder() + "/ApplianceCost.Tdf" << TestProgramFolder() + "/TIPOFDAY01.TXT";
-        QDir data(SpecialFolder(LocalAppDataFolder));
+        QDir data(ProductFolder());
         for (const QFileInfo &f : data.entryInfoList({"*.Tdf", "*.tdf"}, QDir::Files, QDir::Name))
             paths << f.absoluteFilePath();
         return paths.at(int(rng() % paths.size()));
