@@ -3,6 +3,7 @@
 #include "helpframe.h"
 #include "helppage.h"
 #include "linkopener.h"
+#include "randomuser.h"
 #include "testenv.h"
 
 #include <QApplication>
@@ -596,4 +597,26 @@ TEST_F(HelpTest, OnlyLessonPagesNavigateOnlyLinkPagesLinkAndTextHasItsFont)
         }
     }
     EXPECT_EQ(ninePoint, 1);   // the one example paragraph
+}
+
+// Random use of the help program, with its links failing now and then: it
+// always shows exactly one page. Closing the frame (Exit Help) ends a session
+// by choice; the test shows it again and goes on.
+TEST_F(HelpTest, RandomUseAlwaysLeavesOnePage)
+{
+    for (unsigned seed : {1u, 2u, 3u}) {
+        RandomUser user;
+        user.rng.seed(seed);
+        user.main = frame.get();
+        for (int i = 0; i < 300; ++i) {
+            opener.succeed = !user.chance(4);
+            user.step();
+            QCoreApplication::processEvents();
+            FlushDeletes();
+            if (!frame->isVisible())
+                frame->show();
+            ASSERT_EQ(frame->OpenPages().size(), 1)
+                << "seed " << seed << ", step " << i << "; the last steps:\n  " << user.lastSteps().toStdString();
+        }
+    }
 }

@@ -9,6 +9,7 @@
 // prints its seed and last steps.
 #include "boxdrag.h"
 #include "mainfixture.h"
+#include "randomuser.h"
 
 #include "common/specialfolder.h"
 #include "files/schemereader.h"
@@ -16,12 +17,9 @@
 
 #include <QAction>
 #include <QDir>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QTest>
 
-#include <deque>
 #include <random>
 
 namespace {
@@ -121,126 +119,12 @@ class MonkeyTest : public MainWindowTest, public ::testing::WithParamInterface<u
 protected:
     void closeMore() override { SetBoxDragRunner({}); }
 
-    // Every shown, enabled control of every shown window, the main window's
-    // close button left out: closing the program ends the session by choice.
-    QList<QWidget *> targets() const
-    {
-        QList<QWidget *> out;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible())
-                continue;
-            out << top;
-            for (QWidget *w : top->findChildren<QWidget *>())
-                if (w->isVisible() && w->isEnabled() && w->objectName() != "Label3")
-                    out << w;
-        }
-        return out;
-    }
-
-    QWidget *anyTarget()
-    {
-        const QList<QWidget *> all = targets();
-        return all.isEmpty() ? nullptr : all.at(int(rng() % all.size()));
-    }
-
-    QPoint anyPoint(const QWidget *w) { return QPoint(int(rng() % std::max(1, w->width())), int(rng() % std::max(1, w->height()))); }
-
-    static QString describe(const QWidget *w)
-    {
-        QString path;
-        for (const QObject *o = w; o; o = o->parent())
-            path.prepend("/" + (o->objectName().isEmpty() ? QString(o->metaObject()->className()) : o->objectName()));
-        return path;
-    }
-
-    void note(const QString &step)
-    {
-        last.push_back(step);
-        if (last.size() > 12)
-            last.pop_front();
-    }
-
-    // One random act of the user.
-    void step()
-    {
-        QPointer<QWidget> w = anyTarget();
-        if (!w)
-            return;
-        const QPoint at = anyPoint(w);
-        const unsigned what = rng() % 100;
-        static const int keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,
-                                   Qt::Key_Tab,    Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,        Qt::Key_Down,
-                                   Qt::Key_Home,   Qt::Key_End,   Qt::Key_F1,     Qt::Key_Space};
-        static const char typed[] = "0123456789.,+-*/^()=E TAILSVX%$#'\"\\ab";
-        if (what < 30) {
-            note("click " + describe(w));
-            QTest::mouseClick(w, Qt::LeftButton, {}, at);
-        } else if (what < 38) {
-            note("double click " + describe(w));
-            QTest::mouseDClick(w, Qt::LeftButton, {}, at);
-        } else if (what < 46) {
-            note("right click " + describe(w));
-            QTest::mouseClick(w, Qt::RightButton, {}, at);
-        } else if (what < 60) {
-            QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : w.data();
-            if (rng() % 2) {
-                const int key = keys[rng() % std::size(keys)];
-                note(QString("key %1 into ").arg(key, 0, 16) + describe(to));
-                QTest::keyClick(to, Qt::Key(key), rng() % 5 == 0 ? Qt::ShiftModifier : Qt::NoModifier);
-            } else {
-                const char c = typed[rng() % (sizeof typed - 1)];
-                note(QString("type '%1' into ").arg(c) + describe(to));
-                QTest::keyClick(to, c);
-            }
-        } else if (what < 68) {
-            QList<QLineEdit *> boxes;
-            for (QWidget *t : targets())
-                if (auto *e = qobject_cast<QLineEdit *>(t))
-                    boxes << e;
-            if (boxes.isEmpty())
-                return;
-            QLineEdit *box = boxes.at(int(rng() % boxes.size()));
-            QString text;
-            for (unsigned n = rng() % 12; n > 0; --n)
-                text += QChar(typed[rng() % (sizeof typed - 1)]);
-            note("type \"" + text + "\" into " + describe(box));
-            box->setFocus();
-            QTest::keyClicks(box, text);
-        } else if (what < 78) {
-            note("hover " + describe(w));
-            QTest::mouseMove(w, at);
-        } else if (what < 90) {
-            // Press, move past the drag distance, release: starts a box drag where
-            // the widget is a box; the runner drops it on something at random.
-            note("drag from " + describe(w));
-            const QPoint to = at + QPoint(QApplication::startDragDistance() + 3, 2);
-            QTest::mousePress(w, Qt::LeftButton, {}, at);
-            if (w)
-                QTest::mouseMove(w, to);
-            if (w)
-                QTest::mouseRelease(w, Qt::LeftButton, {}, to);
-        } else if (what < 93) {
-            QWidget *top = w->window();
-            if (top != main) {
-                note("close " + describe(top));
-                top->close();
-            }
-        } else if (what < 98) {
-            const QSize size(200 + int(rng() % 1400), 150 + int(rng() % 900));
-            note(QString("resize the main window to %1 x %2").arg(size.width()).arg(size.height()));
-            main->resize(size);
-        } else {
-            const int ms = 10 + int(rng() % 200);
-            note(QString("wait %1 ms").arg(ms));
-            QTest::qWait(ms);
-        }
-    }
-
-    std::mt19937 rng;
+    // The main window's close button is left out: closing the program ends the
+    // session by choice.
+    RandomUser user{{"Label3"}};
     // Installed over the fixture's scripted interaction, and kept until after
     // the fixture's teardown, which may still ask the user something.
-    MonkeyInteraction monkey{rng};
-    std::deque<QString> last;
+    MonkeyInteraction monkey{user.rng};
 };
 
 TEST_P(MonkeyTest, RandomUseNeverEndsTheProgram)
@@ -251,16 +135,17 @@ TEST_P(MonkeyTest, RandomUseNeverEndsTheProgram)
     const int steps = qEnvironmentVariableIsSet("TALLORY_MONKEY_STEPS")
                           ? qEnvironmentVariableIntValue("TALLORY_MONKEY_STEPS")
                           : 600;
-    rng.seed(seed);
+    user.rng.seed(seed);
     SetBoxDragRunner([this](QDrag *drag) {
-        if (QWidget *target = anyTarget()) {
-            note("drop on " + describe(target));
-            DropOnto(drag, target, anyPoint(target));
+        if (QWidget *target = user.anyTarget()) {
+            user.note("drop on " + user.describe(target));
+            DropOnto(drag, target, user.anyPoint(target));
         }
     });
     QPointer<MainWindow> window = makeMain();
+    user.main = window;
     for (int i = 0; i < steps; ++i) {
-        step();
+        user.step();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(window.isNull());
@@ -268,7 +153,7 @@ TEST_P(MonkeyTest, RandomUseNeverEndsTheProgram)
             window->show();   // the user brings the minimised program back
         if (HasFailure()) {
             ADD_FAILURE() << "seed " << seed << ", step " << i << "; the last steps:\n  "
-                          << QStringList(last.begin(), last.end()).join("\n  ").toStdString();
+                          << user.lastSteps().toStdString();
             break;
         }
     }
