@@ -2,6 +2,7 @@
 
 #include "common/codepage.h"
 #include "common/interaction.h"
+#include "common/numbers.h"
 #include "common/settings.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
@@ -46,7 +47,7 @@ int WholeSetting(const QString &section, const QString &key, int defaultValue)
     const double value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return defaultValue;
-    return int(std::clamp(std::nearbyint(value), double(std::numeric_limits<int>::min()),
+    return int(std::clamp(RoundHalfEven(value), double(std::numeric_limits<int>::min()),
                           double(std::numeric_limits<int>::max())));
 }
 
