@@ -1,9 +1,11 @@
+#include "common/faces.h"
 #include "common/guardedapplication.h"
 #include "shell/mainwindow.h"
 #include "shell/wiring.h"
 
 int main(int argc, char **argv)
 {
+    StartFontConfigEarly();
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Tallory");
     MainWindow window;

@@ -4,7 +4,7 @@
 #   bench/budgets.sh [build folder]     (default: build)
 # Budgets: start to the main window painted with its start page and tip at most
 # 1.15 x a bare Qt window of sixty line edits (bare_window, started in turn with
-# the program in the same run), steady memory at most 34 MB RSS; EvalFormula on
+# the program in the same run; offscreen, and on an X server), steady memory at most 34 MB RSS; EvalFormula on
 # 60 characters at most 0.05 x muparser parsing and evaluating the same text
 # (BM_MuParser_Sixty, built when muparser is installed), else about 1 us;
 # EvaluateAnswerFormula of a formula naming 60 boxes
@@ -37,5 +37,13 @@ awk '/^BM_EvaluateAnswerFormula_SixtyBoxes_median/ { typed = $4 }
     /tmp/tallory-budget.$$
 rm -f /tmp/tallory-budget.$$
 "$bin/scheme_bench" 2>/dev/null | grep -E 'median|percentile'
-"$bin/startup_bench" 2>/dev/null | grep -E 'median|BareWindow'
+"$bin/startup_bench" --benchmark_filter='-OnDisplay' 2>/dev/null | grep -E 'median|BareWindow'
+# The same pairs on an X server, where both programs also connect and map their
+# windows: the display of this shell, else a virtual one of its own.
+if [ -n "${DISPLAY:-}" ]; then
+    "$bin/startup_bench" --benchmark_filter=OnDisplay 2>/dev/null | grep -E 'BareWindow'
+elif command -v xvfb-run >/dev/null; then
+    xvfb-run -a -s "-screen 0 1600x1000x24" "$bin/startup_bench" --benchmark_filter=OnDisplay 2>/dev/null |
+        grep -E 'BareWindow'
+fi
 echo "load: $(cat /proc/loadavg)"

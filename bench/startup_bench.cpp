@@ -1,4 +1,5 @@
-// Cold start and memory of the main program, offscreen.
+// Cold start and memory of the main program, offscreen (and against the bare
+// window also on an X display).
 //
 // Each timed run starts a fresh process of startup_harness (built beside this
 // benchmark), which does what app/tallory_main.cpp does (QApplication,
@@ -50,20 +51,23 @@ std::string Beside(const char *name)
     return self.substr(0, self.rfind('/') + 1) + name;
 }
 
-// The environment of a started program: offscreen, with private user folders.
-std::vector<std::string> ChildEnvironment(const QString &home)
+// The environment of a started program, with private user folders: offscreen,
+// or on the X display of this process when onDisplay is true.
+std::vector<std::string> ChildEnvironment(const QString &home, bool onDisplay = false)
 {
     std::vector<std::string> env;
     for (char **e = environ; *e; ++e) {
         const std::string s(*e);
         bool replaced = false;
         for (const char *drop : {"QT_QPA_PLATFORM=", "HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=",
-                                 "XDG_RUNTIME_DIR=", "DISPLAY="})
+                                 "XDG_RUNTIME_DIR="})
             replaced = replaced || s.rfind(drop, 0) == 0;
+        if (!onDisplay && s.rfind("DISPLAY=", 0) == 0)
+            replaced = true;
         if (!replaced)
             env.push_back(s);
     }
-    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back(onDisplay ? "QT_QPA_PLATFORM=xcb" : "QT_QPA_PLATFORM=offscreen");
     env.push_back("HOME=" + home.toStdString());
     env.push_back("XDG_CONFIG_HOME=" + (home + "/config").toStdString());
     env.push_back("XDG_DATA_HOME=" + (home + "/data").toStdString());
@@ -220,9 +224,14 @@ double Median(std::vector<double> v)
 // built beside this benchmark), started in turn so that both meet the same
 // machine load: pairs alternate which of the two goes first, and the ratio is
 // taken within each pair. Counters: the medians of both times, of the ratios
-// and of both steady memories.
-void BM_StartAgainstBareWindow(benchmark::State &state)
+// and of both steady memories. Offscreen, and (the second benchmark) on the X
+// display, where both also connect to the server and map their windows.
+void StartAgainstBareWindow(benchmark::State &state, bool onDisplay)
 {
+    if (onDisplay && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("no X display (run it under xvfb-run)");
+        return;
+    }
     const std::string harness = Beside("startup_harness");
     const std::string bare = Beside("bare_window");
     if (access(harness.c_str(), X_OK) != 0 || access(bare.c_str(), X_OK) != 0) {
@@ -230,7 +239,7 @@ void BM_StartAgainstBareWindow(benchmark::State &state)
         return;
     }
     QTemporaryDir dir(QDir::tempPath() + "/tallory-start-XXXXXX");
-    const std::vector<std::string> env = ChildEnvironment(MakeHome(dir));
+    const std::vector<std::string> env = ChildEnvironment(MakeHome(dir), onDisplay);
     const int pairs = int(state.range(0));
     std::vector<double> ours, theirs, ratios, ourRss, theirRss;
     for (auto _ : state) {
@@ -260,7 +269,17 @@ void BM_StartAgainstBareWindow(benchmark::State &state)
     state.counters["tallory_RSS_MB"] = Median(ourRss);
     state.counters["bare_RSS_MB"] = Median(theirRss);
 }
+void BM_StartAgainstBareWindow(benchmark::State &state)
+{
+    StartAgainstBareWindow(state, false);
+}
 BENCHMARK(BM_StartAgainstBareWindow)->Arg(11)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void BM_StartAgainstBareWindowOnDisplay(benchmark::State &state)
+{
+    StartAgainstBareWindow(state, true);
+}
+BENCHMARK(BM_StartAgainstBareWindowOnDisplay)->Arg(11)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The real program in the program folder, left to settle, then its VmRSS.
 void BM_TalloryProgramRss(benchmark::State &state)

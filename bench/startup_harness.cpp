@@ -5,6 +5,7 @@
 // of its own, so that it loads what Tallory loads and not the benchmark library.
 // TALLORY_HARNESS_TRACE=1 prints the milestones to stderr;
 // TALLORY_HARNESS_EXIT_AT_PAINT=1 ends it at the first paint (for valgrind).
+#include "common/faces.h"
 #include "common/specialfolder.h"
 #include "shell/dialogs.h"
 #include "shell/mainwindow.h"
@@ -34,6 +35,7 @@ int RunHarness(int argc, char **argv, int reportFd)
         if (trace)
             fprintf(stderr, "%8.2f ms  %s\n", clock.nsecsElapsed() / 1e6, what);
     };
+    StartFontConfigEarly();
     QApplication app(argc, argv);
     mark("application");
     QApplication::setApplicationName("Tallory");

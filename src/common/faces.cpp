@@ -3,6 +3,12 @@
 #include <QFontDatabase>
 #include <qpa/qplatformfontdatabase.h>
 
+#if TALLORY_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+#include <thread>
+
 namespace {
 
 struct KnownFace {
@@ -21,7 +27,38 @@ const KnownFace KnownFaces[] = {
     {"Small Fonts", {"Liberation Sans Narrow", "Arial Narrow"}},
 };
 
+// The thread of StartFontConfigEarly. Joined before Qt's font database is
+// first asked, or at exit at the latest (a joinable thread must not be left).
+struct EarlyFontConfig {
+    std::thread thread;
+    ~EarlyFontConfig() { wait(); }
+    void wait()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+EarlyFontConfig &Early()
+{
+    static EarlyFontConfig early;
+    return early;
+}
+
 }  // namespace
+
+void StartFontConfigEarly()
+{
+#if TALLORY_HAVE_FONTCONFIG
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    // fontconfig keeps one configuration per process and builds it thread-safely;
+    // Qt's own FcInit later finds it made.
+    Early().thread = std::thread([] { FcInit(); });
+#endif
+}
 
 std::vector<FaceStandIn> MissingFaceStandIns(const QStringList &installed)
 {
@@ -49,6 +86,7 @@ void TieMissingFacesToStandIns()
     if (tied)
         return;
     tied = true;
+    Early().wait();
     for (const FaceStandIn &tie : MissingFaceStandIns(QFontDatabase::families()))
         QPlatformFontDatabase::registerAliasToFontFamily(tie.standIn, tie.face);
 }

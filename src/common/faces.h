@@ -22,6 +22,13 @@ struct FaceStandIn {
 // to fontconfig.
 std::vector<FaceStandIn> MissingFaceStandIns(const QStringList &installed);
 
+// Starts fontconfig's own start-up (reading its configuration and the font
+// caches, the largest single cost of a first frame) on a thread of its own, so
+// that it runs while the application object is built. Once a process, first
+// thing in main; harmless where fontconfig is not used.
+void StartFontConfigEarly();
+
 // Ties every missing face to its stand-in in Qt's font database; once a
-// process, before the first window is built.
+// process, before the first window is built. Waits for StartFontConfigEarly's
+// thread first, so that Qt finds fontconfig ready instead of starting it twice.
 void TieMissingFacesToStandIns();
