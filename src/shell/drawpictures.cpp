@@ -2,7 +2,6 @@
 // Run by hand when a picture changes; the PNGs are kept with the sources.
 #include "common/vbcolor.h"
 #include "files/buttonface.h"
-#include "shell/templates.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -160,38 +159,6 @@ void startPageIcons()
     save(help, "quickhelp");
 }
 
-// A small picture of a template's layout, boxes at their places.
-void templates()
-{
-    const double x0 = 1500, y0 = 1100, x1 = 9300, y1 = 6900;
-    for (const SchemeTemplate &t : SchemeTemplateTable()) {
-        QImage img = canvas(182, 134, Qt::white);
-        QPainter p(&img);
-        const double sx = img.width() / (x1 - x0), sy = img.height() / (y1 - y0);
-        p.setPen(QPen(QColor(0xd0, 0xd0, 0xd0), 1, Qt::DotLine));
-        for (double y = 1200; y < y1; y += 600)
-            p.drawLine(QPointF(0, (y - y0) * sy), QPointF(img.width(), (y - y0) * sy));
-        for (double x = 1680; x < x1; x += 1440)
-            p.drawLine(QPointF((x - x0) * sx, 0), QPointF((x - x0) * sx, img.height()));
-        for (const TemplateBox &b : t.boxes) {
-            const double w = b.kind == 'L' ? 1200 : 1215, h = b.kind == 'L' ? 345 : 375;
-            const QRectF r((b.left - x0) * sx, (b.top - y0) * sy, w * sx, h * sy);
-            if (b.kind == 'T') {
-                p.setBrush(Qt::white);
-                p.setPen(QColor(0x70, 0x70, 0x70));
-            } else if (b.kind == 'A') {
-                p.setBrush(VbColor(AnswerColor));
-                p.setPen(QColor(0x90, 0x60, 0x40));
-            } else {
-                p.setBrush(VbColor(NewLabelColor).darker(108));
-                p.setPen(Qt::NoPen);
-            }
-            p.drawRect(r);
-        }
-        save(img, QString("template%1").arg(t.image));
-    }
-}
-
 void closeImages()
 {
     QImage close = canvas(24, 24);
@@ -271,7 +238,6 @@ int main(int argc, char **argv)
     sidePanel();
     trayIcons();
     startPageIcons();
-    templates();
     closeImages();
     wizardExample();
     return 0;

@@ -18,14 +18,10 @@ struct Wanted {
 };
 
 // The side panel's background fills the panel of the window as designed
-// (2200 twips wide, the height between the caption and task strips); each
-// template picture fills its label inside a one-pixel frame.
+// (2200 twips wide, the height between the caption and task strips).
 const Wanted Pictures[] = {
-    {"sidepanel", QSize(147, 518)}, {"template1", QSize(180, 132)}, {"template3", QSize(180, 132)},
-    {"template4", QSize(180, 132)}, {"template5", QSize(180, 132)}, {"template6", QSize(180, 132)},
-    {"template7", QSize(180, 132)}, {"product", QSize()},           {"product16", QSize()},
-    {"maximise", QSize()},          {"restore", QSize()},           {"traygraph", QSize()},
-    {"blankscheme", QSize()},       {"quickhelp", QSize()},
+    {"sidepanel", QSize(147, 518)}, {"product", QSize()},   {"product16", QSize()},  {"maximise", QSize()},
+    {"restore", QSize()},           {"traygraph", QSize()}, {"blankscheme", QSize()}, {"quickhelp", QSize()},
 };
 
 bool opaque(const QImage &img)

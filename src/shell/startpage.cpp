@@ -6,6 +6,7 @@
 #include "shell/dialogs.h"
 #include "shell/framestate.h"
 #include "shell/shellwidgets.h"
+#include "shell/templatepicture.h"
 #include "shell/templates.h"
 
 #include <QDir>
@@ -142,13 +143,15 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     for (const auto &p : places) {
         const int n = p.first;
         const SchemeTemplate *t = FindSchemeTemplate(n);
-        auto *img = PictureLabel(this, QString("Image%1").arg(n), QString("template%1").arg(n),
-                                 t ? t->tooltip : QString(), p.second.first, p.second.second);
+        if (!t)
+            continue;
+        auto *img = new TemplatePicture(this, QString("Image%1").arg(n), *t);
+        img->setToolTip(t->tooltip);
+        img->setHand(true);
         img->setFrameShape(QFrame::Box);
         img->setLineWidth(1);
+        MoveTwips(img, p.second.first, p.second.second);
         img->setFixedSize(TwipsToPixels(2730), TwipsToPixels(2010));
-        // The pictures are made at the size of the frame's inside.
-        img->setScaledContents(img->pixmap().size() != img->contentsRect().size());
         Image[n] = img;
         connect(img, &ClickLabel::clicked, this, [n] { SchemeTemplates(n); });
     }

@@ -4,6 +4,8 @@
 #include "common/settings.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
+#include "common/vbcolor.h"
+#include "shell/templates.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +85,7 @@ TEST_F(ShellTest, ResizeMovesStripControlsFromTheRightEdge)
     EXPECT_EQ(main->ImageBack->height(), main->Picture2->height());
 }
 
-TEST_F(ShellTest, SidePanelAndTemplatePicturesFillTheirPlacesWithoutScaling)
+TEST_F(ShellTest, SidePanelPictureFillsItsPlaceWithoutScaling)
 {
     makeMain();
     // As designed the side panel's picture is drawn as it is, not scaled at paint.
@@ -96,12 +98,40 @@ TEST_F(ShellTest, SidePanelAndTemplatePicturesFillTheirPlacesWithoutScaling)
         EXPECT_EQ(main->ImageBack->size(), main->Picture2->size());
         EXPECT_EQ(main->ImageBack->pixmap().size(), main->ImageBack->size());
     }
+}
+
+// Each template's picture is drawn from the template table: every box in its
+// colours at its place inside the frame, on a white ground.
+TEST_F(ShellTest, TemplatePicturesShowTheBoxesOfTheirTemplates)
+{
+    makeMain();
     ASSERT_NE(enters(), nullptr);
     for (int n : {1, 3, 4, 5, 6, 7}) {
-        QLabel *image = enters()->Image[n];
+        ClickLabel *image = enters()->Image[n];
         ASSERT_NE(image, nullptr) << n;
-        EXPECT_FALSE(image->hasScaledContents()) << n;
-        EXPECT_EQ(image->pixmap().size(), image->contentsRect().size()) << n;
+        const SchemeTemplate *t = FindSchemeTemplate(n);
+        ASSERT_NE(t, nullptr) << n;
+        const QImage shot = image->grab().toImage();
+        const QRect inside = image->contentsRect();
+        EXPECT_EQ(shot.pixel(inside.left(), inside.top()), QColor(Qt::white).rgb()) << n;
+        EXPECT_EQ(shot.pixel(inside.left() - 1, inside.center().y()), QColor(Qt::black).rgb()) << n << " frame";
+        const double sx = inside.width() / 7800.0, sy = inside.height() / 5800.0;
+        for (const TemplateBox &b : t->boxes) {
+            const double w = b.kind == 'L' ? 1200 : 1215, h = b.kind == 'L' ? 345 : 375;
+            const int left = inside.left() + int((b.left - 1500) * sx);
+            const int cx = inside.left() + int((b.left + w / 2 - 1500) * sx);
+            const int cy = inside.top() + int((b.top + h / 2 - 1100) * sy);
+            const QColor fill = b.kind == 'T'   ? QColor(Qt::white)
+                                : b.kind == 'A' ? VbColor(AnswerColor)
+                                                : VbColor(NewLabelColor).darker(108);
+            EXPECT_EQ(shot.pixel(cx, cy), fill.rgb()) << n << " " << b.kind << b.number;
+            if (b.kind == 'T') {
+                bool edge = false;
+                for (int x = left - 1; x <= left + 1; ++x)
+                    edge = edge || shot.pixel(x, cy) == qRgb(0x70, 0x70, 0x70);
+                EXPECT_TRUE(edge) << n << " input box " << b.number << " has no outline";
+            }
+        }
     }
 }
 

@@ -1,0 +1,67 @@
+#include "shell/templatepicture.h"
+
+#include "common/vbcolor.h"
+#include "shell/templates.h"
+
+#include <QPolygon>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// The part of a scheme (in twips) the pictures show.
+constexpr double Left = 1500, Top = 1100, Right = 9300, Bottom = 6900;
+
+const QColor GridColour(0xd0, 0xd0, 0xd0);
+
+}  // namespace
+
+void DrawTemplatePicture(QPainter &p, const SchemeTemplate &t, const QRect &area)
+{
+    // Whole pixels throughout, as unsmoothed drawing would round them anyway:
+    // points and plain fills, the cheapest drawing there is (a patterned
+    // brush or a dotted pen costs some hundred times more on first use).
+    p.save();
+    p.fillRect(area, Qt::white);
+    const double sx = area.width() / (Right - Left), sy = area.height() / (Bottom - Top);
+    auto x = [&](double twips) { return area.left() + int(std::lround((twips - Left) * sx)); };
+    auto y = [&](double twips) { return area.top() + int(std::lround((twips - Top) * sy)); };
+    // The scheme's rows and columns, dotted as on the form: one dot in three.
+    QPolygon dots;
+    for (double row = 1200; row < Bottom; row += 600)
+        for (int px = area.left(); px <= area.right(); px += 3)
+            dots << QPoint(px, y(row));
+    for (double column = 1680; column < Right; column += 1440)
+        for (int py = area.top(); py <= area.bottom(); py += 3)
+            dots << QPoint(x(column), py);
+    p.setPen(GridColour);
+    p.drawPoints(dots);
+    for (const TemplateBox &b : t.boxes) {
+        const bool label = b.kind == 'L';
+        const QRect r(QPoint(x(b.left), y(b.top)),
+                      QPoint(x(b.left + (label ? 1200 : 1215)) - 1, y(b.top + (label ? 345 : 375)) - 1));
+        if (b.kind == 'T') {
+            p.fillRect(r, QColor(0x70, 0x70, 0x70));
+            p.fillRect(r.adjusted(1, 1, -1, -1), Qt::white);
+        } else if (b.kind == 'A') {
+            p.fillRect(r, QColor(0x90, 0x60, 0x40));
+            p.fillRect(r.adjusted(1, 1, -1, -1), VbColor(AnswerColor));
+        } else {
+            p.fillRect(r, VbColor(NewLabelColor).darker(108));
+        }
+    }
+    p.restore();
+}
+
+TemplatePicture::TemplatePicture(QWidget *parent, const QString &objectName, const SchemeTemplate &t)
+    : ClickLabel(parent, objectName), m_template(t)
+{
+}
+
+void TemplatePicture::paintEvent(QPaintEvent *event)
+{
+    ClickLabel::paintEvent(event);  // the frame
+    QPainter p(this);
+    DrawTemplatePicture(p, m_template, contentsRect());
+}
