@@ -4,7 +4,6 @@
 #include "files/buttonface.h"
 
 #include <QGuiApplication>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QImage>
@@ -73,24 +72,6 @@ void windowButtons()
         p.fillRect(2, 5, 11, 2, Qt::white);
     }
     save(restore, "restore");
-}
-
-void sidePanel()
-{
-    QImage img = canvas(147, 480);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 0, 480);
-    g.setColorAt(0, QColor(0x3c, 0x4e, 0x66));
-    g.setColorAt(0.55, QColor(0x5a, 0x6e, 0x86));
-    g.setColorAt(1, QColor(0x2b, 0x38, 0x4a));
-    p.fillRect(img.rect(), g);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 255, 255, 18), 1));
-    for (int k = -480; k < 147; k += 12)
-        p.drawLine(k, 480, k + 480, 0);
-    p.setPen(QPen(QColor(255, 255, 255, 40), 1));
-    p.drawLine(146, 0, 146, 480);
-    save(img, "sidepanel");
 }
 
 void trayIcons()
@@ -235,7 +216,6 @@ int main(int argc, char **argv)
     folder = QString::fromLocal8Bit(argv[1]);
     product();
     windowButtons();
-    sidePanel();
     trayIcons();
     startPageIcons();
     closeImages();

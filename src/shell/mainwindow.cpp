@@ -10,6 +10,7 @@
 #include "shell/framestate.h"
 #include "shell/printing.h"
 #include "shell/shellwidgets.h"
+#include "shell/sidepanel.h"
 #include "shell/startpage.h"
 
 #include <QApplication>
@@ -184,7 +185,7 @@ void MainWindow::buildSidePanel(QWidget *body)
 {
     Picture2 = new QWidget(body);
     Picture2->setObjectName("Picture2");
-    ImageBack = new QLabel(Picture2);
+    ImageBack = new SidePanelBack(Picture2);
     ImageBack->setObjectName("ImageBack");
     ImageBack->setMouseTracking(true);
     ImageBack->installEventFilter(this);
@@ -257,7 +258,6 @@ void MainWindow::layoutForWidth()
     Taskbar->setGeometry(0, h - bottom, w, bottom);
     Picture2->setGeometry(0, top, side, std::max(0, h - top - bottom));
     ImageBack->setGeometry(0, 0, side, Picture2->height());
-    fitSidePanelPicture();
     mdiArea->setGeometry(side, top, std::max(0, w - side), std::max(0, h - top - bottom));
 
     const double W = PixelsToTwips(w);
@@ -267,18 +267,6 @@ void MainWindow::layoutForWidth()
     MoveTwips(Label2, W - 1700, 150);
     MoveTwips(Image14, W - 1400, 240);
     MoveTwips(Image15, W - 1400, 240);
-}
-
-void MainWindow::fitSidePanelPicture()
-{
-    // The picture is built in at the panel's size as designed and drawn as it
-    // is; another size gets one scaled copy, made when the size changes.
-    const QSize size = ImageBack->size();
-    if (size.isEmpty() || ImageBack->pixmap().size() == size)
-        return;
-    const QImage picture = ShellImage("sidepanel");
-    ImageBack->setPixmap(QPixmap::fromImage(
-        picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

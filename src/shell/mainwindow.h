@@ -78,7 +78,6 @@ private:
     void buildSidePanel(QWidget *body);
     void buildTaskStrip();
     void layoutForWidth();
-    void fitSidePanelPicture();
     void hideSharedSubmenu();
 };
 

@@ -17,11 +17,9 @@ struct Wanted {
     QSize shown;  // empty: as drawn
 };
 
-// The side panel's background fills the panel of the window as designed
-// (2200 twips wide, the height between the caption and task strips).
 const Wanted Pictures[] = {
-    {"sidepanel", QSize(147, 518)}, {"product", QSize()},   {"product16", QSize()},  {"maximise", QSize()},
-    {"restore", QSize()},           {"traygraph", QSize()}, {"blankscheme", QSize()}, {"quickhelp", QSize()},
+    {"product", QSize()},   {"product16", QSize()},   {"maximise", QSize()},  {"restore", QSize()},
+    {"traygraph", QSize()}, {"blankscheme", QSize()}, {"quickhelp", QSize()},
 };
 
 bool opaque(const QImage &img)

@@ -8,6 +8,8 @@
 #include "shell/templates.h"
 
 #include <QDir>
+
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -85,18 +87,32 @@ TEST_F(ShellTest, ResizeMovesStripControlsFromTheRightEdge)
     EXPECT_EQ(main->ImageBack->height(), main->Picture2->height());
 }
 
-TEST_F(ShellTest, SidePanelPictureFillsItsPlaceWithoutScaling)
+// The side panel's background is drawn at the panel's size, whatever the
+// window's: the slate gradient from top to bottom, faint lines rising to the
+// right every twelve pixels, a lighter right edge.
+TEST_F(ShellTest, SidePanelIsDrawnAtItsOwnSize)
 {
     makeMain();
-    // As designed the side panel's picture is drawn as it is, not scaled at paint.
-    EXPECT_FALSE(main->ImageBack->hasScaledContents());
-    EXPECT_EQ(main->ImageBack->pixmap().size(), main->ImageBack->size());
-    EXPECT_EQ(main->ImageBack->pixmap().toImage(), ShellImage("sidepanel"));
-    // Any other size of the window gets a picture of the panel's new size.
-    for (const QSize twips : {QSize(16000, 11000), QSize(12000, 7000)}) {
-        main->resize(TwipsToPixels(twips.width()), TwipsToPixels(twips.height()));
+    for (const QSize twips : {QSize(), QSize(16000, 11000), QSize(12000, 7000)}) {
+        if (twips.isValid())
+            main->resize(TwipsToPixels(twips.width()), TwipsToPixels(twips.height()));
         EXPECT_EQ(main->ImageBack->size(), main->Picture2->size());
-        EXPECT_EQ(main->ImageBack->pixmap().size(), main->ImageBack->size());
+        const QImage shot = main->ImageBack->grab().toImage();
+        ASSERT_EQ(shot.size(), main->ImageBack->size());
+        const int w = shot.width(), h = shot.height();
+        // A row's ground away from its lines, at the gradient's three stops.
+        auto ground = [&](int y) { return shot.pixel((h - y) % 12 + 6, y); };
+        EXPECT_EQ(ground(0), qRgb(0x3c, 0x4e, 0x66)) << h;
+        EXPECT_EQ(ground(h - 1), qRgb(0x2b, 0x38, 0x4a)) << h;
+        const QRgb middle = ground(int(std::lround(0.55 * (h - 1))));
+        EXPECT_LE(std::abs(qRed(middle) - 0x5a) + std::abs(qGreen(middle) - 0x6e) + std::abs(qBlue(middle) - 0x86), 3)
+            << std::hex << middle;
+        // A line's dot is lighter than the ground beside it, one pixel further
+        // right a row higher.
+        const int y = h / 2, x = (h - y) % 12 + 12;
+        EXPECT_GT(qGray(shot.pixel(x, y)), qGray(shot.pixel(x + 3, y)));
+        EXPECT_GT(qGray(shot.pixel(x + 1, y - 1)), qGray(shot.pixel(x + 4, y - 1))) << "at " << x << "," << y;
+        EXPECT_GT(qGray(shot.pixel(w - 1, y)), qGray(shot.pixel(w - 3, y)) + 5);
     }
 }
 
