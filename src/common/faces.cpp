@@ -9,6 +9,10 @@
 
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 struct KnownFace {
@@ -54,6 +58,13 @@ void StartFontConfigEarly()
     if (started)
         return;
     started = true;
+#ifdef __GLIBC__
+    // One heap for every thread of the program: this thread's allocations are
+    // fontconfig's configuration, kept for the whole session, and a heap of its
+    // own would hold a hundred KB more for good. The program's few threads
+    // hardly ever allocate at once.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // fontconfig keeps one configuration per process and builds it thread-safely;
     // Qt's own FcInit later finds it made.
     Early().thread = std::thread([] { FcInit(); });
