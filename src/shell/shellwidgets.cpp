@@ -71,13 +71,6 @@ QImage pixelImage(const ShellPixels &p)
 }
 } // namespace
 
-QImage ShellImage(const QString &stem)
-{
-    if (const ShellPixels *p = builtInPicture(stem))
-        return pixelImage(*p);
-    return QImage(":/shell/" + stem + ".png");
-}
-
 QPixmap ShellPicture(const QString &stem)
 {
     if (const ShellPixels *p = builtInPicture(stem))

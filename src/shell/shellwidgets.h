@@ -25,9 +25,8 @@ int TranslucentAlpha(int percent);
 QString CssColor(unsigned bgr);
 
 
-// The shell's pictures by file stem (the PNGs under data/shell). Those of the
-// first frame come at the size they are shown in.
-QImage ShellImage(const QString &stem);
+// The shell's pictures by file stem (the PNGs under data/shell); those of the
+// first frame are built in.
 QPixmap ShellPicture(const QString &stem);
 
 // A clickable shell picture (ShellPicture stem) at its own size, its top left

@@ -1,6 +1,7 @@
 #include "shell/sidepanel.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -39,17 +40,19 @@ constexpr int BandRows = 16;
 
 }  // namespace
 
-void DrawSidePanel(QPainter &p, const QSize &size)
+void DrawSidePanel(QPainter &p, const QSize &size, int firstRow, int lastRow)
 {
     const int w = size.width(), h = size.height();
-    if (w <= 0 || h <= 0)
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, h - 1);
+    if (w <= 0 || firstRow > lastRow)
         return;
     // The pixels are set by hand into a band of rows that is drawn and used
     // again: the painter's gradients and translucent lines would cost
     // milliseconds on the first frame, a picture of the whole panel memory.
-    QImage band(w, std::min(BandRows, h), QImage::Format_RGB32);
-    for (int top = 0; top < h; top += band.height()) {
-        const int rows = std::min(band.height(), h - top);
+    QImage band(w, std::min(BandRows, lastRow - firstRow + 1), QImage::Format_RGB32);
+    for (int top = firstRow; top <= lastRow; top += band.height()) {
+        const int rows = std::min(band.height(), lastRow + 1 - top);
         for (int r = 0; r < rows; ++r) {
             const int y = top + r;
             const QRgb ground = GradientAt(h > 1 ? double(y) / (h - 1) : 0);
@@ -66,8 +69,9 @@ void DrawSidePanel(QPainter &p, const QSize &size)
 
 SidePanelBack::SidePanelBack(QWidget *parent) : QLabel(parent) {}
 
-void SidePanelBack::paintEvent(QPaintEvent *)
+void SidePanelBack::paintEvent(QPaintEvent *event)
 {
+    // Only the rows asked for: a hovered control above repaints a strip.
     QPainter p(this);
-    DrawSidePanel(p, size());
+    DrawSidePanel(p, size(), event->rect().top(), event->rect().bottom());
 }

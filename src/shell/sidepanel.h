@@ -6,8 +6,8 @@
 
 class QPainter;
 
-// Draws the background filling size from the top left.
-void DrawSidePanel(QPainter &p, const QSize &size);
+// Draws rows firstRow..lastRow of the background filling size from the top left.
+void DrawSidePanel(QPainter &p, const QSize &size, int firstRow, int lastRow);
 
 class SidePanelBack : public QLabel {
     Q_OBJECT
