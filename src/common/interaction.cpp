@@ -4,8 +4,6 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 
 namespace {
@@ -84,13 +82,9 @@ QString QtInteraction::saveFile(QWidget *parent, const FileRequest &request)
                                                                                    : QString();
 }
 
-PrinterChoice QtInteraction::choosePrinter(QWidget *parent, QPrinter *printer)
+PrinterChoice QtInteraction::choosePrinter(QWidget *parent, PrintDevice *printer)
 {
-    QPrintDialog dialog(printer, parent);
-    PrinterChoice choice;
-    choice.accepted = dialog.exec() == QDialog::Accepted;
-    choice.copies = printer->copyCount();
-    return choice;
+    return printer ? printer->choose(parent) : PrinterChoice{};
 }
 
 bool QtInteraction::startProgram(const QString &path) { return QProcess::startDetached(path, {}); }

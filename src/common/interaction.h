@@ -3,13 +3,14 @@
 // menus, the common file and printer dialogs, starting programs and opening web
 // pages. The program installs the Qt implementation; tests install a scripted
 // one that records each call and answers from a script without blocking.
+#include "common/printdevice.h"
+
 #include <QString>
 #include <QUrl>
 
 class QAction;
 class QMenu;
 class QPoint;
-class QPrinter;
 class QWidget;
 
 // Buttons and answers as the classic message box numbers them.
@@ -26,11 +27,6 @@ struct FileRequest {
     bool overwritePrompt = false;
 };
 
-struct PrinterChoice {
-    bool accepted = false;
-    int copies = 1;
-};
-
 class Interaction {
 public:
     virtual ~Interaction() = default;
@@ -41,7 +37,7 @@ public:
     // The chosen path, or an empty text when the user cancelled.
     virtual QString openFile(QWidget *parent, const FileRequest &request) = 0;
     virtual QString saveFile(QWidget *parent, const FileRequest &request) = 0;
-    virtual PrinterChoice choosePrinter(QWidget *parent, QPrinter *printer) = 0;
+    virtual PrinterChoice choosePrinter(QWidget *parent, PrintDevice *printer) = 0;
     // Starts a program detached, without a shell and without arguments.
     virtual bool startProgram(const QString &path) = 0;
     virtual bool openUrl(const QUrl &url) = 0;
@@ -58,7 +54,7 @@ public:
     QAction *popup(QMenu *menu, const QPoint &globalPos) override;
     QString openFile(QWidget *parent, const FileRequest &request) override;
     QString saveFile(QWidget *parent, const FileRequest &request) override;
-    PrinterChoice choosePrinter(QWidget *parent, QPrinter *printer) override;
+    PrinterChoice choosePrinter(QWidget *parent, PrintDevice *printer) override;
     bool startProgram(const QString &path) override;
     bool openUrl(const QUrl &url) override;
 };

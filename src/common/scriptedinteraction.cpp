@@ -101,7 +101,7 @@ QString ScriptedInteraction::saveFile(QWidget *, const FileRequest &request)
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
-PrinterChoice ScriptedInteraction::choosePrinter(QWidget *, QPrinter *)
+PrinterChoice ScriptedInteraction::choosePrinter(QWidget *, PrintDevice *)
 {
     calls << Call{"choosePrinter", {}, {}, {}, {}, 0, 0};
     return printerAnswers.isEmpty() ? PrinterChoice{} : printerAnswers.takeFirst();

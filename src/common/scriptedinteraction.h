@@ -45,7 +45,7 @@ public:
     QAction *popup(QMenu *menu, const QPoint &globalPos) override;
     QString openFile(QWidget *parent, const FileRequest &request) override;
     QString saveFile(QWidget *parent, const FileRequest &request) override;
-    PrinterChoice choosePrinter(QWidget *parent, QPrinter *printer) override;
+    PrinterChoice choosePrinter(QWidget *parent, PrintDevice *printer) override;
     bool startProgram(const QString &path) override;
     bool openUrl(const QUrl &url) override;
 };

@@ -47,8 +47,10 @@ QString ProgramFile(ProgramFileKind kind, const QString &name)
         folders << QDir::cleanPath(bin + "/../share/tallory");
         for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
             folders << QDir::cleanPath(data + "/tallory");
-    } else {
+    } else if (kind == ProgramFileKind::Helper) {
         folders << QDir::cleanPath(bin + "/../libexec/tallory");
+    } else {
+        folders << QDir::cleanPath(bin + "/../lib/tallory");
     }
     for (const QString &folder : folders) {
         const QString path = PathNoCase(folder, name);

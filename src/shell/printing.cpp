@@ -1,6 +1,7 @@
 #include "shell/printing.h"
 
 #include "common/interaction.h"
+#include "common/printdevice.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
 #include "shell/framestate.h"
@@ -11,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPicture>
-#include <QPrinter>
 #include <algorithm>
 #include <stdexcept>
 
@@ -75,7 +75,7 @@ QString BitmapPath(const char *name)
 // 1/96 inch), shrunk when it does not fit the page. Rendered straight onto a
 // printer, a widget goes through one page-sized pixmap; recorded into a picture
 // first, it reaches the printer as lines, fills and real text.
-void PrintWindowImage(QPrinter &printer, QWidget *window)
+void PrintWindowImage(PrintDevice &printer, QWidget *window)
 {
     QPicture drawing;
     {
@@ -90,9 +90,9 @@ void PrintWindowImage(QPrinter &printer, QWidget *window)
     // The output is drawing, so the printer's resolution sets no sharpness.
     printer.setResolution(drawing.logicalDpiY());
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(printer.paintDevice()))
         throw PrintFailure();
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRect page = printer.paintRectPixels();
     const QSize size = window->size();
     double scale = printer.resolution() / 96.0;
     if (size.width() > 0 && size.height() > 0)
@@ -174,7 +174,7 @@ void RestoreTools()
     Q_UNUSED(active);
 }
 
-void PrintCommand(QPrinter &printer, const std::function<void(int copy)> &jobEnded)
+void PrintCommand(PrintDevice &printer, const std::function<void(int copy)> &jobEnded)
 {
     try {
         QWidget *active = ActiveChildWindow();
@@ -210,7 +210,7 @@ void PrintCommand(QPrinter &printer, const std::function<void(int copy)> &jobEnd
         for (int copy = 1; copy <= choice.copies; ++copy) {
             if (!active)
                 throw PrintFailure();
-            printer.setPageOrientation(QPageLayout::Landscape);
+            printer.setLandscape();
             PrintWindowImage(printer, active);
             if (jobEnded)
                 jobEnded(copy);
@@ -223,6 +223,6 @@ void PrintCommand(QPrinter &printer, const std::function<void(int copy)> &jobEnd
 
 void PrintCommand()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    PrintCommand(printer);
+    if (const std::unique_ptr<PrintDevice> printer = OpenSystemPrinter())
+        PrintCommand(*printer);
 }

@@ -2,6 +2,7 @@
 // and the graph form at shutdown.
 #include "graphfixture.h"
 
+#include "common/qtprintdevice.h"
 #include "common/settings.h"
 #include "common/specialfolder.h"
 #include "files/schemereader.h"
@@ -66,7 +67,7 @@ protected:
     void print(PrinterChoice answer)
     {
         interaction.printerAnswers << answer;
-        PrintCommand(printer, [this](int copy) {
+        PrintCommand(device, [this](int copy) {
             copies << copy;
             jobs << ReadPdf(printer.outputFileName());
             QFile::remove(printer.outputFileName());
@@ -82,7 +83,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    QPrinter printer;
+    QtPrintDevice device;
+    QPrinter &printer = device.printer();
     QList<int> copies;
     QList<PdfJob> jobs;
     std::function<void()> onJob;
@@ -160,12 +162,13 @@ TEST_F(PrintTest, ASamplePrintsAsDrawingWithRealText)
     const QString heading = w.Text4->text();
     ASSERT_FALSE(heading.isEmpty());
     // The printer the program itself prints on.
-    QPrinter fine(QPrinter::HighResolution);
+    QtPrintDevice fineDevice(QPrinter::HighResolution);
+    QPrinter &fine = fineDevice.printer();
     fine.setOutputFormat(QPrinter::PdfFormat);
     fine.setOutputFileName(folder.filePath("sample.pdf"));
     QByteArray pdf;
     interaction.printerAnswers << PrinterChoice{true, 1};
-    PrintCommand(fine, [&](int) {
+    PrintCommand(fineDevice, [&](int) {
         QFile f(fine.outputFileName());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         pdf = f.readAll();

@@ -3,6 +3,7 @@
 // way the installed program does.
 #include "shellfixture.h"
 
+#include "common/printdevice.h"
 #include "common/specialfolder.h"
 #include "files/schemereader.h"
 #include "surface/schemewindow.h"
@@ -96,6 +97,21 @@ TEST_F(Installed, HelpProgramResolvesAndStarts)
     process.waitForFinished(5000);
 }
 
+// Printing loads Qt's print support from lib/tallory when it is first asked for.
+TEST_F(Installed, PrintModuleLoadsWhenPrinting)
+{
+    const QString module = Beside("../lib/tallory/libtallory-print.so");
+    ASSERT_TRUE(QFileInfo::exists(module));
+    EXPECT_EQ(ProgramFile(ProgramFileKind::Module, PrintModuleName), module);
+    const std::unique_ptr<PrintDevice> printer = OpenSystemPrinter();
+    ASSERT_NE(printer, nullptr);
+    EXPECT_NE(printer->paintDevice(), nullptr);
+    EXPECT_GT(printer->resolution(), 96);  // the high-resolution printer, not the screen's
+    makeMain();
+    main->printCommand();
+    EXPECT_EQ(interaction.callsOf("choosePrinter").size(), 1);
+}
+
 TEST_F(Xdg, TipComesFromTheDataDirs) { tipIsReadFrom(DataFolder(suite())); }
 TEST_F(Xdg, SampleOpens) { sampleOpens(); }
 
@@ -108,4 +124,8 @@ TEST_F(Lone, MissingDataKeepsItsMessages)
     EXPECT_FALSE(OpenSample("Packaging"));
     EXPECT_EQ(interaction.messages(), QStringList{"Invalid"});
     EXPECT_EQ(ProgramFile(ProgramFileKind::Helper, "Help"), ProgramFolder() + "/Help");
+    // Without the print module, Print does nothing at all.
+    EXPECT_EQ(OpenSystemPrinter(), nullptr);
+    main->printCommand();
+    EXPECT_TRUE(interaction.callsOf("choosePrinter").isEmpty());
 }

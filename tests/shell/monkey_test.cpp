@@ -65,7 +65,7 @@ public:
         takeTime();
         return pickPath(true);
     }
-    PrinterChoice choosePrinter(QWidget *, QPrinter *) override { return {}; }
+    PrinterChoice choosePrinter(QWidget *, PrintDevice *) override { return {}; }
     bool startProgram(const QString &) override { return chance(2); }
     bool openUrl(const QUrl &) override { return true; }
 

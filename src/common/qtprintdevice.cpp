@@ -1,0 +1,12 @@
+#include "common/qtprintdevice.h"
+
+#include <QPrintDialog>
+
+PrinterChoice QtPrintDevice::choose(QWidget *parent)
+{
+    QPrintDialog dialog(&m_printer, parent);
+    PrinterChoice choice;
+    choice.accepted = dialog.exec() == QDialog::Accepted;
+    choice.copies = m_printer.copyCount();
+    return choice;
+}

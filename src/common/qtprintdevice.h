@@ -1,0 +1,23 @@
+#pragma once
+// PrintDevice on a QPrinter. Built into the print module, and linked directly
+// by the tests that print into PDF files.
+#include "common/printdevice.h"
+
+#include <QPrinter>
+
+class QtPrintDevice final : public PrintDevice {
+public:
+    explicit QtPrintDevice(QPrinter::PrinterMode mode = QPrinter::ScreenResolution) : m_printer(mode) {}
+    QPrinter &printer() { return m_printer; }
+
+    PrinterChoice choose(QWidget *parent) override;
+    void setCopyCount(int copies) override { m_printer.setCopyCount(copies); }
+    void setLandscape() override { m_printer.setPageOrientation(QPageLayout::Landscape); }
+    void setResolution(int dotsPerInch) override { m_printer.setResolution(dotsPerInch); }
+    int resolution() const override { return m_printer.resolution(); }
+    QRect paintRectPixels() const override { return m_printer.pageLayout().paintRectPixels(m_printer.resolution()); }
+    QPaintDevice *paintDevice() override { return &m_printer; }
+
+private:
+    QPrinter m_printer;
+};
