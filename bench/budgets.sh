@@ -39,11 +39,13 @@ rm -f /tmp/tallory-budget.$$
 "$bin/scheme_bench" 2>/dev/null | grep -E 'median|percentile'
 "$bin/startup_bench" --benchmark_filter='-OnDisplay' 2>/dev/null | grep -E 'median|BareWindow'
 # The same pairs on an X server, where both programs also connect and map their
-# windows: the display of this shell, else a virtual one of its own.
+# windows: the display of this shell, else a virtual one of its own. That server
+# is kept from resetting whenever its last client leaves (-noreset): a reset
+# between two starts would be timed as part of the second.
 if [ -n "${DISPLAY:-}" ]; then
     "$bin/startup_bench" --benchmark_filter=OnDisplay 2>/dev/null | grep -E 'BareWindow'
 elif command -v xvfb-run >/dev/null; then
-    xvfb-run -a -s "-screen 0 1600x1000x24" "$bin/startup_bench" --benchmark_filter=OnDisplay 2>/dev/null |
+    xvfb-run -a -s "-noreset -screen 0 1600x1000x24" "$bin/startup_bench" --benchmark_filter=OnDisplay 2>/dev/null |
         grep -E 'BareWindow'
 fi
 echo "load: $(cat /proc/loadavg)"
