@@ -34,7 +34,7 @@ public:
     QAction *popup(QMenu *, const QPoint &) override { return nullptr; }
     QString openFile(QWidget *, const FileRequest &) override { return QString(); }
     QString saveFile(QWidget *, const FileRequest &) override { return QString(); }
-    PrinterChoice choosePrinter(QWidget *, QPrinter *) override { return PrinterChoice(); }
+    PrinterChoice choosePrinter(QWidget *, PrintDevice *) override { return PrinterChoice(); }
     bool startProgram(const QString &) override { return false; }
     bool openUrl(const QUrl &) override { return false; }
 };
