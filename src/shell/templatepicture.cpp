@@ -3,7 +3,7 @@
 #include "common/vbcolor.h"
 #include "shell/templates.h"
 
-#include <QPolygon>
+#include <QImage>
 #include <QPainter>
 
 #include <cmath>
@@ -20,23 +20,29 @@ const QColor GridColour(0xd0, 0xd0, 0xd0);
 void DrawTemplatePicture(QPainter &p, const SchemeTemplate &t, const QRect &area)
 {
     // Whole pixels throughout, as unsmoothed drawing would round them anyway:
-    // points and plain fills, the cheapest drawing there is (a patterned
-    // brush or a dotted pen costs some hundred times more on first use).
+    // blits and plain fills, the cheapest drawing there is (a patterned brush
+    // or a dotted pen costs some hundred times more on first use, and single
+    // points cost a span each).
     p.save();
     p.fillRect(area, Qt::white);
     const double sx = area.width() / (Right - Left), sy = area.height() / (Bottom - Top);
     auto x = [&](double twips) { return area.left() + int(std::lround((twips - Left) * sx)); };
     auto y = [&](double twips) { return area.top() + int(std::lround((twips - Top) * sy)); };
     // The scheme's rows and columns, dotted as on the form: one dot in three.
-    QPolygon dots;
-    for (double row = 1200; row < Bottom; row += 600)
-        for (int px = area.left(); px <= area.right(); px += 3)
-            dots << QPoint(px, y(row));
-    for (double column = 1680; column < Right; column += 1440)
-        for (int py = area.top(); py <= area.bottom(); py += 3)
-            dots << QPoint(x(column), py);
-    p.setPen(GridColour);
-    p.drawPoints(dots);
+    // One dotted row and one dotted column are set by hand and blitted at each
+    // place; see-through between the dots, so crossings keep both.
+    QImage row(area.width(), 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(Qt::transparent);
+    for (int px = 0; px < area.width(); px += 3)
+        row.setPixel(px, 0, GridColour.rgb());
+    QImage column(1, area.height(), QImage::Format_ARGB32_Premultiplied);
+    column.fill(Qt::transparent);
+    for (int py = 0; py < area.height(); py += 3)
+        column.setPixel(0, py, GridColour.rgb());
+    for (double r = 1200; r < Bottom; r += 600)
+        p.drawImage(area.left(), y(r), row);
+    for (double c = 1680; c < Right; c += 1440)
+        p.drawImage(x(c), area.top(), column);
     for (const TemplateBox &b : t.boxes) {
         const bool label = b.kind == 'L';
         const QRect r(QPoint(x(b.left), y(b.top)),

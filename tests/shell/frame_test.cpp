@@ -148,6 +148,40 @@ TEST_F(ShellTest, TemplatePicturesShowTheBoxesOfTheirTemplates)
                 EXPECT_TRUE(edge) << n << " input box " << b.number << " has no outline";
             }
         }
+        // The scheme's dotted grid: along the first row and the first column
+        // one dot in three, white between, wherever no box and no other line lies.
+        auto px = [&](double twips) { return inside.left() + int(std::lround((twips - 1500) * sx)); };
+        auto py = [&](double twips) { return inside.top() + int(std::lround((twips - 1100) * sy)); };
+        auto free = [&](int x, int y) {
+            for (const TemplateBox &b : t->boxes) {
+                const double w = b.kind == 'L' ? 1200 : 1215, h = b.kind == 'L' ? 345 : 375;
+                if (QRect(QPoint(px(b.left), py(b.top)), QPoint(px(b.left + w), py(b.top + h))).adjusted(-1, -1, 1, 1).contains(x, y))
+                    return false;
+            }
+            return true;
+        };
+        QList<int> rows, columns;
+        for (double r = 1200; r < 6900; r += 600)
+            rows << py(r);
+        for (double c = 1680; c < 9300; c += 1440)
+            columns << px(c);
+        const QRgb grid = qRgb(0xd0, 0xd0, 0xd0), white = QColor(Qt::white).rgb();
+        int dots = 0;
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (!free(x, rows[0]) || columns.contains(x))
+                continue;
+            const bool dot = (x - inside.left()) % 3 == 0;
+            dots += dot;
+            EXPECT_EQ(shot.pixel(x, rows[0]), dot ? grid : white) << n << " row at " << x;
+        }
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (!free(columns[0], y) || rows.contains(y))
+                continue;
+            const bool dot = (y - inside.top()) % 3 == 0;
+            dots += dot;
+            EXPECT_EQ(shot.pixel(columns[0], y), dot ? grid : white) << n << " column at " << y;
+        }
+        EXPECT_GT(dots, 10) << n;
     }
 }
 
