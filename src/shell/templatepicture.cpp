@@ -15,6 +15,18 @@ constexpr double Left = 1500, Top = 1100, Right = 9300, Bottom = 6900;
 
 const QColor GridColour(0xd0, 0xd0, 0xd0);
 
+// One line of the scheme's grid, one pixel wide: a dot in three, see-through
+// between, so that crossing lines keep both.
+QImage DottedLine(int length, Qt::Orientation orientation)
+{
+    const bool across = orientation == Qt::Horizontal;
+    QImage line(across ? QSize(length, 1) : QSize(1, length), QImage::Format_ARGB32_Premultiplied);
+    line.fill(Qt::transparent);
+    for (int i = 0; i < length; i += 3)
+        line.setPixel(across ? QPoint(i, 0) : QPoint(0, i), GridColour.rgb());
+    return line;
+}
+
 }  // namespace
 
 void DrawTemplatePicture(QPainter &p, const SchemeTemplate &t, const QRect &area)
@@ -28,17 +40,10 @@ void DrawTemplatePicture(QPainter &p, const SchemeTemplate &t, const QRect &area
     const double sx = area.width() / (Right - Left), sy = area.height() / (Bottom - Top);
     auto x = [&](double twips) { return area.left() + int(std::lround((twips - Left) * sx)); };
     auto y = [&](double twips) { return area.top() + int(std::lround((twips - Top) * sy)); };
-    // The scheme's rows and columns, dotted as on the form: one dot in three.
-    // One dotted row and one dotted column are set by hand and blitted at each
-    // place; see-through between the dots, so crossings keep both.
-    QImage row(area.width(), 1, QImage::Format_ARGB32_Premultiplied);
-    row.fill(Qt::transparent);
-    for (int px = 0; px < area.width(); px += 3)
-        row.setPixel(px, 0, GridColour.rgb());
-    QImage column(1, area.height(), QImage::Format_ARGB32_Premultiplied);
-    column.fill(Qt::transparent);
-    for (int py = 0; py < area.height(); py += 3)
-        column.setPixel(0, py, GridColour.rgb());
+    // The scheme's rows and columns, dotted as on the form: one dotted row and
+    // one dotted column, blitted at each place.
+    const QImage row = DottedLine(area.width(), Qt::Horizontal);
+    const QImage column = DottedLine(area.height(), Qt::Vertical);
     for (double r = 1200; r < Bottom; r += 600)
         p.drawImage(area.left(), y(r), row);
     for (double c = 1680; c < Right; c += 1440)
