@@ -2,10 +2,12 @@
 // edits, nothing else. It reports to the benchmark the way the main program's
 // harness does: "painted" on file descriptor 3 once its first paint pass is
 // over, then, after a moment of idling, "rss <kB>" and it quits. Started
-// without descriptor 3 it simply stays open.
+// without descriptor 3 it simply stays open. TALLORY_HARNESS_TRACE=1 prints the
+// milestones to stderr, as the harness does.
 #include "procstatus.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QTimer>
@@ -18,6 +20,15 @@
 
 namespace {
 
+QElapsedTimer sinceMain;
+
+void Mark(const char *what)
+{
+    static const bool trace = qEnvironmentVariableIsSet("TALLORY_HARNESS_TRACE");
+    if (trace)
+        fprintf(stderr, "%8.2f ms  %s\n", sinceMain.nsecsElapsed() / 1e6, what);
+}
+
 struct FirstPaint : QObject {
     QWidget *window = nullptr;
     bool seen = false;
@@ -25,10 +36,12 @@ struct FirstPaint : QObject {
     {
         if (!seen && event->type() == QEvent::Paint && watched == window) {
             seen = true;
+            Mark("window's first paint");
             // Reported once this paint pass, children included, is over.
             QTimer::singleShot(0, qApp, [] {
                 const char msg[] = "painted\n";
                 (void)!write(3, msg, sizeof msg - 1);
+                Mark("painted");
                 // For instruction counts of the start alone (valgrind): no settling, no teardown.
                 if (qEnvironmentVariableIsSet("TALLORY_HARNESS_EXIT_AT_PAINT"))
                     _exit(0);
@@ -48,8 +61,10 @@ struct FirstPaint : QObject {
 
 int main(int argc, char **argv)
 {
+    sinceMain.start();
     const bool reporting = fcntl(3, F_GETFD) != -1;
     QApplication app(argc, argv);
+    Mark("application");
     FirstPaint watch;
     if (reporting)
         app.installEventFilter(&watch);
@@ -64,6 +79,8 @@ int main(int argc, char **argv)
     }
     window.resize(973, 592);  // the main program's window
     watch.window = &window;
+    Mark("window built");
     window.show();
+    Mark("shown");
     return app.exec();
 }
