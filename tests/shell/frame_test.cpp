@@ -8,12 +8,12 @@
 #include "shell/templates.h"
 
 #include <QDir>
-
-#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
+
+#include <cmath>
 
 TEST_F(ShellTest, FirstStartMakesFoldersAndFilesSecondStartWritesNothing)
 {
