@@ -1,5 +1,7 @@
 #include "common/faces.h"
 
+#include "common/startheap.h"
+
 #include <QFontDatabase>
 #include <qpa/qplatformfontdatabase.h>
 
@@ -8,10 +10,6 @@
 #endif
 
 #include <thread>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -58,16 +56,13 @@ void StartFontConfigEarly()
     if (started)
         return;
     started = true;
-#ifdef __GLIBC__
-    // One heap for every thread of the program: this thread's allocations are
-    // fontconfig's configuration, kept for the whole session, and a heap of its
-    // own would hold a hundred KB more for good. The program's few threads
-    // hardly ever allocate at once.
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    PrepareStartHeap();
     // fontconfig keeps one configuration per process and builds it thread-safely;
     // Qt's own FcInit later finds it made.
-    Early().thread = std::thread([] { FcInit(); });
+    Early().thread = std::thread([] {
+        TouchStartHeap();
+        FcInit();
+    });
 #endif
 }
 

@@ -3,6 +3,7 @@
 #include "common/faces.h"
 #include "common/interaction.h"
 #include "common/specialfolder.h"
+#include "common/startheap.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "shell/dialogs.h"
@@ -113,6 +114,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     frame.toolbar.clear();
     for (ClickLabel *l : toolbarLabels())
         frame.toolbar << l;
+    SettleStartHeapAfterFirstPaint(this);
 }
 
 MainWindow::~MainWindow()

@@ -1,0 +1,25 @@
+#pragma once
+// The heap of the program's start.
+//
+// The first frame's buffers, the window's backing store above all, are touched
+// for the first time while it is painted, and every new page costs the
+// painting thread a fault (several microseconds on a virtual machine: a
+// thousand of them come to milliseconds). So while the program starts, large
+// blocks come from the heap too, and the early thread touches the heap the
+// start will use in one go, beside the main thread. Once the main window has
+// painted, the allocator's usual limits come back and what the start did not
+// use is returned to the system. All of it is glibc's; elsewhere it does nothing.
+class QWidget;
+
+// First thing in main, before any other thread: one heap for every thread, and
+// large blocks from it until the start has settled.
+void PrepareStartHeap();
+
+// Touches the heap the start will use (about what the first frame allocates);
+// on a thread of its own, after PrepareStartHeap.
+void TouchStartHeap();
+
+// After window's first paint: the allocator's usual limits, and the unused
+// heap back to the system. Does nothing unless PrepareStartHeap was called.
+void SettleStartHeapAfterFirstPaint(QWidget *window);
+void SettleStartHeap();
