@@ -1,10 +1,12 @@
 #include "common/faces.h"
 #include "common/guardedapplication.h"
+#include "common/startheap.h"
 #include "shell/mainwindow.h"
 #include "shell/wiring.h"
 
 int main(int argc, char **argv)
 {
+    PrepareStartHeap();
     StartFontConfigEarly();
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Tallory");

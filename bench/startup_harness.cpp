@@ -1,12 +1,14 @@
 // The program side of the start-up benchmark: it does what app/tallory_main.cpp
-// does (QApplication, MainWindow, startUp, show, exec) and writes "painted" to
-// file descriptor 3 once the main window and the tip of the day above it have
-// painted; after a moment of idling it writes "rss <kB>" and quits. A program
-// of its own, so that it loads what Tallory loads and not the benchmark library.
+// does (the start's heap, QApplication, MainWindow, startUp, show, exec) and
+// writes "painted" to file descriptor 3 once the main window and the tip of
+// the day above it have painted; after a moment of idling it writes
+// "rss <kB>" and quits. A program of its own, so that it loads what Tallory
+// loads and not the benchmark library.
 // TALLORY_HARNESS_TRACE=1 prints the milestones to stderr;
 // TALLORY_HARNESS_EXIT_AT_PAINT=1 ends it at the first paint (for valgrind).
 #include "common/faces.h"
 #include "common/specialfolder.h"
+#include "common/startheap.h"
 #include "shell/dialogs.h"
 #include "shell/mainwindow.h"
 #include "shell/wiring.h"
@@ -35,6 +37,7 @@ int RunHarness(int argc, char **argv, int reportFd)
         if (trace)
             fprintf(stderr, "%8.2f ms  %s\n", clock.nsecsElapsed() / 1e6, what);
     };
+    PrepareStartHeap();
     StartFontConfigEarly();
     QApplication app(argc, argv);
     mark("application");

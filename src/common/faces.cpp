@@ -56,7 +56,6 @@ void StartFontConfigEarly()
     if (started)
         return;
     started = true;
-    PrepareStartHeap();
     // fontconfig keeps one configuration per process and builds it thread-safely;
     // Qt's own FcInit later finds it made.
     Early().thread = std::thread([] {

@@ -25,8 +25,8 @@ std::vector<FaceStandIn> MissingFaceStandIns(const QStringList &installed);
 // Starts fontconfig's own start-up (reading its configuration and the font
 // caches, the largest single cost of a first frame) on a thread of its own, so
 // that it runs while the application object is built; that thread first
-// touches the start's heap (startheap.h), which this prepares. Once a process,
-// first thing in main; harmless where fontconfig is not used.
+// touches the start's heap, where main prepared it (startheap.h). Once a
+// process, first thing in main; harmless where fontconfig is not used.
 void StartFontConfigEarly();
 
 // Ties every missing face to its stand-in in Qt's font database; once a

@@ -16,7 +16,8 @@ class QWidget;
 void PrepareStartHeap();
 
 // Touches the heap the start will use (about what the first frame allocates);
-// on a thread of its own, after PrepareStartHeap.
+// on a thread of its own (the early fontconfig thread), after PrepareStartHeap.
+// Does nothing unless PrepareStartHeap was called.
 void TouchStartHeap();
 
 // After window's first paint: the allocator's usual limits, and the unused
