@@ -10,6 +10,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -28,6 +29,19 @@ constexpr int StartMmapThreshold = 32 << 20;
 constexpr int UsualMmapThreshold = 128 * 1024;
 constexpr int UsualTrimThreshold = 128 * 1024;
 #endif
+
+// The allocator's usual limits, and the heap the start did not use back to the system.
+void SettleStartHeap()
+{
+#ifdef __GLIBC__
+    if (!prepared)
+        return;
+    prepared = false;
+    mallopt(M_MMAP_THRESHOLD, UsualMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, UsualTrimThreshold);
+    malloc_trim(0);
+#endif
+}
 
 // Settles the heap once the window's first paint pass is over.
 class FirstPaintWatch : public QObject {
@@ -73,7 +87,7 @@ void TouchStartHeap()
     char *block = static_cast<char *>(malloc(StartHeapBytes));
     if (!block)
         return;
-    const uintptr_t page = 4096;
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
     const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~(page - 1);
     const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + StartHeapBytes) & ~(page - 1);
     if (end > first)
@@ -89,16 +103,4 @@ void SettleStartHeapAfterFirstPaint(QWidget *window)
     new FirstPaintWatch(window);
     // A window that is never painted (started minimised) settles it all the same.
     QTimer::singleShot(SettleAtLatestMs, window, &SettleStartHeap);
-}
-
-void SettleStartHeap()
-{
-#ifdef __GLIBC__
-    if (!prepared)
-        return;
-    prepared = false;
-    mallopt(M_MMAP_THRESHOLD, UsualMmapThreshold);
-    mallopt(M_TRIM_THRESHOLD, UsualTrimThreshold);
-    malloc_trim(0);
-#endif
 }

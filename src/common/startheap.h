@@ -23,4 +23,3 @@ void TouchStartHeap();
 // After window's first paint: the allocator's usual limits, and the unused
 // heap back to the system. Does nothing unless PrepareStartHeap was called.
 void SettleStartHeapAfterFirstPaint(QWidget *window);
-void SettleStartHeap();
