@@ -1,6 +1,7 @@
 #include "common/faces.h"
 #include "common/guardedapplication.h"
 #include "common/startheap.h"
+#include "shell/dialogs.h"
 #include "shell/mainwindow.h"
 #include "shell/wiring.h"
 
@@ -14,5 +15,7 @@ int main(int argc, char **argv)
     WireTallory();
     window.startUp();
     window.show();
+    // The tip of the day paints first, above the main window.
+    TouchWindowBuffers({frmTip(), &window});
     return app.exec();
 }

@@ -1,7 +1,7 @@
 // The program side of the start-up benchmark: it does what app/tallory_main.cpp
-// does (the start's heap, QApplication, MainWindow, startUp, show, exec) and
-// writes "painted" to file descriptor 3 once the main window and the tip of
-// the day above it have painted; after a moment of idling it writes
+// does (the start's heap, QApplication, MainWindow, startUp, show, the window
+// buffers, exec) and writes "painted" to file descriptor 3 once the main window
+// and the tip of the day above it have painted; after a moment of idling it writes
 // "rss <kB>" and quits. A program of its own, so that it loads what Tallory
 // loads and not the benchmark library.
 // TALLORY_HARNESS_TRACE=1 prints the milestones to stderr;
@@ -102,6 +102,7 @@ int RunHarness(int argc, char **argv, int reportFd)
     watch.tip = frmTip();
     mark("start-up steps");
     window.show();
+    TouchWindowBuffers({frmTip(), &window});
     mark("shown");
     QTimer::singleShot(0, &app, [&] { mark("event loop"); });
     return app.exec();

@@ -9,6 +9,10 @@
 // start will use in one go, beside the main thread. Once the main window has
 // painted, the allocator's usual limits come back and what the start did not
 // use is returned to the system. All of it is glibc's; elsewhere it does nothing.
+// The windows' own buffers are faulted in the same way, beside the main thread,
+// once the windows are shown (Linux).
+#include <QList>
+
 class QWidget;
 
 // First thing in main, before any other thread: one heap for every thread, and
@@ -23,3 +27,10 @@ void TouchStartHeap();
 // After window's first paint: the allocator's usual limits, and the unused
 // heap back to the system. Does nothing unless PrepareStartHeap was called.
 void SettleStartHeapAfterFirstPaint(QWidget *window);
+
+// After the first windows are shown, before they paint: faults in, on a thread
+// of its own, the buffers they will paint into where these are not in memory
+// yet. On X a window's buffer is shared memory fresh from the server, which the
+// painting thread would otherwise fault in page by page. Windows in the order
+// they paint; null and hidden ones are passed over. Linux only.
+void TouchWindowBuffers(const QList<QWidget *> &windows);
