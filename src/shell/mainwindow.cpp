@@ -196,12 +196,8 @@ void MainWindow::buildSidePanel(QWidget *body)
 
 void MainWindow::buildTaskStrip()
 {
-    Taskbar = new QWidget(this);
+    Taskbar = new TaskStrip(this, VbColor(FrameBack));
     Taskbar->setObjectName("Taskbar");
-    Taskbar->setAutoFillBackground(true);
-    // Kept a style sheet: its controls (the disabled tray pictures, the Equation
-    // Box's frame) are drawn by the style-sheet engine in the program's look.
-    Taskbar->setStyleSheet("QWidget#Taskbar { background: " + CssColor(FrameBack) + "; }");
 
     Image12 = PictureLabel(Taskbar, "Image12", "traygraph", "Switch to Graph", 1680, 70);
     Image12->setEnabled(false);

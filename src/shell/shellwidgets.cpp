@@ -10,6 +10,8 @@
 #include <QProxyStyle>
 #include <QFont>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <cmath>
@@ -52,6 +54,16 @@ void translucent(QWidget *frm, int percent)
 }
 
 QString CssColor(unsigned bgr) { return VbColor(bgr).name(); }
+
+TaskStrip::TaskStrip(QWidget *parent, const QColor &back) : QWidget(parent), m_back(back)
+{
+    QPalette own = QGuiApplication::palette();
+    own.setResolveMask(~QPalette::ResolveMask(0));  // every role, none from the parent
+    setPalette(own);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TaskStrip::paintEvent(QPaintEvent *event) { QPainter(this).fillRect(event->rect(), m_back); }
 
 namespace {
 // The pictures of the first frame are built in, ready to draw; the others are

@@ -34,6 +34,22 @@ QPixmap ShellPicture(const QString &stem);
 ClickLabel *PictureLabel(QWidget *parent, const QString &name, const QString &stem, const QString &tip,
                          double left, double top);
 
+// A strip painted in one colour whose controls keep the application's own
+// colours rather than those of the window it lies on: the task strip, whose
+// disabled tray pictures are drawn light and whose Equation Box has a light
+// frame. A style sheet on the strip would look the same, but would bring the
+// style-sheet engine into the first frame.
+class TaskStrip : public QWidget {
+public:
+    TaskStrip(QWidget *parent, const QColor &back);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_back;
+};
+
 // Installs the program's application style: the platform's own, less what the
 // frameless MDI children never show. Does nothing when already installed.
 void UseProgramStyle();

@@ -73,6 +73,28 @@ TEST_F(ShellTest, StartUpShowsFrameStartPageAndTip)
     EXPECT_EQ(Shared().Text1, main->Text1);
 }
 
+// A style sheet anywhere in the first frame would bring the style-sheet engine
+// and its pages into every start.
+TEST_F(ShellTest, FirstFrameCarriesNoStyleSheet)
+{
+    makeMain();
+    ASSERT_NE(frmTip(), nullptr);
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    int widgets = 0;
+    for (QWidget *top : std::initializer_list<QWidget *>{main, frmTip()}) {
+        QList<QWidget *> all = top->findChildren<QWidget *>();
+        all << top;
+        for (QWidget *w : std::as_const(all)) {
+            ++widgets;
+            EXPECT_TRUE(w->styleSheet().isEmpty()) << w->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(widgets, 50);
+    // The task strip is grey behind controls in the application's own colours.
+    EXPECT_EQ(main->Taskbar->grab().toImage().pixel(2, 2), qRgb(0x9D, 0x9D, 0x9D));
+    EXPECT_EQ(main->Text1->palette().color(QPalette::Window), QGuiApplication::palette().color(QPalette::Window));
+}
+
 TEST_F(ShellTest, ResizeMovesStripControlsFromTheRightEdge)
 {
     makeMain();

@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+
+#include "common/twips.h"
+#include "surface/icons.h"
+#include "surface/twipwidgets.h"
 #include <functional>
 
 namespace {
@@ -149,6 +153,27 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
              s ? l->setStyleSheet("color: white; border: 1px solid white;") : SetTextAndBorderColour(l, Qt::white);
          }},
         {"list of saved schemes", [&](QWidget *h, bool s) { savedList(h, s); }},
+        {"task strip: disabled pictures, small caption, Equation Box with text",
+         [&](QWidget *h, bool s) {
+             QWidget *strip = s ? new QWidget(h) : new TaskStrip(h, QColor(0x9D, 0x9D, 0x9D));
+             strip->setObjectName("Taskbar");
+             strip->setGeometry(0, 10, 220, 40);
+             if (s) {
+                 strip->setAutoFillBackground(true);
+                 strip->setStyleSheet("QWidget#Taskbar { background: #9d9d9d; }");
+             }
+             auto *tray = new TwipLabel("Image11", QString(), 150, 70, 240, 240, strip);
+             tray->setPixmap(SurfaceIcon("tray", TwipsToPixels(240), TwipsToPixels(240)));
+             tray->setEnabled(false);
+             PictureLabel(strip, "Image12", "traygraph", "Switch to Graph", 600, 70)->setEnabled(false);
+             auto *small = new QLabel("Calculate an Equation", strip);
+             small->setFont(PointFont("Small Fonts", 6.75));
+             small->setWordWrap(true);
+             small->setGeometry(45, 2, 50, 25);
+             auto *box = new TwipLineEdit(QStringLiteral("Text1"), 1500, 5, 1700, 285, strip);
+             box->setAlignment(Qt::AlignCenter);
+             box->setText("2*(3+4)");
+         }},
         {"list of saved schemes, one chosen", [&](QWidget *h, bool s) { savedList(h, s)->setCurrentRow(1); }},
     };
     for (const Case &c : cases) {
