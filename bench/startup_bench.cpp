@@ -226,6 +226,8 @@ double Median(std::vector<double> v)
 // taken within each pair. Counters: the medians of both times, of the ratios
 // and of both steady memories. Offscreen, and (the second benchmark) on the X
 // display, where both also connect to the server and map their windows.
+// Twenty-one pairs: with eleven, the median ratio on X moved by 0.1 from one
+// run to the next on a shared virtual machine.
 void StartAgainstBareWindow(benchmark::State &state, bool onDisplay)
 {
     if (onDisplay && qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -273,13 +275,13 @@ void BM_StartAgainstBareWindow(benchmark::State &state)
 {
     StartAgainstBareWindow(state, false);
 }
-BENCHMARK(BM_StartAgainstBareWindow)->Arg(11)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_StartAgainstBareWindow)->Arg(21)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_StartAgainstBareWindowOnDisplay(benchmark::State &state)
 {
     StartAgainstBareWindow(state, true);
 }
-BENCHMARK(BM_StartAgainstBareWindowOnDisplay)->Arg(11)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_StartAgainstBareWindowOnDisplay)->Arg(21)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The real program in the program folder, left to settle, then its VmRSS.
 void BM_TalloryProgramRss(benchmark::State &state)
