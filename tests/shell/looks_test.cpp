@@ -3,13 +3,13 @@
 // program puts the widget in.
 #include "shellfixture.h"
 
-#include <QImage>
-#include <QLabel>
-#include <QListWidget>
-
 #include "common/twips.h"
 #include "surface/icons.h"
 #include "surface/twipwidgets.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <functional>
 
 namespace {
@@ -153,6 +153,7 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
              s ? l->setStyleSheet("color: white; border: 1px solid white;") : SetTextAndBorderColour(l, Qt::white);
          }},
         {"list of saved schemes", [&](QWidget *h, bool s) { savedList(h, s); }},
+        {"list of saved schemes, one chosen", [&](QWidget *h, bool s) { savedList(h, s)->setCurrentRow(1); }},
         {"task strip: disabled pictures, small caption, Equation Box with text",
          [&](QWidget *h, bool s) {
              QWidget *strip = s ? new QWidget(h) : new TaskStrip(h, QColor(0x9D, 0x9D, 0x9D));
@@ -174,7 +175,6 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
              box->setAlignment(Qt::AlignCenter);
              box->setText("2*(3+4)");
          }},
-        {"list of saved schemes, one chosen", [&](QWidget *h, bool s) { savedList(h, s)->setCurrentRow(1); }},
     };
     for (const Case &c : cases) {
         ExpectSamePixels(c.what, c.build);
