@@ -211,21 +211,32 @@ bool TimedStart(const std::string &program, const std::vector<std::string> &args
     return true;
 }
 
-double Median(std::vector<double> v)
+// The value below which the fraction q of v lies, interpolated between
+// neighbours (q = 0.5 is the median).
+double Quantile(std::vector<double> v, double q)
 {
     if (v.empty())
         return 0;
     std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    const double at = q * double(v.size() - 1);
+    const size_t below = size_t(at);
+    if (below + 1 >= v.size())
+        return v.back();
+    return v[below] + (at - double(below)) * (v[below + 1] - v[below]);
+}
+
+double Median(const std::vector<double> &v)
+{
+    return Quantile(v, 0.5);
 }
 
 // The main program against the bare window of sixty line edits (bare_window,
 // built beside this benchmark), started in turn so that both meet the same
 // machine load: pairs alternate which of the two goes first, and the ratio is
 // taken within each pair. Counters: the medians of both times, of the ratios
-// and of both steady memories. Offscreen, and (the second benchmark) on the X
-// display, where both also connect to the server and map their windows.
+// (and their quartiles) and of both steady memories. Offscreen, and (the
+// second benchmark) on the X display, where both also connect to the server and
+// map their windows.
 // Twenty-one pairs: with eleven, the median ratio on X moved by 0.1 from one
 // run to the next on a shared virtual machine.
 void StartAgainstBareWindow(benchmark::State &state, bool onDisplay)
@@ -268,6 +279,9 @@ void StartAgainstBareWindow(benchmark::State &state, bool onDisplay)
     state.counters["tallory_ms"] = Median(ours);
     state.counters["bare_ms"] = Median(theirs);
     state.counters["ratio"] = Median(ratios);
+    // The spread of the pairs, so that one run's median can be judged against it.
+    state.counters["ratio_q1"] = Quantile(ratios, 0.25);
+    state.counters["ratio_q3"] = Quantile(ratios, 0.75);
     state.counters["tallory_RSS_MB"] = Median(ourRss);
     state.counters["bare_RSS_MB"] = Median(theirRss);
 }
