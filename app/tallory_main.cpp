@@ -11,6 +11,7 @@ int main(int argc, char **argv)
     StartFontConfigEarly();
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Tallory");
+    UseTextHinting();
     MainWindow window;
     WireTallory();
     window.startUp();

@@ -1,5 +1,5 @@
 // The program side of the start-up benchmark: it does what app/tallory_main.cpp
-// does (the start's heap, QApplication, MainWindow, startUp, show, the window
+// does (the start's heap, QApplication and its text hinting, MainWindow, startUp, show, the window
 // buffers, exec) and writes "painted" to file descriptor 3 once the main window
 // and the tip of the day above it have painted; after a moment of idling it writes
 // "rss <kB>" and quits. A program of its own, so that it loads what Tallory
@@ -42,6 +42,7 @@ int RunHarness(int argc, char **argv, int reportFd)
     QApplication app(argc, argv);
     mark("application");
     QApplication::setApplicationName("Tallory");
+    UseTextHinting();
 
     // The start-up is over when the main window (start page inside) and the
     // tip of the day above it have both painted.

@@ -2,6 +2,7 @@
 
 #include "common/startheap.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <qpa/qplatformfontdatabase.h>
 
@@ -94,4 +95,13 @@ void TieMissingFacesToStandIns()
     Early().wait();
     for (const FaceStandIn &tie : MissingFaceStandIns(QFontDatabase::families()))
         QPlatformFontDatabase::registerAliasToFontFamily(tie.standIn, tie.face);
+}
+
+void UseTextHinting()
+{
+    QFont font = QApplication::font();
+    if (font.hintingPreference() == TextHinting && (font.resolveMask() & QFont::HintingPreferenceResolved))
+        return;
+    font.setHintingPreference(TextHinting);
+    QApplication::setFont(font);
 }

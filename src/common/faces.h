@@ -7,6 +7,7 @@
 // which installed face stands in for each missing one skips that lookup and
 // draws the very same face: fonts keep the names the program gives them, only
 // the face they resolve to was already this stand-in.
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -33,3 +34,17 @@ void StartFontConfigEarly();
 // process, before the first window is built. Waits for StartFontConfigEarly's
 // thread first, so that Qt finds fontconfig ready instead of starting it twice.
 void TieMissingFacesToStandIns();
+
+// How the program's text is drawn: from the faces' outlines, without hinting.
+// The light hinting desktops ask for by default only moves glyphs up or down
+// onto the pixel grid; Qt takes advances and line metrics from the outlines
+// either way, so text measures the same and looks all but the same, while no
+// glyph laid out has to pass through FreeType's hinter first (a sixth of the
+// instructions of a start).
+constexpr QFont::HintingPreference TextHinting = QFont::PreferNoHinting;
+
+// Gives the application font TextHinting, so that every widget's font and
+// every painter's takes it; fonts measured on their own set it themselves.
+// Once a process, in main before the first widget: a widget takes the
+// application font when it is made.
+void UseTextHinting();

@@ -1,5 +1,6 @@
 #include "common/windowutil.h"
 
+#include "common/faces.h"
 #include "common/twips.h"
 
 #include <QAbstractScrollArea>
@@ -18,6 +19,7 @@ QFont SchemeMeasureFont()
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
+    font.setHintingPreference(TextHinting);
     return font;
 }
 

@@ -1,10 +1,16 @@
 #include "common/faces.h"
 #include "common/widgetkit.h"
+#include "common/windowutil.h"
 #include "testenv.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QProcess>
+
+#include <string>
 
 namespace {
 
@@ -96,5 +102,65 @@ TEST_F(FacesTest, TiedFacesKeepTheirNamesAndDrawTheSameFace)
     const QStringList installed = QFontDatabase::families();
     if (!installed.contains("Small Fonts") && installed.contains("Liberation Sans Narrow")) {
         EXPECT_EQ(QFontInfo(PointFont("Small Fonts", 6.75)).family().toStdString(), "Liberation Sans Narrow");
+    }
+}
+
+// Every font the program makes carries the text hinting: widgets made after it
+// take it from the application font, the program's own fonts set it themselves.
+TEST_F(FacesTest, ProgramFontsCarryTheTextHinting)
+{
+    UseTextHinting();
+    EXPECT_EQ(QApplication::font().hintingPreference(), TextHinting);
+    QWidget window;
+    QLabel plain("plain", &window);
+    EXPECT_EQ(plain.font().hintingPreference(), TextHinting);
+    QLabel set("set", &window);
+    set.setFont(QFont("Times New Roman", 11));
+    EXPECT_EQ(set.font().hintingPreference(), TextHinting);
+    EXPECT_EQ(PointFont("Arial", 8.25).hintingPreference(), TextHinting);
+    EXPECT_EQ(SchemeMeasureFont().hintingPreference(), TextHinting);
+
+    // Once set, a second call leaves the application font as it is.
+    QFont chosen = QApplication::font();
+    chosen.setPointSizeF(13.5);
+    QApplication::setFont(chosen);
+    UseTextHinting();
+    EXPECT_EQ(QApplication::font().pointSizeF(), 13.5);
+}
+
+// Unhinted text is laid out exactly as with the light hinting desktops ask for:
+// the same advances and the same line metrics, so no label or box measures
+// otherwise.
+TEST_F(FacesTest, UnhintedTextMeasuresAsLightlyHintedText)
+{
+    struct Face {
+        const char *name;
+        double points;
+        bool bold;
+        bool italic;
+    };
+    const Face faces[] = {{"Arial", 8.25, false, false}, {"Arial", 9, false, false},   {"Arial", 9.75, false, false},
+                          {"Arial", 12, true, false},    {"Arial", 22, false, false},  {"Times New Roman", 8.25, false, true},
+                          {"Small Fonts", 6.75, false, false}, {"Courier New", 10, false, false},
+                          {"DejaVu Sans", 9, false, false}};
+    const QString texts[] = {"No Active Answers", "(select an Answer option)", "1234567.89", "W", "iiiiiiii",
+                             "Calculate an Equation", "I60 + I6 * I1"};
+    for (const Face &f : faces) {
+        QFont light = PointFont(f.name, f.points, f.bold, f.italic);
+        light.setHintingPreference(QFont::PreferVerticalHinting);
+        const QFont unhinted = PointFont(f.name, f.points, f.bold, f.italic);
+        ASSERT_EQ(unhinted.hintingPreference(), QFont::PreferNoHinting);
+        const QFontMetrics a(light), b(unhinted);
+        const std::string face = std::string(f.name) + " " + std::to_string(f.points);
+        EXPECT_EQ(a.ascent(), b.ascent()) << face;
+        EXPECT_EQ(a.descent(), b.descent()) << face;
+        EXPECT_EQ(a.height(), b.height()) << face;
+        EXPECT_EQ(a.lineSpacing(), b.lineSpacing()) << face;
+        for (const QString &text : texts) {
+            EXPECT_EQ(a.horizontalAdvance(text), b.horizontalAdvance(text)) << face << " " << text.toStdString();
+            EXPECT_EQ(QFontMetricsF(light).horizontalAdvance(text), QFontMetricsF(unhinted).horizontalAdvance(text))
+                << face << " " << text.toStdString();
+            EXPECT_EQ(TextWidthTwips(text, light), TextWidthTwips(text, unhinted)) << face << " " << text.toStdString();
+        }
     }
 }
