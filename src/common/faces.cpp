@@ -100,8 +100,6 @@ void TieMissingFacesToStandIns()
 void UseTextHinting()
 {
     QFont font = QApplication::font();
-    if (font.hintingPreference() == TextHinting && (font.resolveMask() & QFont::HintingPreferenceResolved))
-        return;
     font.setHintingPreference(TextHinting);
     QApplication::setFont(font);
 }

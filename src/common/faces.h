@@ -45,6 +45,6 @@ constexpr QFont::HintingPreference TextHinting = QFont::PreferNoHinting;
 
 // Gives the application font TextHinting, so that every widget's font and
 // every painter's takes it; fonts measured on their own set it themselves.
-// Once a process, in main before the first widget: a widget takes the
-// application font when it is made.
+// In main, before the first widget: a widget takes the application font when
+// it is made.
 void UseTextHinting();

@@ -119,13 +119,6 @@ TEST_F(FacesTest, ProgramFontsCarryTheTextHinting)
     EXPECT_EQ(set.font().hintingPreference(), TextHinting);
     EXPECT_EQ(PointFont("Arial", 8.25).hintingPreference(), TextHinting);
     EXPECT_EQ(SchemeMeasureFont().hintingPreference(), TextHinting);
-
-    // Once set, a second call leaves the application font as it is.
-    QFont chosen = QApplication::font();
-    chosen.setPointSizeF(13.5);
-    QApplication::setFont(chosen);
-    UseTextHinting();
-    EXPECT_EQ(QApplication::font().pointSizeF(), 13.5);
 }
 
 // Unhinted text is laid out exactly as with the light hinting desktops ask for:
