@@ -1,9 +1,9 @@
 // The program side of the start-up benchmark: it does what app/tallory_main.cpp
-// does (the start's heap, QApplication and its text hinting, MainWindow, startUp, show, the window
-// buffers, exec) and writes "painted" to file descriptor 3 once the main window
-// and the tip of the day above it have painted; after a moment of idling it writes
-// "rss <kB>" and quits. A program of its own, so that it loads what Tallory
-// loads and not the benchmark library.
+// does (the start's heap, QApplication and its text hinting, MainWindow,
+// startUp, show, the window buffers, exec) and writes "painted" to file
+// descriptor 3 once the main window and the tip of the day above it have
+// painted; after a moment of idling it writes "rss <kB>" and quits. A program
+// of its own, so that it loads what Tallory loads and not the benchmark library.
 // TALLORY_HARNESS_TRACE=1 prints the milestones to stderr;
 // TALLORY_HARNESS_EXIT_AT_PAINT=1 ends it at the first paint (for valgrind).
 #include "common/faces.h"
