@@ -1,7 +1,7 @@
 #include "common/windowutil.h"
 
-#include "common/faces.h"
 #include "common/twips.h"
+#include "common/widgetkit.h"
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
@@ -17,10 +17,7 @@
 
 QFont SchemeMeasureFont()
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setHintingPreference(TextHinting);
-    return font;
+    return PointFont(QStringLiteral("Arial"), 9.75);
 }
 
 double TextWidthTwips(const QString &text, const QFont &font)
