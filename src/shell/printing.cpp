@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPicture>
+#include <QPointer>
 #include <algorithm>
 #include <stdexcept>
 
@@ -117,7 +118,8 @@ void PrintWindowImage(PrintDevice &printer, QWidget *window)
     painter.setClipRect(QRect(QPoint(), size));
     painter.drawPicture(0, 0, drawing);
     if (!painter.end())
-        throw PrintFailure(QStringLiteral("Printing on %1 stopped before the page was finished.").arg(Quoted(printer.name())));
+        throw PrintFailure(
+            QStringLiteral("Printing on %1 stopped before the page was finished.").arg(Quoted(printer.name())));
 }
 
 }  // namespace
@@ -213,7 +215,8 @@ void PrintCommand(PrintDevice &printer, const std::function<void(int copy)> &job
 {
     QString failure;
     try {
-        QWidget *active = ActiveChildWindow();
+        // Watched: the window may close while the printer dialog is open.
+        const QPointer<QWidget> active = ActiveChildWindow();
         if (GraphForm *graph = ActiveGraph(active))
             graph->hidePrintTools();
         if (SchemeWindow *w = ActiveScheme(active)) {

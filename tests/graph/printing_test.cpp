@@ -491,3 +491,25 @@ TEST_F(PrintTest, PrintingThatCannotStartSaysWhy)
         interaction.printerAnswers.clear();
     }
 }
+
+// A window closed while the printer dialog is open is not printed: the user is told.
+TEST_F(PrintTest, AWindowClosedDuringThePrinterDialogIsNotPrinted)
+{
+    struct ClosingInteraction : ScriptedInteraction {
+        PrinterChoice choosePrinter(QWidget *parent, PrintDevice *printer) override
+        {
+            const PrinterChoice choice = ScriptedInteraction::choosePrinter(parent, printer);
+            delete ActiveChildWindow()->parentWidget();  // the sub-window and the window in it
+            return choice;
+        }
+    } closing;  // installs itself until the end of the test
+    OpenSchemeWindow();
+    QPointer<SchemeWindow> w = frmCustom();
+    activate(w);
+    closing.printerAnswers << PrinterChoice{true, 1};
+    int printed = 0;
+    PrintCommand(device, [&](int) { ++printed; });
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(closing.messages(), QStringList{"There is no window to print."});
+}
