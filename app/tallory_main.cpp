@@ -1,22 +1,20 @@
 #include "common/faces.h"
 #include "common/guardedapplication.h"
-#include "common/startheap.h"
-#include "shell/dialogs.h"
 #include "shell/mainwindow.h"
 #include "shell/wiring.h"
 
 int main(int argc, char **argv)
 {
-    PrepareStartHeap();
+    // fontconfig reads its configuration while the application is built.
     StartFontConfigEarly();
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Tallory");
-    UseTextHinting();
+    // The installed desktop entry (share/applications/tallory.desktop), so that
+    // the desktop matches the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tallory"));
     MainWindow window;
     WireTallory();
     window.startUp();
     window.show();
-    // The tip of the day paints first, above the main window.
-    TouchWindowBuffers({frmTip(), &window});
     return app.exec();
 }

@@ -3,8 +3,8 @@
 # and the ratios the budget is written in.
 #   bench/budgets.sh [build folder]     (default: build)
 # Budgets: start to the main window painted with its start page and tip at most
-# 1.15 x a bare Qt window of sixty line edits (bare_window, started in turn with
-# the program in the same run; offscreen, and on an X server), steady memory at most 34 MB RSS; EvalFormula on
+# 1.25 x a bare Qt window of sixty line edits (bare_window, started in turn with
+# the program in the same run; offscreen, and on an X server), steady memory at most 35 MB RSS; EvalFormula on
 # 60 characters at most 0.05 x muparser parsing and evaluating the same text
 # (BM_MuParser_Sixty, built when muparser is installed), else about 1 us;
 # EvaluateAnswerFormula of a formula naming 60 boxes

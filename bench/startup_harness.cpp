@@ -1,14 +1,14 @@
 // The program side of the start-up benchmark: it does what app/tallory_main.cpp
-// does (the start's heap, QApplication and its text hinting, MainWindow,
-// startUp, show, the window buffers, exec) and writes "painted" to file
-// descriptor 3 once the main window and the tip of the day above it have
-// painted; after a moment of idling it writes "rss <kB>" and quits. A program
-// of its own, so that it loads what Tallory loads and not the benchmark library.
+// does (fontconfig started early, the application, its name and desktop entry,
+// MainWindow, startUp, show, exec) and writes "painted" to file descriptor 3
+// once the main window and the tip of the day above it have painted; after a
+// moment of idling it writes "rss <kB>" and quits. A program of its own, so
+// that it loads what Tallory loads and not the benchmark library.
 // TALLORY_HARNESS_TRACE=1 prints the milestones to stderr;
 // TALLORY_HARNESS_EXIT_AT_PAINT=1 ends it at the first paint (for valgrind).
 #include "common/faces.h"
+#include "common/guardedapplication.h"
 #include "common/specialfolder.h"
-#include "common/startheap.h"
 #include "shell/dialogs.h"
 #include "shell/mainwindow.h"
 #include "shell/wiring.h"
@@ -37,12 +37,11 @@ int RunHarness(int argc, char **argv, int reportFd)
         if (trace)
             fprintf(stderr, "%8.2f ms  %s\n", clock.nsecsElapsed() / 1e6, what);
     };
-    PrepareStartHeap();
     StartFontConfigEarly();
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     mark("application");
     QApplication::setApplicationName("Tallory");
-    UseTextHinting();
+    QGuiApplication::setDesktopFileName(QStringLiteral("tallory"));
 
     // The start-up is over when the main window (start page inside) and the
     // tip of the day above it have both painted.
@@ -103,7 +102,6 @@ int RunHarness(int argc, char **argv, int reportFd)
     watch.tip = frmTip();
     mark("start-up steps");
     window.show();
-    TouchWindowBuffers({frmTip(), &window});
     mark("shown");
     QTimer::singleShot(0, &app, [&] { mark("event loop"); });
     return app.exec();

@@ -1,10 +1,9 @@
 #pragma once
-// The printer behind a small interface of its own. Qt's print support lives in
-// a module of the program (libtallory-print.so) that is loaded the first time
-// the user prints, so that starting the program does not load and bind it.
+// The printer behind a small interface of its own, so that the interaction
+// seam can show the printer dialog on it and tests can print on a PDF printer.
+// QtPrintDevice (qtprintdevice.h) is the one on Qt's QPrinter.
 #include <QRect>
-
-#include <memory>
+#include <QString>
 
 class QPaintDevice;
 class QWidget;
@@ -24,19 +23,12 @@ public:
     virtual void setLandscape() = 0;
     virtual void setResolution(int dotsPerInch) = 0;
     virtual int resolution() const = 0;
+    // The title print queues and PDF viewers show for the job.
+    virtual void setDocName(const QString &title) = 0;
+    // The printer's name, or the file it prints into; for messages.
+    virtual QString name() const = 0;
     // The printable part of the page in device pixels, at the current resolution.
     virtual QRect paintRectPixels() const = 0;
     // What a QPainter begins on to print.
     virtual QPaintDevice *paintDevice() = 0;
 };
-
-// The file name of the print module and the function it exports, which returns
-// a new PrintDevice on the system's printer at high resolution (owned by the
-// caller).
-constexpr char PrintModuleName[] = "libtallory-print.so";
-constexpr char PrintModuleMaker[] = "TalloryNewSystemPrinter";
-
-// The system's printer, made by the print module from the program's module
-// folder (ProgramFile). Null when the module cannot be loaded; the module stays
-// loaded once it has been.
-std::unique_ptr<PrintDevice> OpenSystemPrinter();

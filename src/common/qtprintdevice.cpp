@@ -10,3 +10,10 @@ PrinterChoice QtPrintDevice::choose(QWidget *parent)
     choice.copies = m_printer.copyCount();
     return choice;
 }
+
+QString QtPrintDevice::name() const
+{
+    if (!m_printer.outputFileName().isEmpty())
+        return m_printer.outputFileName();
+    return m_printer.printerName();
+}

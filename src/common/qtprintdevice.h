@@ -1,6 +1,6 @@
 #pragma once
-// PrintDevice on a QPrinter. Built into the print module, and linked directly
-// by the tests that print into PDF files.
+// PrintDevice on a QPrinter: the system's printer when the user prints, a PDF
+// printer in the tests.
 #include "common/printdevice.h"
 
 #include <QPrinter>
@@ -15,6 +15,8 @@ public:
     void setLandscape() override { m_printer.setPageOrientation(QPageLayout::Landscape); }
     void setResolution(int dotsPerInch) override { m_printer.setResolution(dotsPerInch); }
     int resolution() const override { return m_printer.resolution(); }
+    void setDocName(const QString &title) override { m_printer.setDocName(title); }
+    QString name() const override;
     QRect paintRectPixels() const override { return m_printer.pageLayout().paintRectPixels(m_printer.resolution()); }
     QPaintDevice *paintDevice() override { return &m_printer; }
 

@@ -1,6 +1,5 @@
 #include "common/widgetkit.h"
 
-#include "common/faces.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
 
@@ -20,7 +19,6 @@ QFont PointFont(const QString &face, double points, bool bold, bool italic)
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
-    font.setHintingPreference(TextHinting);
     return font;
 }
 

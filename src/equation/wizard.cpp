@@ -1,6 +1,5 @@
 #include "equation/wizard.h"
 
-#include "common/faces.h"
 #include "common/interaction.h"
 #include "common/numbers.h"
 #include "common/twips.h"
@@ -386,7 +385,6 @@ void EquationWizard::paintEvent(QPaintEvent *event)
     } parts[3] = {{"(I1 * I2)", 65535}, {"             + I8)", 8421631}, {"                       / I4", 65280}};
     QFont f(QStringLiteral("Ariel"));
     f.setPixelSize(18);
-    f.setHintingPreference(TextHinting);
     p.setFont(f);
     const QFontMetrics fm(f);
     for (int i = 0; i < m_exampleParts; ++i) {

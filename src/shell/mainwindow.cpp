@@ -3,7 +3,6 @@
 #include "common/faces.h"
 #include "common/interaction.h"
 #include "common/specialfolder.h"
-#include "common/startheap.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "shell/dialogs.h"
@@ -82,7 +81,7 @@ MainWindow *MDIForm1() { return qobject_cast<MainWindow *>(Frame().window.data()
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 {
     initResources();
-    TieMissingFacesToStandIns();
+    SubstituteMissingFaces();
     UseProgramStyle();
     Frame().window = this;
     setObjectName("MDIForm1");
@@ -114,7 +113,6 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     frame.toolbar.clear();
     for (ClickLabel *l : toolbarLabels())
         frame.toolbar << l;
-    SettleStartHeapAfterFirstPaint(this);
 }
 
 MainWindow::~MainWindow()

@@ -1,17 +1,20 @@
 #include "shell/printing.h"
 
 #include "common/interaction.h"
-#include "common/printdevice.h"
+#include "common/qtprintdevice.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
 #include "shell/framestate.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPicture>
+#include <QPointer>
 #include <algorithm>
 #include <stdexcept>
 
@@ -24,9 +27,16 @@
 
 namespace {
 
+// A print that cannot go on, with the reason the user is told.
 struct PrintFailure : std::runtime_error {
-    PrintFailure() : std::runtime_error("print failed") {}
+    explicit PrintFailure(const QString &reason) : std::runtime_error("print failed"), reason(reason) {}
+    QString reason;
 };
+
+// The user's cancel in the printer dialog: ends the command without a word.
+struct PrintCancelled {};
+
+QString Quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 SchemeWindow *ActiveScheme(QWidget *active)
 {
@@ -81,7 +91,7 @@ void PrintWindowImage(PrintDevice &printer, QWidget *window)
     {
         QPainter recorder;
         if (!recorder.begin(&drawing))
-            throw PrintFailure();
+            throw PrintFailure(QStringLiteral("The window could not be drawn for printing."));
         window->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         recorder.end();
     }
@@ -90,8 +100,15 @@ void PrintWindowImage(PrintDevice &printer, QWidget *window)
     // The output is drawing, so the printer's resolution sets no sharpness.
     printer.setResolution(drawing.logicalDpiY());
     QPainter painter;
-    if (!painter.begin(printer.paintDevice()))
-        throw PrintFailure();
+    if (!painter.begin(printer.paintDevice())) {
+        const QString name = printer.name();
+        throw PrintFailure(name.isEmpty()
+                               ? QStringLiteral("Printing could not start: there is no printer to print on. "
+                                                "Set up a printer, or print to a file.")
+                               : QStringLiteral("Printing could not start on %1. "
+                                                "Check that the printer is ready, or choose another one.")
+                                     .arg(Quoted(name)));
+    }
     const QRect page = printer.paintRectPixels();
     const QSize size = window->size();
     double scale = printer.resolution() / 96.0;
@@ -101,7 +118,8 @@ void PrintWindowImage(PrintDevice &printer, QWidget *window)
     painter.setClipRect(QRect(QPoint(), size));
     painter.drawPicture(0, 0, drawing);
     if (!painter.end())
-        throw PrintFailure();
+        throw PrintFailure(
+            QStringLiteral("Printing on %1 stopped before the page was finished.").arg(Quoted(printer.name())));
 }
 
 }  // namespace
@@ -174,10 +192,31 @@ void RestoreTools()
     Q_UNUSED(active);
 }
 
+namespace {
+
+// The job's title: the heading of the scheme or graph printed, where it is
+// shown (a hidden heading still holds the placeholder "Heading"), else "Tallory".
+QString PrintTitle(QWidget *active)
+{
+    QWidget *heading = nullptr;
+    if (SchemeWindow *w = ActiveScheme(active))
+        heading = w->Text4;
+    else if (GraphForm *graph = ActiveGraph(active))
+        heading = graph->TextH4;
+    const auto *line = qobject_cast<QLineEdit *>(heading);
+    if (line && !line->isHidden() && !line->text().trimmed().isEmpty())
+        return line->text().trimmed();
+    return QStringLiteral("Tallory");
+}
+
+}  // namespace
+
 void PrintCommand(PrintDevice &printer, const std::function<void(int copy)> &jobEnded)
 {
+    QString failure;
     try {
-        QWidget *active = ActiveChildWindow();
+        // Watched: the window may close while the printer dialog is open.
+        const QPointer<QWidget> active = ActiveChildWindow();
         if (GraphForm *graph = ActiveGraph(active))
             graph->hidePrintTools();
         if (SchemeWindow *w = ActiveScheme(active)) {
@@ -192,37 +231,49 @@ void PrintCommand(PrintDevice &printer, const std::function<void(int copy)> &job
             for (QWidget *tool : SchemeTools(*w))
                 tool->hide();
         }
+        auto reload = [](PixelPicture *pic, const char *name) {
+            const QString path = BitmapPath(name);
+            if (pic && !pic->loadBitmap(path))
+                throw PrintFailure(QStringLiteral("The pie picture %1 could not be read, so nothing was printed.")
+                                       .arg(Quoted(QDir::toNativeSeparators(path))));
+        };
         if (GraphExists())
             if (GraphForm *graph = graphForm())
-                if (!graph->pic->loadBitmap(BitmapPath(GraphPieBitmapName)))
-                    throw PrintFailure();
+                reload(graph->pic, GraphPieBitmapName);
         if (SchemeExists())
             if (SchemeWindow *w = frmCustom())
-                if (w->pic && !w->pic->loadBitmap(BitmapPath(SchemePieBitmapName)))
-                    throw PrintFailure();
+                reload(w->pic, SchemePieBitmapName);
+        // Print queues and PDF viewers show it; the printer dialog proposes it as a file name.
+        printer.setDocName(PrintTitle(active));
         const PrinterChoice choice = ui().choosePrinter(Frame().window, &printer);
         if (!choice.accepted)
-            throw PrintFailure();
+            throw PrintCancelled();
         // The copies are counted here, one job each; the copy count is a 16-bit number.
         if (choice.copies > 32767)
-            throw PrintFailure();
+            throw PrintFailure(QStringLiteral("Tallory prints at most 32767 copies at a time."));
         printer.setCopyCount(1);
         for (int copy = 1; copy <= choice.copies; ++copy) {
             if (!active)
-                throw PrintFailure();
+                throw PrintFailure(QStringLiteral("There is no window to print."));
             printer.setLandscape();
             PrintWindowImage(printer, active);
             if (jobEnded)
                 jobEnded(copy);
         }
-    } catch (const std::exception &) {
-        // Quiet: what was printed stays printed.
+    } catch (const PrintCancelled &) {
+    } catch (const PrintFailure &e) {
+        // What was printed stays printed.
+        failure = e.reason;
+    } catch (const std::exception &e) {
+        failure = QStringLiteral("Printing stopped: %1").arg(QString::fromLocal8Bit(e.what()));
     }
     RestoreTools();
+    if (!failure.isEmpty())
+        ui().message(failure, QStringLiteral("Tallory"), MsgButtons::Ok);
 }
 
 void PrintCommand()
 {
-    if (const std::unique_ptr<PrintDevice> printer = OpenSystemPrinter())
-        PrintCommand(*printer);
+    QtPrintDevice printer(QPrinter::HighResolution);
+    PrintCommand(printer);
 }

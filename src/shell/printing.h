@@ -2,7 +2,8 @@
 // The toolbar's "Graph" and "Print" commands. Printing puts the active child
 // window on paper as it shows: the scheme window with a header of every answer's
 // formula in place of its toolbar, the graph form without its toolbar, any other
-// child (the start page) as it is. Each copy is a landscape job of one page.
+// child (the start page) as it is. Each copy is a landscape job of one page,
+// titled with the scheme's heading (the graph's shown heading), else "Tallory".
 #include <functional>
 
 class PrintDevice;
@@ -12,8 +13,8 @@ class QWidget;
 void GraphCommand();
 
 // "Print": the printer dialog (through ui()) on the system's printer, then one
-// job per copy. Every failure, a cancel among them, ends quietly after
-// RestoreTools; without the print module nothing happens.
+// job per copy. A cancel in the dialog ends it quietly after RestoreTools; any
+// other failure ends it after RestoreTools with a message that says why.
 void PrintCommand();
 // The same on a given printer (a PDF printer in tests); jobEnded runs after
 // each finished job with the copy's number (1..copies).

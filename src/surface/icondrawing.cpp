@@ -1,6 +1,5 @@
 #include "surface/icondrawing.h"
 
-#include "common/faces.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -35,7 +34,6 @@ static int GlyphSize(const QString &text, int w, int h)
     int size = text.size() > 2 ? std::max(int(h * 0.34), 11) : std::max(1, int(h * 0.6));
     QFont f(QStringLiteral("Arial"));
     f.setBold(true);
-    f.setHintingPreference(TextHinting);
     for (; size > 6; --size) {
         f.setPixelSize(size);
         if (QFontMetrics(f).horizontalAdvance(text) <= room)

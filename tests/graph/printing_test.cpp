@@ -5,6 +5,7 @@
 #include "common/qtprintdevice.h"
 #include "common/settings.h"
 #include "common/specialfolder.h"
+#include "files/productfolders.h"
 #include "files/schemereader.h"
 #include "formula/formulastore.h"
 #include "shell/printing.h"
@@ -53,6 +54,21 @@ PdfJob ReadPdf(const QString &path)
     return job;
 }
 
+// The document title a PDF job carries, as pdfinfo reads it.
+QString PdfTitle(const QString &path)
+{
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        return QStringLiteral("(pdfinfo missing: poppler-utils, scripts/setup.sh)");
+    QProcess p;
+    p.start(pdfinfo, {path});
+    if (!p.waitForFinished(30000))
+        return QStringLiteral("(pdfinfo did not finish)");
+    const auto title = QRegularExpression(QStringLiteral("^Title:[ \\t]*(.*)$"), QRegularExpression::MultilineOption)
+                           .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return title.hasMatch() ? title.captured(1).trimmed() : QString();
+}
+
 class PrintTest : public GraphTest {
 protected:
     void SetUp() override
@@ -70,9 +86,9 @@ protected:
         PrintCommand(device, [this](int copy) {
             copies << copy;
             jobs << ReadPdf(printer.outputFileName());
-            QFile::remove(printer.outputFileName());
             if (onJob)
                 onJob();
+            QFile::remove(printer.outputFileName());
         });
     }
     void activate(QWidget *child)
@@ -357,4 +373,143 @@ TEST_F(PrintTest, ShutdownClosesTheGraphFormKeepingItsRows)
     // "save data" unset: the unload writes the rows.
     EXPECT_EQ(GetSetting("textboxes4", "text11"), "21");
     EXPECT_EQ(GetSetting("textboxes4", "text32"), "Water");
+}
+
+// A printout is titled with the heading shown on the window printed; a window
+// without one, or whose heading is hidden, prints as "Tallory".
+TEST_F(PrintTest, APrintoutCarriesTheHeadingAsItsTitle)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> setUp;
+        const char *title;
+    };
+    const Case cases[] = {
+        {"scheme with its heading shown",
+         [&] {
+             OpenSchemeWindow();
+             frmCustom()->Check2->setChecked(true);
+             frmCustom()->Text4->setText(QStringLiteral("  Fence Posts \u00e0 la carte "));
+             activate(frmCustom());
+         },
+         "Fence Posts \u00e0 la carte"},
+        {"scheme with its heading hidden",
+         [&] {
+             OpenSchemeWindow();
+             frmCustom()->Check2->setChecked(false);
+             activate(frmCustom());
+         },
+         "Tallory"},
+        {"scheme with an empty heading",
+         [&] {
+             OpenSchemeWindow();
+             frmCustom()->Check2->setChecked(true);
+             frmCustom()->Text4->setText(QStringLiteral("   "));
+             activate(frmCustom());
+         },
+         "Tallory"},
+        {"start page", [] {}, "Tallory"},
+        {"graph with its heading hidden",
+         [&] {
+             GraphCommand();
+             activate(graphForm());
+         },
+         "Tallory"},
+        {"graph with its heading shown",
+         [&] {
+             GraphCommand();
+             graphForm()->Check2->setChecked(true);
+             graphForm()->TextH4->setText(QStringLiteral("Water Use"));
+             activate(graphForm());
+         },
+         "Water Use"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (ActiveChildWindow() != enters() && enters())
+            activate(enters());
+        c.setUp();
+        QString title;
+        onJob = [&] { title = PdfTitle(printer.outputFileName()); };
+        print({true, 1});
+        EXPECT_EQ(title.toStdString(), c.title);
+    }
+}
+
+// Printing that cannot start says why, titled "Tallory" with an OK button,
+// after the window is shown whole again; a cancel stays silent (above).
+TEST_F(PrintTest, PrintingThatCannotStartSaysWhy)
+{
+    struct Case {
+        const char *what;
+        QString output;  // the PDF printer's file; none: a printer with nowhere to print
+        std::function<void()> setUp;
+        bool asked;      // whether the printer dialog came first
+        QString message;
+    };
+    const QString unwritable = folder.filePath("missing folder/out.pdf");
+    const QString graphPie = PathNoCase(ProductFolder(), GraphPieBitmapName);
+    const Case cases[] = {
+        {"the printer refuses the job", unwritable, [] {}, true,
+         "Printing could not start on \"" + unwritable +
+             "\". Check that the printer is ready, or choose another one."},
+        {"no printer at all", QString(), [] {}, true,
+         "Printing could not start: there is no printer to print on. Set up a printer, or print to a file."},
+        {"the graph's pie bitmap is gone", folder.filePath("out.pdf"),
+         [&] {
+             GraphCommand();
+             QFile::remove(graphPie);
+             ASSERT_FALSE(QFile::exists(graphPie));
+         },
+         false,
+         "The pie picture \"" + QDir::toNativeSeparators(graphPie) + "\" could not be read, so nothing was printed."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QtPrintDevice failing;
+        failing.printer().setOutputFormat(QPrinter::PdfFormat);
+        if (!c.output.isEmpty())
+            failing.printer().setOutputFileName(c.output);
+        OpenSchemeWindow();
+        SchemeWindow &w = *frmCustom();
+        c.setUp();
+        activate(&w);
+        interaction.calls.clear();
+        interaction.printerAnswers << PrinterChoice{true, 2};
+        int printed = 0;
+        PrintCommand(failing, [&](int) { ++printed; });
+        EXPECT_EQ(printed, 0);
+        EXPECT_EQ(interaction.callsOf("choosePrinter").size(), c.asked ? 1 : 0);
+        const auto shown = interaction.callsOf("message");
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].text.toStdString(), c.message.toStdString());
+        EXPECT_EQ(shown[0].title, "Tallory");
+        EXPECT_EQ(shown[0].buttons, int(MsgButtons::Ok));
+        EXPECT_FALSE(w.Picture11->isVisibleTo(&w));
+        for (QWidget *tool : SchemeTools(w))
+            EXPECT_TRUE(tool->isVisibleTo(&w)) << tool->objectName().toStdString();
+        interaction.printerAnswers.clear();
+    }
+}
+
+// A window closed while the printer dialog is open is not printed: the user is told.
+TEST_F(PrintTest, AWindowClosedDuringThePrinterDialogIsNotPrinted)
+{
+    struct ClosingInteraction : ScriptedInteraction {
+        PrinterChoice choosePrinter(QWidget *parent, PrintDevice *printer) override
+        {
+            const PrinterChoice choice = ScriptedInteraction::choosePrinter(parent, printer);
+            delete ActiveChildWindow()->parentWidget();  // the sub-window and the window in it
+            return choice;
+        }
+    } closing;  // installs itself until the end of the test
+    OpenSchemeWindow();
+    QPointer<SchemeWindow> w = frmCustom();
+    activate(w);
+    closing.printerAnswers << PrinterChoice{true, 1};
+    int printed = 0;
+    PrintCommand(device, [&](int) { ++printed; });
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(closing.messages(), QStringList{"There is no window to print."});
 }

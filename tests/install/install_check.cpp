@@ -3,7 +3,6 @@
 // way the installed program does.
 #include "shellfixture.h"
 
-#include "common/printdevice.h"
 #include "common/specialfolder.h"
 #include "files/schemereader.h"
 #include "surface/schemewindow.h"
@@ -97,19 +96,13 @@ TEST_F(Installed, HelpProgramResolvesAndStarts)
     process.waitForFinished(5000);
 }
 
-// Printing loads Qt's print support from lib/tallory when it is first asked for.
-TEST_F(Installed, PrintModuleLoadsWhenPrinting)
+// Print asks for a printer wherever the program lies: nothing is loaded from beside it.
+TEST_F(Installed, PrintAsksForAPrinter)
 {
-    const QString module = Beside("../lib/tallory/libtallory-print.so");
-    ASSERT_TRUE(QFileInfo::exists(module));
-    EXPECT_EQ(ProgramFile(ProgramFileKind::Module, PrintModuleName), module);
-    const std::unique_ptr<PrintDevice> printer = OpenSystemPrinter();
-    ASSERT_NE(printer, nullptr);
-    EXPECT_NE(printer->paintDevice(), nullptr);
-    EXPECT_GT(printer->resolution(), 96);  // the high-resolution printer, not the screen's
     makeMain();
     main->printCommand();
     EXPECT_EQ(interaction.callsOf("choosePrinter").size(), 1);
+    EXPECT_TRUE(interaction.messages().isEmpty());  // cancelled by the script: no word
 }
 
 TEST_F(Xdg, TipComesFromTheDataDirs) { tipIsReadFrom(DataFolder(suite())); }
@@ -124,8 +117,7 @@ TEST_F(Lone, MissingDataKeepsItsMessages)
     EXPECT_FALSE(OpenSample("Packaging"));
     EXPECT_EQ(interaction.messages(), QStringList{"Invalid"});
     EXPECT_EQ(ProgramFile(ProgramFileKind::Helper, "Help"), ProgramFolder() + "/Help");
-    // Without the print module, Print does nothing at all.
-    EXPECT_EQ(OpenSystemPrinter(), nullptr);
+    // A lone copy prints all the same.
     main->printCommand();
-    EXPECT_TRUE(interaction.callsOf("choosePrinter").isEmpty());
+    EXPECT_EQ(interaction.callsOf("choosePrinter").size(), 1);
 }

@@ -10,16 +10,15 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for f in bin/Tallory libexec/tallory/Help lib/tallory/libtallory-print.so share/tallory/TIPOFDAY01.TXT \
+for f in bin/Tallory libexec/tallory/Help share/tallory/TIPOFDAY01.TXT \
          share/tallory/Packaging.Tdf share/tallory/Packaging.Tdf2 \
          share/applications/tallory.desktop share/icons/hicolor/scalable/apps/tallory.svg; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
 [ -x "$prefix/bin/Tallory" ] || fail "bin/Tallory is not executable"
-# Qt's print support is loaded only when printing, through the print module.
-if ldd "$prefix/bin/Tallory" | grep -q PrintSupport; then
-  fail "bin/Tallory links Qt's print support itself"
-fi
+# Qt's print support is linked into the program; nothing else lies beside it.
+ldd "$prefix/bin/Tallory" | grep -q PrintSupport || fail "bin/Tallory does not link Qt's print support"
+[ ! -e "$prefix/lib" ] || fail "lib/ was installed: $(cd "$prefix" && find lib)"
 grep -qx "Exec=$prefix/bin/Tallory" "$prefix/share/applications/tallory.desktop" ||
   fail "the desktop entry does not start the installed program"
 if command -v desktop-file-validate >/dev/null; then
