@@ -47,10 +47,8 @@ QString ProgramFile(ProgramFileKind kind, const QString &name)
         folders << QDir::cleanPath(bin + "/../share/tallory");
         for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
             folders << QDir::cleanPath(data + "/tallory");
-    } else if (kind == ProgramFileKind::Helper) {
-        folders << QDir::cleanPath(bin + "/../libexec/tallory");
     } else {
-        folders << QDir::cleanPath(bin + "/../lib/tallory");
+        folders << QDir::cleanPath(bin + "/../libexec/tallory");
     }
     for (const QString &folder : folders) {
         const QString path = PathNoCase(folder, name);

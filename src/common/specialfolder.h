@@ -19,14 +19,13 @@ QString ProgramFolder();
 void OverrideProgramFolder(const QString &folder);
 
 // Where the program's own files lie: its data (samples, the tips file) or its
-// helper programs (Help) or its modules (the print module).
-enum class ProgramFileKind { Data, Helper, Module };
+// helper programs (Help).
+enum class ProgramFileKind { Data, Helper };
 
 // The path of the program file name (matched without regard to letter case).
 // Data is looked for beside the executable (the build tree), then in
 // ../share/tallory from it, then in "tallory" below each XDG data folder;
-// a helper beside the executable, then in ../libexec/tallory; a module beside
-// the executable, then in ../lib/tallory. When it is found
+// a helper beside the executable, then in ../libexec/tallory. When it is found
 // nowhere, the path beside the executable, so that the caller's own
 // "not found" handling runs as before.
 QString ProgramFile(ProgramFileKind kind, const QString &name);
