@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QRadioButton>
 
 namespace {
@@ -320,6 +321,20 @@ TEST_F(AccessibilityTest, LabelTogglesAreCheckBoxesThatTellTheirMark)
         EXPECT_TRUE(iface->state().checked);
         EXPECT_EQ(label->property(t.property).toInt(), 1);
     }
+
+    // The label's own popup tells the same of that one label through its items'
+    // check marks, which the right press sets from the label.
+    label->show();
+    interaction.popupChoices = {""};
+    QTest::mouseClick(label->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    ASSERT_EQ(interaction.callsOf("popup").size(), 1);
+    QAccessibleInterface *menu = Accessible(frmCustom()->mnuLabels);
+    ASSERT_NE(menu, nullptr);
+    QStringList checked;
+    for (int i = 0; i < menu->childCount(); ++i)
+        if (QAccessibleInterface *item = menu->child(i); item && item->state().checked)
+            checked << item->text(QAccessible::Name);
+    EXPECT_EQ(checked, (QStringList{"Border", "Font Bold"}));
 
     // Closing the scheme empties both marks and disables them.
     CloseSchemeWindow();
