@@ -46,8 +46,8 @@ static TwipLabel *MakeImage(QWidget *parent, const QString &name, const QString 
     return image;
 }
 
-// The framed square used as a check box: caption "X" = on.
-// The label beside it names it; caption "X" is the mark.
+// The framed square used as a check box: caption "X" = on. Assistive tools know
+// it by the label beside it, as a check box with that mark.
 static TwipLabel *MakeToggle(QWidget *parent, const QString &name, float l, float t, const QString &tip,
                              const QString &accessibleName)
 {
