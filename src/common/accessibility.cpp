@@ -2,19 +2,61 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
 namespace {
 
+// What SetAccessiblePress and SetAccessibleCheck gave a control.
+struct Extra {
+    std::function<void()> press;
+    std::function<bool()> isOn;
+};
+
+QHash<const QObject *, Extra> &Extras()
+{
+    static QHash<const QObject *, Extra> extras;
+    return extras;
+}
+
+const Extra *ExtraOf(const QObject *object)
+{
+    const auto it = Extras().constFind(object);
+    return it == Extras().constEnd() ? nullptr : &*it;
+}
+
+Extra &ExtraFor(QWidget *control)
+{
+    if (!Extras().contains(control))
+        QObject::connect(control, &QObject::destroyed, [control] { Extras().remove(control); });
+    return Extras()[control];
+}
+
 class CommandAccessible : public QAccessibleWidget {
 public:
     explicit CommandAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
 
-    QAccessible::Role role() const override { return isCommand() ? QAccessible::Button : QAccessible::StaticText; }
+    QAccessible::Role role() const override
+    {
+        if (isCheck())
+            return QAccessible::CheckBox;
+        return isCommand() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (isCheck()) {
+            s.checkable = true;
+            s.checked = ExtraOf(widget())->isOn();
+        }
+        return s;
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -34,15 +76,25 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (isCommand() && widget()->isEnabled())
+        if (isCommand() && widget()->isEnabled()) {
+            // A check box is toggled as well: some tools know only that word for it.
+            if (isCheck())
+                names.prepend(toggleAction());
             names.prepend(pressAction());
+        }
         return names;
     }
 
     void doAction(const QString &name) override
     {
-        if (name != pressAction() || !isCommand()) {
+        const bool pressed = name == pressAction() || (name == toggleAction() && isCheck());
+        if (!pressed || !isCommand()) {
             QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (const Extra *extra = ExtraOf(widget()); extra && extra->press) {
+            if (widget()->isEnabled())
+                extra->press();
             return;
         }
         // As the mouse does it, so that every way the control takes clicks runs.
@@ -60,15 +112,70 @@ public:
 private:
     bool isCommand() const
     {
+        if (const Extra *extra = ExtraOf(widget()); extra && extra->press)
+            return true;
         const auto *control = dynamic_cast<const CommandControl *>(widget());
         return control && control->isCommand();
     }
+
+    bool isCheck() const
+    {
+        const Extra *extra = ExtraOf(widget());
+        return extra && extra->isOn;
+    }
+};
+
+// Qt reports a radio button whose group the program keeps exclusive itself (not
+// auto-exclusive) as a check box, and its toggle would clear a set one, which no
+// click does. Here it stays a radio button, and pressing or toggling it clicks it.
+class RadioAccessible : public QAccessibleWidget {
+public:
+    explicit RadioAccessible(QRadioButton *b) : QAccessibleWidget(b, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            s = button()->text().remove(QLatin1Char('&'));
+        return s;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isEnabled())
+            names = QStringList{pressAction(), toggleAction()} + names;
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() || name == toggleAction()) {
+            if (button()->isEnabled())
+                button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QRadioButton *button() const { return static_cast<QRadioButton *>(widget()); }
 };
 
 QAccessibleInterface *CommandFactory(const QString &, QObject *object)
 {
     if (auto *w = qobject_cast<QWidget *>(object); w && dynamic_cast<CommandControl *>(w))
         return new CommandAccessible(w);
+    if (auto *b = qobject_cast<QRadioButton *>(object); b && !b->autoExclusive())
+        return new RadioAccessible(b);
     return nullptr;
 }
 
@@ -81,4 +188,24 @@ void InstallCommandAccessibility()
         return;
     installed = true;
     QAccessible::installFactory(CommandFactory);
+}
+
+void SetAccessiblePress(QWidget *control, std::function<void()> press)
+{
+    ExtraFor(control).press = std::move(press);
+}
+
+void SetAccessibleCheck(QWidget *control, std::function<bool()> isOn)
+{
+    ExtraFor(control).isOn = std::move(isOn);
+}
+
+void AccessibleCheckChanged(QWidget *control)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(control, changed);
+    QAccessible::updateAccessibility(&event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Clickable labels and pictures as screen readers and automation tools see them.
+#include <functional>
+
 class QWidget;
 
 // A label or picture that may work as a command. The widget kits implement it.
@@ -12,5 +14,19 @@ public:
 
 // Presents every QWidget that is a CommandControl to assistive tools: its name is
 // its accessible name, else its caption, else its tooltip; a command is a button
-// that can be pressed (a left click in its middle). Safe to call more than once.
+// that can be pressed (a left click in its middle). A radio button whose group
+// the program keeps exclusive itself stays a radio button to them. Safe to call
+// more than once.
 void InstallCommandAccessibility();
+
+// For a CommandControl whose command the mouse reaches otherwise than by a click
+// on it (a hover opens it, or a filter of its window takes the click): its
+// accessible press runs `press` while the control is enabled, and the control
+// counts as a command. The mouse keeps working as before.
+void SetAccessiblePress(QWidget *control, std::function<void()> press);
+
+// For a CommandControl that works as a check box (a label whose caption shows the
+// mark): assistive tools see a check box, checked while isOn() holds, whose press
+// or toggle is a click. AccessibleCheckChanged tells them the mark has changed.
+void SetAccessibleCheck(QWidget *control, std::function<bool()> isOn);
+void AccessibleCheckChanged(QWidget *control);

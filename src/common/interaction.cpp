@@ -22,9 +22,30 @@ QString QtFilterFromPairs(const QString &pairs)
 {
     const QStringList parts = pairs.split('|');
     QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = "(" + QString(parts[i + 1]).replace(';', ' ') + ")";
+        filters << (parts[i].trimmed().endsWith(patterns) ? parts[i] : parts[i] + " " + patterns);
+    }
     return filters.join(";;");
+}
+
+std::unique_ptr<QFileDialog> NewFileDialog(QWidget *parent, const FileRequest &request, bool save)
+{
+    auto made = std::make_unique<QFileDialog>(parent, request.title, request.initialDir,
+                                              QtFilterFromPairs(request.filter));
+    QFileDialog &dialog = *made;
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!request.overwritePrompt)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    return made;
 }
 
 int QtInteraction::message(const QString &text, const QString &title, MsgButtons buttons, MsgIcon icon)
@@ -60,26 +81,16 @@ QAction *QtInteraction::popup(QMenu *menu, const QPoint &globalPos) { return men
 
 QString QtInteraction::openFile(QWidget *parent, const FileRequest &request)
 {
-    QFileDialog dialog(parent, request.title, request.initialDir, QtFilterFromPairs(request.filter));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                   : QString();
+    const std::unique_ptr<QFileDialog> dialog = NewFileDialog(parent, request, false);
+    return dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty() ? dialog->selectedFiles().first()
+                                                                                     : QString();
 }
 
 QString QtInteraction::saveFile(QWidget *parent, const FileRequest &request)
 {
-    QFileDialog dialog(parent, request.title, request.initialDir, QtFilterFromPairs(request.filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (!request.overwritePrompt)
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                   : QString();
+    const std::unique_ptr<QFileDialog> dialog = NewFileDialog(parent, request, true);
+    return dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty() ? dialog->selectedFiles().first()
+                                                                                     : QString();
 }
 
 PrinterChoice QtInteraction::choosePrinter(QWidget *parent, PrintDevice *printer)

@@ -7,8 +7,10 @@
 
 #include <QString>
 #include <QUrl>
+#include <memory>
 
 class QAction;
+class QFileDialog;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -59,5 +61,12 @@ public:
     bool openUrl(const QUrl &url) override;
 };
 
-// "(*.tdf)|*.tdf|All|*.*" as a Qt name filter "(*.tdf) (*.tdf);;All (*.*)".
+// "Schemes|*.tdf|All|*.*" as a Qt name filter "Schemes (*.tdf);;All (*.*)". The
+// dialog shows a description as it is and reads the patterns from its last
+// brackets, so one that already ends in its own patterns, "(*.tdf)|*.tdf", is
+// taken as it is: "(*.tdf)".
 QString QtFilterFromPairs(const QString &pairs);
+
+// The file dialog the Qt interaction shows for request: title, folder, filter,
+// file name, and what it must accept.
+std::unique_ptr<QFileDialog> NewFileDialog(QWidget *parent, const FileRequest &request, bool save);

@@ -162,11 +162,10 @@ void MainWindow::buildCaptionStrip()
     connect(Label10, &ClickLabel::clicked, this, &MainWindow::optionsCommand);
     connect(Label11, &ClickLabel::clicked, this, &MainWindow::helpCommand);
     connect(Label12, &ClickLabel::clicked, this, &MainWindow::aboutCommand);
-    connect(Label6, &ClickLabel::hovered, this, [] {
-        // Moving over "Shared" opens its submenu.
-        if (Shared().Label5) Shared().Label5->show();
-        if (Shared().Label22) Shared().Label22->show();
-    });
+    // Moving over "Shared" opens its submenu; a click on it does nothing. Assistive
+    // tools, which cannot hover, open it by pressing the label.
+    connect(Label6, &ClickLabel::hovered, this, &MainWindow::showSharedSubmenu);
+    SetAccessiblePress(Label6, [this] { showSharedSubmenu(); });
 
     Label2 = windowButton(Picture1, "Label2", "-", 21.75, "Minimise");
     connect(Label2, &ClickLabel::clicked, this, &MainWindow::minimiseCommand);
@@ -235,6 +234,8 @@ void MainWindow::buildTaskStrip()
     Image11->setCursor(Qt::PointingHandCursor);
     MoveTwips(Image11, 600, 70);
     Image11->installEventFilter(this);
+    // The filter takes its clicks; assistive tools press it to the same end.
+    SetAccessiblePress(Image11, [this] { switchToScheme(); });
     InstallEquationBoxKeyStep(Text1);
 }
 
@@ -284,6 +285,12 @@ void MainWindow::startUp()
     Label3->show();
     Image15->hide();
     Image14->show();
+}
+
+void MainWindow::showSharedSubmenu()
+{
+    if (Shared().Label5) Shared().Label5->show();
+    if (Shared().Label22) Shared().Label22->show();
 }
 
 void MainWindow::hideSharedSubmenu()

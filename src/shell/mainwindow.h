@@ -78,6 +78,7 @@ private:
     void buildSidePanel(QWidget *body);
     void buildTaskStrip();
     void layoutForWidth();
+    void showSharedSubmenu();
     void hideSharedSubmenu();
 };
 

@@ -44,6 +44,7 @@ AnswerBox::AnswerBox(int n, QWidget *parent) : BoxEdit<QLineEdit>(parent), Schem
     setObjectName(QStringLiteral("A%1").arg(n));
     SetUpBoxLine(this, QStringLiteral("Times New Roman"));
     setToolTip(n < 10 ? QStringLiteral("Answer %1").arg(n) : QStringLiteral("Answer%1").arg(n));
+    setAccessibleName(QStringLiteral("Answer %1").arg(n));
     setMouseTracking(true);
     // Never placed, the box waits hidden under the tool strip beside the input
     // boxes: four rows at tops 120 to 480, columns 240 twips apart from Left 3840.

@@ -14,6 +14,7 @@ InputBox::InputBox(int n, QWidget *parent) : BoxEdit<QLineEdit>(parent), SchemeB
     setObjectName(QStringLiteral("T%1").arg(n));
     SetUpBoxLine(this, QStringLiteral("Arial Narrow"));
     setToolTip(QStringLiteral("Input %1").arg(n));
+    setAccessibleName(QStringLiteral("Input %1").arg(n));
     // Never placed, the box waits hidden under the tool strip, where no band can
     // start: four rows at tops 120, 240, 360 and 480, columns 240 twips apart.
     setFace(240.0f * float((n - 1) / 4), 120.0f + 120.0f * float((n - 1) % 4), 1215, 375, 16777215, 0);

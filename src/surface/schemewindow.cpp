@@ -105,8 +105,10 @@ static TwipLineEdit *HiddenText(const QString &name, const QString &text, QWidge
 AnswerOption::AnswerOption(int number, QWidget *parent) : QRadioButton(parent), m_number(number)
 {
     setObjectName(QStringLiteral("Option%1").arg(number));
-    setText(QStringLiteral("Answer %1").arg(number));
+    // Not auto-exclusive before anything can ask what it is: assistive tools then
+    // meet a radio button whose group the window keeps (see accessibility.h).
     setAutoExclusive(false);
+    setText(QStringLiteral("Answer %1").arg(number));
     setFocusPolicy(Qt::NoFocus);
     static const float columns[4] = {6400, 7600, 8800, 10000};
     static const float rows[3] = {100, 310, 530};

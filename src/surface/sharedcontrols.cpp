@@ -46,8 +46,10 @@ static TwipLabel *MakeImage(QWidget *parent, const QString &name, const QString 
     return image;
 }
 
-// The framed square used as a check box: caption "X" = on.
-static TwipLabel *MakeToggle(QWidget *parent, const QString &name, float l, float t, const QString &tip)
+// The framed square used as a check box: caption "X" = on. Assistive tools know
+// it by the label beside it, as a check box with that mark.
+static TwipLabel *MakeToggle(QWidget *parent, const QString &name, float l, float t, const QString &tip,
+                             const QString &accessibleName)
 {
     auto *chk = new TwipLabel(name, QString(), l, t, 135, 210, parent);
     chk->setBackColor(0xE0E0E0);
@@ -57,6 +59,9 @@ static TwipLabel *MakeToggle(QWidget *parent, const QString &name, float l, floa
     chk->setToolTip(tip);
     chk->setCursor(Qt::PointingHandCursor);
     chk->setEnabled(false);
+    chk->setAccessibleName(accessibleName);
+    SetAccessibleCheck(chk, [chk] { return !chk->text().isEmpty(); });
+    QObject::connect(chk, &TwipLabel::changed, chk, [chk] { AccessibleCheckChanged(chk); });
     return chk;
 }
 
@@ -134,9 +139,9 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     s.Timer1->setSingleShot(true);
 
     // Label style toggles.
-    s.chk1 = MakeToggle(side, "chk1", 480, 3840, "Check for Label borders");
+    s.chk1 = MakeToggle(side, "chk1", 480, 3840, "Check for Label borders", "Label Borders");
     s.Label16 = MakeLabel(side, "Label16", "Label Borders", 720, 3840, 1335, 255, white, arial, 8.25);
-    s.chk2 = MakeToggle(side, "chk2", 480, 4440, "Check for Bold font");
+    s.chk2 = MakeToggle(side, "chk2", 480, 4440, "Check for Bold font", "Label Font Bold");
     s.Label17 = MakeLabel(side, "Label17", "Label Font Bold", 720, 4440, 1335, 255, white, arial, 8.25);
 
     // Formula box.

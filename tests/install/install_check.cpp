@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QProcess>
 
 namespace {
@@ -120,4 +122,46 @@ TEST_F(Lone, MissingDataKeepsItsMessages)
     // A lone copy prints all the same.
     main->printCommand();
     EXPECT_EQ(interaction.callsOf("choosePrinter").size(), 1);
+}
+
+// The icon's PNGs at each size are the SVG drawn at that size: same shape, same colours.
+TEST_F(Installed, IconPngsAreTheSvgAtEachSize)
+{
+    const QString hicolor = Beside("../share/icons/hicolor");
+    const QString svg = hicolor + "/scalable/apps/tallory.svg";
+    ASSERT_TRUE(QFileInfo::exists(svg));
+    for (int size : {16, 32, 48, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage png = QImage(QStringLiteral("%1/%2x%2/apps/tallory.png").arg(hicolor).arg(size))
+                               .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(png.size(), QSize(size, size));
+        QImageReader reader(svg, "svg");
+        reader.setScaledSize(QSize(size, size));
+        const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(drawn.size(), QSize(size, size)) << reader.errorString().toStdString();
+        // The rounded square stands 4/128 in from each edge: the corners are clear and
+        // its dark blue (#114062) fills the margin left of the sheet.
+        EXPECT_EQ(qAlpha(png.pixel(0, 0)), 0);
+        EXPECT_EQ(QColor(png.pixel(size * 10 / 128, size / 2)), QColor(0x11, 0x40, 0x62));
+        int differing = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb a = png.pixel(x, y), b = drawn.pixel(x, y);
+                const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                           std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                differing += most > 24;
+            }
+        EXPECT_LE(differing, size * size / 100) << "pixels unlike the SVG's";
+    }
+}
+
+// Desktops match the program's windows to its entry by the window class.
+TEST_F(Installed, DesktopEntryNamesTheWindowClass)
+{
+    QFile entry(Beside("../share/applications/tallory.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+    // The program's application name, which Qt gives its windows as their class.
+    EXPECT_TRUE(lines.contains("StartupWMClass=Tallory"));
+    EXPECT_TRUE(lines.contains("Icon=tallory"));
 }
