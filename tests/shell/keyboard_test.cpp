@@ -407,6 +407,40 @@ TEST_F(KeyboardTest, EachWindowTheUserOpensTakesTheKeyboard)
     }
 }
 
+// The wizard's edit dialog takes the keyboard with the step's text in its field.
+// It has no Close or Cancel command and Enter does nothing there: neither key
+// ends it or reaches the wizard or the scheme.
+TEST_F(KeyboardTest, TheWizardsEditDialogTakesTheKeyboard)
+{
+    openScheme();
+    workInScheme();
+    Click(Shared().lblWizard);
+    Settle();
+    EquationWizard *wizard = Step();
+    ASSERT_NE(wizard, nullptr);
+    Press(Qt::Key_Return);  // Next: step 1 is "(I1 * 2)"
+    ASSERT_TRUE(QTest::qWaitFor([wizard] { return wizard->ed[1]->isVisible(); }));
+    workInScheme();
+    const Texts before = ProgramTexts();
+    Click(wizard->ed[1]);
+    Settle();
+    StepEditDialog *edit = Step2();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), edit);
+    EXPECT_EQ(QApplication::focusWidget(), edit->Text1);
+    Type("Plan2");
+    EXPECT_EQ(edit->Text1->text(), "(I1 * 2)A2");  // only A, I, digits and brackets
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        Press(key);
+        Settle();
+        EXPECT_EQ(Step2(), edit);
+        EXPECT_TRUE(edit->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), edit);
+    }
+    EXPECT_EQ(wizard->StepLabel[1]->text(), "(I1 * 2)");
+    EXPECT_EQ(ProgramTexts(), before);
+}
+
 // The tip of the day opens at start-up, before the main window shows, and keeps
 // the keyboard once the main window is up: Escape and Enter ("Continue") end it.
 TEST_F(KeyboardTest, TipOfTheDayTakesTheKeyboardAtStartUp)
