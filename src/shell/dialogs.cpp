@@ -11,7 +11,6 @@
 #include "shell/framestate.h"
 #include "shell/shellwidgets.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
