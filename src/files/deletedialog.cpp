@@ -115,8 +115,9 @@ void ShowDeleteDialog(const QString &entry)
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             dialog->move(screen->availableGeometry().center() - dialog->rect().center());
     }
-    // It takes the keyboard; Enter deletes nothing here, only the "Delete File" click does.
-    ShowActive(dialog);
+    // It takes the keyboard with the focus on "Close Dialog": no key deletes
+    // anything, only the click on "Delete File" does.
+    ShowActive(dialog, dialog->Image8);
     dialog->Label2->setText(entry);
 }
 

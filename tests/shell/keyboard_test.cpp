@@ -387,7 +387,7 @@ TEST_F(KeyboardTest, EachWindowTheUserOpensTakesTheKeyboard)
              ASSERT_EQ(found.size(), 1);
              enters()->File1->setCurrentItem(found.first());  // the user picks the entry
          },
-         [] { Click(enters()->Label10); }, [] { return static_cast<QWidget *>(frmDelete()); }, "", "", {},
+         [] { Click(enters()->Label10); }, [] { return static_cast<QWidget *>(frmDelete()); }, "Image8", "", {},
          // Enter deletes nothing: only "Delete File" does.
          [&](const Texts &before) {
              EXPECT_NE(frmDelete(), nullptr);
