@@ -96,3 +96,82 @@ void CloseOnEscape(QWidget *window, std::function<void()> action)
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, window, std::move(action));
 }
+
+void DefaultOnEnter(QWidget *window, std::function<void()> action)
+{
+    // Return on the main keyboard and Enter on the keypad alike.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *enter = new QShortcut(QKeySequence(key), window);
+        enter->setObjectName("defaultOnEnter");
+        enter->setContext(Qt::WindowShortcut);
+        QObject::connect(enter, &QShortcut::activated, window, action);
+    }
+}
+
+QWidget *FirstKeyboardControl(QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled()
+            && w->isVisibleTo(window) && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
+void ShowActive(QWidget *window, QWidget *focus)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    // The window system's own activation: under X11 without a window manager
+    // QApplication::setActiveWindow changes nothing the server knows of.
+    window->activateWindow();
+    if (!focus)
+        focus = window->focusWidget();
+    if (!focus)
+        focus = FirstKeyboardControl(window);
+    // In a window that is not active yet this only marks the control: it takes
+    // the focus as soon as the activation arrives.
+    if (focus)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+namespace {
+
+// Waits for the watched window to be shown, then activates its window again.
+class ActivateAfterShow : public QObject {
+public:
+    ActivateAfterShow(QWidget *later, QWidget *window) : QObject(window), m_window(window)
+    {
+        later->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Sent as the show ends, after the shown window asked for its own
+        // activation: the request made here comes after it and stands.
+        if (event->type() == QEvent::ShowToParent) {
+            watched->removeEventFilter(this);
+            if (m_window->isVisible()) {
+                m_window->raise();
+                m_window->activateWindow();
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+void ActivateAfterShown(QWidget *later, QWidget *window)
+{
+    if (!later || !window || later->isVisible())
+        return;
+    new ActivateAfterShow(later, window);
+}

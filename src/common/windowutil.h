@@ -28,3 +28,23 @@ void DiscardMdiWindow(QWidget *window);
 // Escape pressed anywhere in window runs action: a small window passes the
 // action of its own Close or Cancel command, so both end it the same way.
 void CloseOnEscape(QWidget *window, std::function<void()> action);
+
+// Return or Enter pressed anywhere in window runs action, the window's default
+// command. A window without one leaves the keys to its controls, and they never
+// pass beyond the window.
+void DefaultOnEnter(QWidget *window, std::function<void()> action);
+
+// Opens window for the user: shows it, brings it to the front and makes it the
+// active window, with the focus on `focus`; without one, on the control that had
+// it when the window was open already, else on its first control that takes the
+// keyboard (none: the window itself gets the keys). The topmost placement alone
+// never activates a window, so every window the user opens passes through here:
+// what the user types next must reach it, never the window beneath.
+void ShowActive(QWidget *window, QWidget *focus = nullptr);
+
+// When `later` is not shown yet, window is activated again just after it shows:
+// a window opened before the one it stands above keeps the keyboard.
+void ActivateAfterShown(QWidget *later, QWidget *window);
+
+// The first control of window that takes the keyboard, in its focus order, or nullptr.
+QWidget *FirstKeyboardControl(QWidget *window);

@@ -204,8 +204,10 @@ void AnalyzeCommand()
     } else {
         Analyze();
     }
-    d.show();
-    d.raise();
+    // Opened by the user, it takes the keyboard (Escape closes it). The bracket
+    // advice that an evaluation shows by itself does not: it must not take the
+    // keys from the box the user is typing in.
+    ShowActive(&d);
     d.Label3->setText(QStringLiteral("Analyze Answer %1 Equation").arg(n));
     if (vortex().anal().isEmpty())
         d.Label7->setText(targets ? targets->equationBoxText() : substituted);

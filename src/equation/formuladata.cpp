@@ -156,11 +156,8 @@ FormulaDataDialog *OpenFormulaData(int n)
     if (FormulaTargets *t = formulaTargets())
         current = t->answerText(n);
     d->Label12->setText(QStringLiteral("Current Answer is ") + current);
-    d->show();
-    d->raise();
     // Shown, it is the active window: typing goes to its field, not to the box under it.
-    d->activateWindow();
-    d->west->setFocus(Qt::OtherFocusReason);
+    ShowActive(d, d->west);
     return d;
 }
 

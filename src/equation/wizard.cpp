@@ -293,11 +293,8 @@ void EquationWizard::editStep(int k)
     // A second "edit" retargets the open dialog to the newly chosen step.
     theEdit->OldStepText = lblFind->text();
     theEdit->Text1->setText(text);
-    theEdit->show();
-    theEdit->raise();
     // Shown, it is the active window, with the step's text ready to change.
-    theEdit->activateWindow();
-    theEdit->Text1->setFocus(Qt::OtherFocusReason);
+    ShowActive(theEdit, theEdit->Text1);
 }
 
 void EquationWizard::operatorClick(int image)
@@ -350,8 +347,7 @@ void EquationWizard::takeKeyboard()
 {
     // Shown, the wizard is the active window and typing goes to its field,
     // not to the answer box under it.
-    activateWindow();
-    Text1->setFocus(Qt::OtherFocusReason);
+    ShowActive(this, Text1);
 }
 
 void EquationWizard::cancel()

@@ -2,6 +2,7 @@
 
 #include "common/specialfolder.h"
 #include "common/twips.h"
+#include "common/windowutil.h"
 #include "files/dialogpictures.h"
 #include "files/filenotices.h"
 #include "files/schemewriter.h"
@@ -82,6 +83,7 @@ DeleteDialog::DeleteDialog()
     }
     connect(Image1, &TwipLabel::clicked, this, &DeleteDialog::deleteClick);
     connect(Image8, &TwipLabel::clicked, this, &QWidget::close);
+    CloseOnEscape(this, [this] { close(); });
 }
 
 void DeleteDialog::deleteClick()
@@ -113,8 +115,9 @@ void ShowDeleteDialog(const QString &entry)
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             dialog->move(screen->availableGeometry().center() - dialog->rect().center());
     }
-    dialog->show();
-    dialog->raise();
+    // It takes the keyboard with the focus on "Close Dialog": no key deletes
+    // anything, only the click on "Delete File" does.
+    ShowActive(dialog, dialog->Image8);
     dialog->Label2->setText(entry);
 }
 

@@ -96,8 +96,8 @@ SaveDialog::SaveDialog()
     connect(Image4, &TwipLabel::clicked, this, &SaveDialog::saveClick);
     connect(Image8, &TwipLabel::clicked, this, &QWidget::close);
     CloseOnEscape(this, [this] { close(); });
-    // Enter in the name field is the Save command.
-    connect(nameField, &QLineEdit::returnPressed, this, &SaveDialog::saveClick);
+    // Save is the default command: Enter anywhere in the dialog.
+    DefaultOnEnter(this, [this] { saveClick(); });
     connect(File1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { entryClick(item->text()); });
     drag = new TitleDrag(Label6);
@@ -205,16 +205,17 @@ bool SaveDialog::eventFilter(QObject *watched, QEvent *event)
 void ShowSaveDialog()
 {
     QPointer<SaveDialog> &dialog = TheDialog();
+    QLineEdit *focus = nullptr;
     if (!dialog) {
         dialog = new SaveDialog;
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             dialog->move(area.center() - dialog->rect().center());
         }
+        // Loaded, it puts the focus into Text1; brought up again, it keeps its own.
+        focus = dialog->Text1;
     }
-    dialog->show();
-    dialog->raise();
-    dialog->Text1->setFocus();
+    ShowActive(dialog, focus);
 }
 
 void CloseSaveDialog()

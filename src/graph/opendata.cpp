@@ -51,8 +51,10 @@ GraphOpenDialog::GraphOpenDialog(QWidget *parent)
     File1->setObjectName(QStringLiteral("File1"));
     TwipRect{240, 1200, 2775, 2415}.apply(File1);
     connect(File1, &QListWidget::itemClicked, this, [this] { Image2->setEnabled(true); });
-    connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+    // An entry chosen with the keys counts as clicked; the list taking the focus
+    // marks its first entry without choosing it, and enables nothing.
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!File1->selectedItems().isEmpty())
             Image2->setEnabled(true);
     });
 
@@ -164,8 +166,7 @@ GraphOpenDialog &ShowGraphOpenDialog()
             openDialog->move(area.center() - QPoint(openDialog->width() / 2, openDialog->height() / 2));
         }
     }
-    openDialog->show();
-    openDialog->raise();
+    ShowActive(openDialog);
     return *openDialog;
 }
 

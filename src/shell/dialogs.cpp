@@ -11,7 +11,6 @@
 #include "shell/framestate.h"
 #include "shell/shellwidgets.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -106,22 +105,13 @@ Qt::WindowFlags dialogFlags(bool borderless)
     return f;
 }
 
-template <class T> T *raiseOrNull(const QPointer<T> &p)
-{
-    if (!p)
-        return nullptr;
-    p->show();
-    p->raise();
-    return p;
-}
-
-// The window of p brought forward, or a new one owned by the main window.
+// The window of p brought forward, or a new one owned by the main window; either
+// way it is the active window afterwards.
 template <class T> T *showOne(QPointer<T> &p)
 {
-    if (T *open = raiseOrNull(p))
-        return open;
-    p = new T(Frame().window);
-    p->show();
+    if (!p)
+        p = new T(Frame().window);
+    ShowActive(p);
     return p;
 }
 
@@ -218,7 +208,18 @@ OptionsDialog *tOption() { return theOptions; }
 
 OptionsDialog *ShowOptions()
 {
-    return showOne(theOptions);
+    if (theOptions) {
+        ShowActive(theOptions);
+        return theOptions;
+    }
+    theOptions = new OptionsDialog(Frame().window);
+    // The angle units are one control for the keyboard: it starts on the chosen one.
+    QWidget *first = nullptr;
+    for (QRadioButton *unit : {theOptions->Option12, theOptions->Option11, theOptions->Option10})
+        if (unit->isChecked())
+            first = unit;
+    ShowActive(theOptions, first);
+    return theOptions;
 }
 
 // ---------------------------------------------------------------- tip of the day
@@ -244,6 +245,8 @@ TipWindow::TipWindow(QWidget *parent) : QWidget(parent, dialogFlags(true))
     Label2 = textButton(this, "Label2", "Continue", 4230, 2160, 1215);
     connect(Label2, &ClickLabel::clicked, this, &QWidget::close);
     CloseOnEscape(this, [this] { close(); });
+    // "Continue" is the tip's default command.
+    DefaultOnEnter(this, [this] { close(); });
 
     chkLoadTipsAtStartup = new QCheckBox("&Show Tips at Startup", this);
     chkLoadTipsAtStartup->setObjectName("chkLoadTipsAtStartup");
@@ -310,15 +313,20 @@ TipWindow *frmTip() { return theTip; }
 
 TipWindow *ShowTipOfTheDay()
 {
-    if (TipWindow *open = raiseOrNull(theTip))
-        return open;
+    if (theTip) {
+        ShowActive(theTip);
+        return theTip;
+    }
     auto *tip = new TipWindow(Frame().window);
     if (!tip->load()) {
         delete tip;
         return nullptr;
     }
     theTip = tip;
-    tip->show();
+    ShowActive(tip);
+    // At start-up the main window shows after the tip and would take the
+    // activation from it: the tip takes it back once the main window is up.
+    ActivateAfterShown(Frame().window, tip);
     return tip;
 }
 
@@ -406,14 +414,11 @@ MessageBoxWindow::MessageBoxWindow(QWidget *parent) : QWidget(parent, dialogFlag
 
 void MessageBoxWindow::closeMessage()
 {
-    // The wizard hid itself for the message: bring it back (a fresh one when it was closed).
-    bool shown = false;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == "Step") {
-            w->show();
-            shown = true;
-        }
-    if (!shown)
+    // The wizard hid itself for the message: bring it back (a fresh one when it
+    // was closed), with the keyboard, since the user goes on typing into it.
+    if (EquationWizard *wizard = Step())
+        wizard->takeKeyboard();
+    else
         OpenWizard();
     close();
 }
@@ -424,8 +429,8 @@ MessageBoxWindow *ShowMessBox(const QString &message)
 {
     if (!theMessBox)
         theMessBox = new MessageBoxWindow(Frame().window);
-    theMessBox->show();
-    theMessBox->raise();
+    // It stands in for the wizard, which hid itself: the keys typed next are its.
+    ShowActive(theMessBox);
     theMessBox->lblMessage->setText(message);
     return theMessBox;
 }

@@ -10,7 +10,9 @@
 
 class QWidget;
 
-// Topmost, shown without taking the activation; the window keeps its place and size.
+// The topmost placement: the window stays above the others and keeps its place
+// and size. The placement by itself activates nothing: a window the user opens
+// then takes the keyboard through ShowActive.
 void MakeTopmost(QWidget *window);
 // A window centred on the screen (or on `over` when given), size in twips.
 void CentreTwips(QWidget *window, double width, double height, const QWidget *over = nullptr);

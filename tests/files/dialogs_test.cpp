@@ -27,6 +27,8 @@ protected:
     {
         EnsureSchemeWindow().T[1]->setText("5");
         ShowSaveDialog();
+        // The user's keys come after the dialog has become the active window.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frmSave()));
         return frmSave();
     }
     void clickSave() { QTest::mouseClick(frmSave()->Image4, Qt::LeftButton); }

@@ -1,6 +1,7 @@
 // Options, tip of the day, small dialogs and the Equation Box.
 #include "shellfixture.h"
 
+#include "equation/wizard.h"
 #include "equation/wizardnotices.h"
 
 #include "common/settings.h"
@@ -222,12 +223,14 @@ TEST_F(ShellTest, SmallDialogsPlacesAndTopmostRule)
     EXPECT_FALSE(box->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(box->lblClear->toolTip(), "Clear All");
     // "Close" brings the hidden wizard back.
-    QWidget step;
-    step.setObjectName("Step");
+    EquationWizard *step = OpenWizard();
+    step->hide();
     Click(box->lblClear);
     FlushDeletes();
-    EXPECT_TRUE(step.isVisible());
+    EXPECT_EQ(Step(), step);
+    EXPECT_TRUE(step->isVisible());
     EXPECT_EQ(MessBox(), nullptr);
+    CloseWizard();
     Click(quick->Image2);
     FlushDeletes();
     EXPECT_EQ(Quick(), nullptr);
