@@ -5,19 +5,19 @@
 #   bash scripts/setup.sh            that and the tests, the benchmarks, the
 #                                    screenshots, the sanitizer and fuzz builds
 set -euo pipefail
-# Building and running the programs.
+# Building and running the programs (Qt's own CMake files call pkg-config).
 programs=(
-  build-essential cmake ninja-build
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
-  qt6-base-private-dev
+  qt6-base-private-dev  # the font database header that src/common still includes
   libfontconfig-dev fontconfig fonts-liberation fonts-dejavu-core
 )
 # The rest: the tests (GoogleTest, pdftotext for the printed pages, the desktop
 # entry's check, a virtual display), the benchmarks (muparser is their evaluator
-# yardstick, found through pkg-config), and the sanitizer and fuzz builds (clang,
-# its runtimes, llvm-symbolizer).
+# yardstick), and the sanitizer and fuzz builds (clang, its runtimes,
+# llvm-symbolizer).
 rest=(
-  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   xvfb xauth desktop-file-utils poppler-utils
   clang libclang-rt-14-dev llvm-14
 )
