@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds and starts Tallory.
+# Sets up a fresh machine with what the programs need, builds Tallory and Help
+# (not the tests) and starts Tallory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/build.sh
+bash scripts/setup.sh programs
+bash scripts/build.sh programs
 exec build/bin/Tallory

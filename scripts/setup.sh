@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests, the benchmarks (muparser is
-# their evaluator yardstick), the screenshots and the sanitizer and fuzz builds
-# (clang, its runtimes, llvm-symbolizer) need.
-# Does nothing when every package is already present.
+# Installs the Debian packages a set of work needs; installs nothing when every
+# one of them is already present.
+#   bash scripts/setup.sh programs   building and running Tallory and Help
+#   bash scripts/setup.sh            that and the tests, the benchmarks, the
+#                                    screenshots, the sanitizer and fuzz builds
 set -euo pipefail
-packages=(
+# Building and running the programs (Qt's own CMake files call pkg-config).
+programs=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
+  libfontconfig-dev fontconfig fonts-liberation fonts-dejavu-core
+)
+# The rest: the tests (GoogleTest, pdftotext for the printed pages, the desktop
+# entry's check, a virtual display), the benchmarks (muparser is their evaluator
+# yardstick), and the sanitizer and fuzz builds (clang, its runtimes,
+# llvm-symbolizer).
+rest=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  fonts-liberation fonts-dejavu-core fontconfig libfontconfig-dev
-  xvfb xauth desktop-file-utils
-  poppler-utils
+  xvfb xauth desktop-file-utils poppler-utils
   clang libclang-rt-14-dev llvm-14
 )
+case ${1:-all} in
+  programs) packages=("${programs[@]}") ;;
+  all) packages=("${programs[@]}" "${rest[@]}") ;;
+  *) echo "usage: setup.sh [programs|all]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,8 +2,8 @@
 # Sets up a fresh machine, builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/build.sh
+bash scripts/setup.sh all
+bash scripts/build.sh all
 export QT_QPA_PLATFORM=offscreen
 home=$(mktemp -d)
 export HOME="$home" XDG_RUNTIME_DIR="$home/run"

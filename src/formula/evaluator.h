@@ -32,7 +32,8 @@ struct EvalCapacityError : VbError {
 
 // The side effects that reach windows above this layer. The GUI installs an
 // implementation; with none installed the evaluator runs the same and returns
-// the same text (the invalid-character message still goes through ui()).
+// the same text, and shows nothing: the invalid-character message too is shown
+// only through showMessage (the GUI's hooks pass it on to ui()).
 class EvalHooks {
 public:
     virtual ~EvalHooks() = default;
@@ -64,9 +65,10 @@ EvalHooks *evalHooks();
 // The evaluator's single entry. Reads the angle unit from the settings
 // "Options"/"Trig1".."Trig3" for every group (degrees when none is true),
 // writes the working text after each bracket group into the formula store's
-// `anal` (creating the store if none exists), shows "Invalid: Check equation or
-// use Drag&Drop Operators instead." (title "Tallory") through ui() on an
-// invalid character. Throws EvalCapacityError (above) and nothing else.
+// `anal` (creating the store if none exists), and on an invalid character
+// hands "Invalid: Check equation or use Drag&Drop Operators instead." (title
+// "Tallory") to the hooks' showMessage, when hooks are installed. Throws
+// EvalCapacityError (above) and nothing else.
 QString EvalFormula(const QString &text);
 
 // arctangent(x / sqrt(1 - x*x)) and arctangent(-x / sqrt(1 - x*x)) + 2*arctangent(1),

@@ -130,12 +130,37 @@ TEST_F(GraphFormTest, LoadShowsTheDateAndDesignState)
     EXPECT_FALSE(form.pic->isVisibleTo(&form));
     EXPECT_TRUE(form.Image3->isVisibleTo(&form));
     EXPECT_TRUE(form.Picture1->isVisibleTo(&form));
+    // The legend's headings wait for Create Graph.
+    EXPECT_FALSE(form.Label25->isVisibleTo(&form));
+    EXPECT_FALSE(form.Label50->isVisibleTo(&form));
     EXPECT_FALSE(form.TextH4->isVisibleTo(&form));
     form.Check2->setChecked(true);
     EXPECT_TRUE(form.TextH4->isVisibleTo(&form));
     EXPECT_EQ(form.TextH4->text(), "Heading");
     form.Check2->setChecked(false);
     EXPECT_FALSE(form.TextH4->isVisibleTo(&form));
+}
+
+TEST_F(GraphFormTest, EachToolHasAPictureOfItsOwn)
+{
+    GraphForm &form = LoadGraphForm();
+    const QList<TwipLabel *> tools = form.toolbarImages();
+    ASSERT_EQ(tools.size(), 5);
+    QList<QImage> pictures;
+    for (TwipLabel *tool : tools) {
+        const QImage picture = tool->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(picture.isNull()) << tool->objectName().toStdString();
+        bool drawn = false;
+        for (int y = 0; y < picture.height() && !drawn; ++y)
+            for (int x = 0; x < picture.width() && !drawn; ++x)
+                drawn = qAlpha(picture.pixel(x, y)) != 0;
+        EXPECT_TRUE(drawn) << tool->objectName().toStdString();
+        pictures << picture;
+    }
+    for (int i = 0; i < pictures.size(); ++i)
+        for (int j = i + 1; j < pictures.size(); ++j)
+            EXPECT_TRUE(pictures[i] != pictures[j])
+                << tools[i]->objectName().toStdString() << " and " << tools[j]->objectName().toStdString();
 }
 
 TEST_F(GraphFormTest, CreateGraphTurnsNineRowsIntoPercentagesLegendAndPie)

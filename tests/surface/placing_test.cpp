@@ -172,6 +172,24 @@ static bool Drop(QWidget *target, const QPoint &pos, QWidget *box)
     return drop.isAccepted();
 }
 
+// Whether a box's drag is taken while it moves over pos of the scheme window.
+// The events go where the toolkit sends them: to the control under the pointer,
+// which passes them up to the first one that takes drops.
+static bool TakenWhileMoving(QWidget *window, const QPoint &pos, QWidget *box)
+{
+    QMimeData mime;
+    mime.setData(BoxDragMimeType, box->objectName().toUtf8());
+    mime.setText(box->objectName());
+    QWidget *under = window->childAt(pos);
+    QWidget *target = under ? under : window;
+    const QPoint at = under ? under->mapFrom(window, pos) : pos;
+    QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    return move.isAccepted();
+}
+
 TEST_F(SchemeTest, DropOnTheBareSurfaceMovesTheBoxOntoTheGrid)
 {
     w->showNormal();
@@ -183,16 +201,32 @@ TEST_F(SchemeTest, DropOnTheBareSurfaceMovesTheBoxOntoTheGrid)
     EXPECT_FLOAT_EQ(box->property("Left").toFloat(), SnapDropLeft(4500 - 607.5f));
     EXPECT_FLOAT_EQ(box->property("Top").toFloat(), SnapDropTop(4500 - 187.5f));
 
-    // Over another box or the toolbar strip the drop does nothing.
+    // Over another box, a label box or the toolbar strip the drag is refused
+    // while it moves, not only when it is let go, and the drop does nothing.
     QWidget *other = w->T[5];
     other->setProperty("Left", 6000.0f);
     other->setProperty("Top", 6000.0f);
     other->setProperty("Visible", true);
+    QWidget *label = w->L[3];
+    label->setProperty("Left", 9000.0f);
+    label->setProperty("Top", 6000.0f);
+    label->setProperty("Visible", true);
     const float left = box->property("Left").toFloat(), top = box->property("Top").toFloat();
-    EXPECT_FALSE(Drop(w, other->geometry().center(), box));
-    EXPECT_FALSE(Drop(w, QPoint(150, 20), box));
+    const struct { const char *what; QPoint at; } refused[] = {
+        {"input box", other->geometry().center()},
+        {"label box", label->geometry().center()},
+        {"toolbar strip", QPoint(150, 20)},
+    };
+    for (const auto &c : refused) {
+        ASSERT_NE(w->childAt(c.at), nullptr) << c.what;
+        EXPECT_FALSE(TakenWhileMoving(w, c.at, box)) << c.what;
+        EXPECT_FALSE(Drop(w, c.at, box)) << c.what;
+    }
     EXPECT_FLOAT_EQ(box->property("Left").toFloat(), left);
     EXPECT_FLOAT_EQ(box->property("Top").toFloat(), top);
+    const QPoint bare(600, 500);
+    ASSERT_EQ(w->childAt(bare), nullptr);
+    EXPECT_TRUE(TakenWhileMoving(w, bare, box));
 }
 
 TEST_F(SchemeTest, BoxesTakeNoDroppedBoxAsText)
