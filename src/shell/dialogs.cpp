@@ -106,12 +106,17 @@ Qt::WindowFlags dialogFlags(bool borderless)
 }
 
 // The window of p brought forward, or a new one owned by the main window; either
-// way it is the active window afterwards.
-template <class T> T *showOne(QPointer<T> &p)
+// way it is the active window afterwards. A new one starts with the focus on
+// focusOf(window) when given; an open one keeps its own.
+template <class T> T *showOne(QPointer<T> &p, QWidget *(*focusOf)(T *) = nullptr)
 {
-    if (!p)
+    QWidget *focus = nullptr;
+    if (!p) {
         p = new T(Frame().window);
-    ShowActive(p);
+        if (focusOf)
+            focus = focusOf(p);
+    }
+    ShowActive(p, focus);
     return p;
 }
 
@@ -208,18 +213,14 @@ OptionsDialog *tOption() { return theOptions; }
 
 OptionsDialog *ShowOptions()
 {
-    if (theOptions) {
-        ShowActive(theOptions);
-        return theOptions;
-    }
-    theOptions = new OptionsDialog(Frame().window);
     // The angle units are one control for the keyboard: it starts on the chosen one.
-    QWidget *first = nullptr;
-    for (QRadioButton *unit : {theOptions->Option12, theOptions->Option11, theOptions->Option10})
-        if (unit->isChecked())
-            first = unit;
-    ShowActive(theOptions, first);
-    return theOptions;
+    return showOne(theOptions, +[](OptionsDialog *d) -> QWidget * {
+        QWidget *chosen = nullptr;
+        for (QRadioButton *unit : {d->Option12, d->Option11, d->Option10})
+            if (unit->isChecked())
+                chosen = unit;
+        return chosen;
+    });
 }
 
 // ---------------------------------------------------------------- tip of the day

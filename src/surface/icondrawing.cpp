@@ -1,6 +1,5 @@
 #include "surface/icondrawing.h"
 
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
