@@ -6,6 +6,7 @@ bash scripts/setup.sh all
 bash scripts/build.sh all
 export QT_QPA_PLATFORM=offscreen
 home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_RUNTIME_DIR="$home/run"
 mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
 cd build

@@ -238,10 +238,6 @@ void PlaceTwips(QWidget *w, double left, double top, double width, double height
 
 void MoveTwips(QWidget *w, double left, double top) { w->move(TwipsToPixels(left), TwipsToPixels(top)); }
 
-double LeftTwips(const QWidget *w) { return PixelsToTwips(w->x()); }
-
-double WidthTwips(const QWidget *w) { return PixelsToTwips(w->width()); }
-
 // ---------------------------------------------------------------- TitleDrag
 
 TitleDrag::TitleDrag(QWidget *strip) : QObject(strip) { addStrip(strip); }

@@ -58,8 +58,6 @@ private:
 // of their own: a negative width or height keeps the widget's own.
 void PlaceTwips(QWidget *w, double left, double top, double width = -1, double height = -1);
 void MoveTwips(QWidget *w, double left, double top);
-double LeftTwips(const QWidget *w);
-double WidthTwips(const QWidget *w);
 
 // A label, image or picture box: caption, colours as colour numbers, a one-pixel
 // frame as BorderStyle 1, transparent unless a back colour is set.

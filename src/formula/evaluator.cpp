@@ -17,11 +17,6 @@ namespace {
 
 EvalHooks *g_hooks = nullptr;
 
-// Kept between calls like the module's own state: the last error text stays
-// until the next error overwrites it.
-bool g_evalError = false;
-QString g_evalErrorText;
-
 constexpr int TableSize = 100;
 constexpr int MaxPosition = 32767;  // bracket positions are 16-bit counts
 
@@ -464,13 +459,6 @@ Reduced ReduceGroup(State &s, std::string &out)
     }
 }
 
-QString fail(const QString &text)
-{
-    g_evalError = true;
-    g_evalErrorText = text;
-    return g_evalErrorText;
-}
-
 // Blanks removed and upper case; empty with `invalid` set when a character
 // outside the formula alphabet is met.
 bool prepare(const QString &text, std::string &work, bool &invalid)
@@ -528,7 +516,6 @@ void setEvalHooks(EvalHooks *hooks)
     AddRegistryReset([] { g_hooks = nullptr; });
     g_hooks = hooks;
 }
-EvalHooks *evalHooks() { return g_hooks; }
 
 namespace {
 
@@ -552,8 +539,6 @@ double EvalArcCos(double x) { return std::atan(-x / ArcRoot(x)) + 2 * std::atan(
 
 QString EvalFormula(const QString &text)
 {
-    g_evalError = false;
-
     // StripSpaces, then CheckCharacters.
     State &s = state();
     std::string &work = s.work;
@@ -561,7 +546,6 @@ QString EvalFormula(const QString &text)
     if (!prepare(text, work, invalid))
         return QStringLiteral("*ERR-?");
     if (invalid) {
-        g_evalError = true;
         if (g_hooks) {
             g_hooks->closeFormulaData();
             g_hooks->showMessage(QStringLiteral("Invalid: Check equation or use Drag&Drop Operators instead."),
@@ -593,11 +577,9 @@ QString EvalFormula(const QString &text)
             advice = "Missing )";
         }
         if (advice) {
-            // The dialog may run other handlers; the result is fixed before it opens.
-            const QString result = fail(error);
             if (g_hooks)
                 g_hooks->showBracketAdvice(QString::fromLatin1(advice), QString::fromLatin1(work));
-            return result;
+            return error;
         }
     }
 
@@ -644,10 +626,10 @@ QString EvalFormula(const QString &text)
         const int groupLen = open ? close - open - 1 : int(work.size());
 
         if (!Tokenize(s, group, groupLen))
-            return fail(QStringLiteral("Sign Error"));
+            return QStringLiteral("Sign Error");
         const Reduced r = ReduceGroup(s, value);
         if (r == Reduced::DivByZero)
-            return fail(QStringLiteral("*ERR-DIV"));
+            return QStringLiteral("*ERR-DIV");
         if (r == Reduced::Failed)
             value.assign(group, size_t(groupLen));  // the group travels on unreduced
         if (open == 0)

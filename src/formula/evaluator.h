@@ -60,7 +60,6 @@ public:
 
 // Installs the hooks (not owned); nullptr removes them.
 void setEvalHooks(EvalHooks *hooks);
-EvalHooks *evalHooks();
 
 // The evaluator's single entry. Reads the angle unit from the settings
 // "Options"/"Trig1".."Trig3" for every group (degrees when none is true),

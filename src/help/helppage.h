@@ -47,7 +47,6 @@ class HelpPage : public QWidget {
     Q_OBJECT
 public:
     HelpPage(const PageDef &def, QWidget *parent);
-    QString pageName() const { return objectName(); }
 
 signals:
     // A navigation label asks for another page.

@@ -18,7 +18,8 @@ void ShapeBox::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::white, 1));
-    p.setBrush(VbColor(m_fill));
+    // The grouped labels' own back colour, so that they blend into it.
+    p.setBrush(VbColor(GroupedLabelBack));
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = std::min(r.width(), r.height()) / 6.0;
     p.drawRoundedRect(r, radius, radius);

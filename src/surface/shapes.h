@@ -12,20 +12,16 @@ class ShapeBox : public QWidget, public TwipGeometry {
     Q_PROPERTY(float Width READ width_ WRITE setWidth_)
     Q_PROPERTY(float Height READ height_ WRITE setHeight_)
     Q_PROPERTY(bool Visible READ visibleFlag WRITE setVisible)
-    Q_PROPERTY(uint FillColor READ fillColor WRITE setFillColor)
 
 public:
     ShapeBox(int index, float left, float top, float width, float height, QWidget *parent);
 
     int index() const { return m_index; }
     bool visibleFlag() const { return !isHidden(); }
-    uint fillColor() const { return m_fill; }
-    void setFillColor(uint c) { m_fill = c; update(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     int m_index;
-    uint m_fill = 8454143;
 };

@@ -44,10 +44,10 @@ private:
 // the mouse, so presses and moves over it reach the surface beneath.
 class TwipLine : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(float X1 READ x1 WRITE setX1)
-    Q_PROPERTY(float Y1 READ y1 WRITE setY1)
-    Q_PROPERTY(float X2 READ x2 WRITE setX2)
-    Q_PROPERTY(float Y2 READ y2 WRITE setY2)
+    Q_PROPERTY(float X1 READ x1)
+    Q_PROPERTY(float Y1 READ y1)
+    Q_PROPERTY(float X2 READ x2)
+    Q_PROPERTY(float Y2 READ y2)
     Q_PROPERTY(bool Visible READ visibleFlag WRITE setVisible)
     Q_PROPERTY(uint BorderColor READ borderColor WRITE setBorderColor)
 
@@ -58,10 +58,6 @@ public:
     float y1() const { return m_y1; }
     float x2() const { return m_x2; }
     float y2() const { return m_y2; }
-    void setX1(float v) { m_x1 = v; relayout(); }
-    void setY1(float v) { m_y1 = v; relayout(); }
-    void setX2(float v) { m_x2 = v; relayout(); }
-    void setY2(float v) { m_y2 = v; relayout(); }
     bool visibleFlag() const { return !isHidden(); }
     uint borderColor() const { return m_colour; }
     void setBorderColor(uint c) { m_colour = c; update(); }

@@ -69,7 +69,6 @@ TEST_F(GroupingTest, AFreshWindowHoldsTheSevenRectanglesHiddenAtTheirDesignPlace
         EXPECT_FLOAT_EQ(r->top(), places[i][1]) << i;
         EXPECT_FLOAT_EQ(r->width_(), 615) << i;
         EXPECT_FLOAT_EQ(r->height_(), 615) << i;
-        EXPECT_EQ(r->fillColor(), 8454143u) << i;
     }
     // Placed over a band and taken back, rectangle 1 keeps the band's place while hidden.
     group(2000, 3000, 2600, 3700);
@@ -114,7 +113,8 @@ TEST_F(GroupingTest, GroupingBoxCoversTheBandAndMarksTheLabelsInIt)
         expectColours(l, 8454143u, 8388608u, "inside");
     for (LabelBox *l : {right, bottom, reaching})
         expectColours(l, VbWhite, VbBlack, "outside");
-    EXPECT_EQ(r->fillColor(), 8454143u);
+    // Filled light yellow inside its white border.
+    EXPECT_EQ(r->grab().toImage().pixelColor(r->rect().center()), QColor(255, 255, 128));
     // Inputs and answers keep the colours the surface's click gave them and lie above the rectangle.
     EXPECT_EQ(t->BackColor(), VbWhite);
     EXPECT_EQ(a->BackColor(), AnswerColor);
