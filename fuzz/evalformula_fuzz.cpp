@@ -4,6 +4,7 @@
 #include "fuzzsupport.h"
 
 #include "formula/evaluator.h"
+#include "formula/formulastore.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

@@ -2,9 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/registries.h"
-#include "formula/formulastore.h"
-
-#include <QSettings>
+#include "common/settings.h"
 
 #include <array>
 #include <charconv>
@@ -254,40 +252,6 @@ int FindOperator(const State &s, char op, int start)
     return 0;
 }
 
-enum class AngleUnit { Degrees, Gradians, Radians };
-
-// The angle flags as GetBoolSetting reads them, but through one long-lived
-// settings object: every change made in this program (the options dialog, tests)
-// is seen at once, and a read costs a fraction of a microsecond instead of the
-// tens that building a settings object takes for every group.
-bool angleFlag(const char *key, bool defaultValue)
-{
-    static QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tallory"),
-                           QStringLiteral("Tallory"));
-    const QVariant v = store.value(QLatin1String("Options/") + QLatin1String(key));
-    if (!v.isValid())
-        return defaultValue;
-    const QString text = v.toString().trimmed();
-    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    return ok ? number != 0.0 : defaultValue;
-}
-
-AngleUnit readAngleUnit()
-{
-    if (angleFlag("Trig1", true))
-        return AngleUnit::Degrees;
-    if (angleFlag("Trig2", false))
-        return AngleUnit::Gradians;
-    if (angleFlag("Trig3", false))
-        return AngleUnit::Radians;
-    return AngleUnit::Degrees;  // none set: the default unit
-}
-
 // TextOfFixedFour into a byte string.
 std::string_view fixedFourChars(qint64 units, std::string &out)
 {
@@ -329,10 +293,11 @@ Reduced ReduceGroup(State &s, std::string &out)
     AngleUnit unit = AngleUnit::Degrees;
     auto angleIn = [&](double r) {
         if (!unitRead) {
-            unit = readAngleUnit();
+            unit = ReadAngleUnit();
             unitRead = true;
         }
         switch (unit) {
+        case AngleUnit::None:  // no flag set: degrees
         case AngleUnit::Degrees: return r / DegreesPerRadian;
         case AngleUnit::Gradians: return r / GradsPerRadian;
         case AngleUnit::Radians: break;
@@ -341,10 +306,11 @@ Reduced ReduceGroup(State &s, std::string &out)
     };
     auto angleOut = [&](double radians) {
         if (!unitRead) {
-            unit = readAngleUnit();
+            unit = ReadAngleUnit();
             unitRead = true;
         }
         switch (unit) {
+        case AngleUnit::None:
         case AngleUnit::Degrees: return radians * DegreesPerRadian;
         case AngleUnit::Gradians: return radians * GradsPerRadian;
         case AngleUnit::Radians: break;
@@ -537,7 +503,7 @@ double EvalArcSin(double x) { return std::atan(x / ArcRoot(x)); }
 
 double EvalArcCos(double x) { return std::atan(-x / ArcRoot(x)) + 2 * std::atan(1.0); }
 
-QString EvalFormula(const QString &text)
+QString EvalFormula(const QString &text, QLatin1String &workText)
 {
     // StripSpaces, then CheckCharacters.
     State &s = state();
@@ -583,18 +549,19 @@ QString EvalFormula(const QString &text)
         }
     }
 
-    // `anal` takes the working text after each bracket group. Nothing can read
-    // it before this call ends, so only the last one is written, on every way
-    // out (the capacity failure included).
-    struct AnalWriter {
+    // The caller keeps the working text after each bracket group. Nothing can
+    // read it before this call ends, so only the last one is handed over, on
+    // every way out (the capacity failure included).
+    struct WorkTextOut {
         const std::string &work;
+        QLatin1String &out;
         bool pending = false;
-        ~AnalWriter()
+        ~WorkTextOut()
         {
             if (pending)
-                vortex().setAnal(QLatin1String(work.data(), qsizetype(work.size())));
+                out = QLatin1String(work.data(), qsizetype(work.size()));
         }
-    } anal{work};
+    } anal{work, workText};
 
     // The innermost group is the one that the first closing bracket ends. A
     // group's value holds no brackets, so the text before it stays as it was:

@@ -62,13 +62,15 @@ public:
 void setEvalHooks(EvalHooks *hooks);
 
 // The evaluator's single entry. Reads the angle unit from the settings
-// "Options"/"Trig1".."Trig3" for every group (degrees when none is true),
-// writes the working text after each bracket group into the formula store's
-// `anal` (creating the store if none exists), and on an invalid character
-// hands "Invalid: Check equation or use Drag&Drop Operators instead." (title
-// "Tallory") to the hooks' showMessage, when hooks are installed. Throws
-// EvalCapacityError (above) and nothing else.
-QString EvalFormula(const QString &text);
+// "Options"/"Trig1".."Trig3" for every group (degrees when none is true), and
+// on an invalid character hands "Invalid: Check equation or use Drag&Drop
+// Operators instead." (title "Tallory") to the hooks' showMessage, when hooks
+// are installed. Throws EvalCapacityError (above) and nothing else.
+// When a bracket group was reduced, workText is pointed at the working text
+// after the last one, on every way out (the capacity failure included); it
+// stays valid until the next evaluation. Otherwise workText is left as it was.
+// The formula store's EvalFormula(text) keeps it as `anal`.
+QString EvalFormula(const QString &text, QLatin1String &workText);
 
 // arctangent(x / sqrt(1 - x*x)) and arctangent(-x / sqrt(1 - x*x)) + 2*arctangent(1),
 // in radians. Neither handles |x| >= 1: they throw VbError 5 "Invalid procedure

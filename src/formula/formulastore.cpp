@@ -376,6 +376,21 @@ void Mind()
     targets->setEquationBoxText(t);
 }
 
+QString EvalFormula(const QString &text)
+{
+    // The store is looked up once the evaluation is over, on every way out:
+    // the messages the evaluation may show run other handlers first.
+    struct Keep {
+        QLatin1String work;
+        ~Keep()
+        {
+            if (!work.isNull())
+                vortex().setAnal(work);
+        }
+    } keep;
+    return EvalFormula(text, keep.work);
+}
+
 void EvaluateAnswerFormula(int k, const QString &formula)
 {
     FormulaTargets *targets = g_targets;

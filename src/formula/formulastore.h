@@ -80,6 +80,10 @@ FormulaTargets *formulaTargets();
 // range of a double; the Equation Box then keeps its text.
 void Mind();
 
+// EvalFormula (evaluator.h) that keeps the working text after the last reduced
+// bracket group as the store's `anal`, creating the store if none exists.
+QString EvalFormula(const QString &text);
+
 // The Equation Box := formula; Mind; answer box k := EvalFormula(the Equation
 // Box's text). A failure (VbError from Mind, EvalCapacityError) leaves the
 // answer box unwritten and passes to the caller.

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "formula/evaluator.h"
+#include "formula/formulastore.h"
 
 namespace {
 
