@@ -5,7 +5,19 @@
 namespace {
 QSettings store() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tallory", "Tallory"); }
 QString path(const QString &section, const QString &key) { return section + '/' + key; }
+
+bool boolOfText(const QString &stored, bool defaultValue)
+{
+    const QString text = stored.trimmed();
+    if (text.compare("True", Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare("False", Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return ok ? number != 0.0 : defaultValue;
 }
+}  // namespace
 
 QString GetSetting(const QString &section, const QString &key, const QString &defaultValue)
 {
@@ -32,12 +44,24 @@ void DeleteSetting(const QString &section, const QString &key)
 
 bool GetBoolSetting(const QString &section, const QString &key, bool defaultValue)
 {
-    const QString text = GetSetting(section, key).trimmed();
-    if (text.compare("True", Qt::CaseInsensitive) == 0)
-        return true;
-    if (text.compare("False", Qt::CaseInsensitive) == 0)
-        return false;
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    return ok ? number != 0.0 : defaultValue;
+    return boolOfText(GetSetting(section, key), defaultValue);
+}
+
+AngleUnit ReadAngleUnit()
+{
+    // The evaluator reads the unit for every bracket group with an angle. One
+    // long-lived settings object sees every change this program makes at once
+    // (the settings objects of one file share their state), and a read costs a
+    // fraction of a microsecond instead of the tens that building one takes.
+    static QSettings reader(QSettings::NativeFormat, QSettings::UserScope, "Tallory", "Tallory");
+    auto flag = [](const char *key, bool defaultValue) {
+        return boolOfText(reader.value(path(QStringLiteral("Options"), QLatin1String(key))).toString(), defaultValue);
+    };
+    if (flag("Trig1", true))
+        return AngleUnit::Degrees;
+    if (flag("Trig2", false))
+        return AngleUnit::Gradians;
+    if (flag("Trig3", false))
+        return AngleUnit::Radians;
+    return AngleUnit::None;
 }

@@ -99,13 +99,12 @@ void TrigCommand(SchemeWindow &w, TrigFunction f)
         double value = 0;
         for (const OperandBox &b : SelectedInVisitingOrder(w)) {
             const double x = ValueOfText(BoxText(b.box));
-            // Tested in this order, so degrees win over gradians over radians.
-            if (w.TrigRadians)
-                value = RoundAwayFromZero(Checked(Apply(f, x)), 4);
-            if (w.TrigGradians)
-                value = RoundAwayFromZero(Checked(Apply(f, x / GradsPerRadian)), 4);
-            if (w.TrigDegrees)
-                value = RoundAwayFromZero(Checked(Apply(f, x / DegreesPerRadian)), 4);
+            switch (w.TrigUnit) {
+            case AngleUnit::Radians: value = RoundAwayFromZero(Checked(Apply(f, x)), 4); break;
+            case AngleUnit::Gradians: value = RoundAwayFromZero(Checked(Apply(f, x / GradsPerRadian)), 4); break;
+            case AngleUnit::Degrees: value = RoundAwayFromZero(Checked(Apply(f, x / DegreesPerRadian)), 4); break;
+            case AngleUnit::None: break;
+            }
             WriteBoxText(b.box, GeneralNumberText(value));
         }
     } catch (...) {
@@ -120,12 +119,12 @@ void InverseTrigCommand(SchemeWindow &w, TrigFunction f)
         for (const OperandBox &b : SelectedInVisitingOrder(w)) {
             const double y = ValueOfText(BoxText(b.box));
             double angle = 0;
-            if (w.TrigRadians)
-                angle = ApplyInverse(f, y);
-            if (w.TrigGradians)
-                angle = ApplyInverse(f, y) * GradsPerRadian;
-            if (w.TrigDegrees)
-                angle = ApplyInverse(f, y) * DegreesPerRadian;
+            switch (w.TrigUnit) {
+            case AngleUnit::Radians: angle = ApplyInverse(f, y); break;
+            case AngleUnit::Gradians: angle = ApplyInverse(f, y) * GradsPerRadian; break;
+            case AngleUnit::Degrees: angle = ApplyInverse(f, y) * DegreesPerRadian; break;
+            case AngleUnit::None: break;
+            }
             WriteBoxText(b.box, FixedDecimalsText(angle, 4, QLocale::c()));
         }
     } catch (...) {

@@ -427,9 +427,7 @@ void OpenSchemeWindow()
     w->KeyCount = 0;
     w->TrigPending = 0;
     w->Text1->setText(QStringLiteral("1"));
-    w->TrigDegrees = GetBoolSetting(QStringLiteral("Options"), QStringLiteral("Trig1"), true);
-    w->TrigGradians = GetBoolSetting(QStringLiteral("Options"), QStringLiteral("Trig2"), false);
-    w->TrigRadians = GetBoolSetting(QStringLiteral("Options"), QStringLiteral("Trig3"), false);
+    w->TrigUnit = ReadAngleUnit();
     for (QWidget *tool : std::initializer_list<QWidget *>{s.lblAnal, s.lblClear, s.equat1, s.chk1, s.chk2, s.Label22})
         if (tool)
             tool->setEnabled(true);

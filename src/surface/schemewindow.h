@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "common/settings.h"
 #include "surface/boxbase.h"
 #include "surface/twipwidgets.h"
 
@@ -108,7 +109,9 @@ public:
     // Window-level values.
     float SelStartX = 0, SelStartY = 0, SelEndX = 0, SelEndY = 0;
     bool MouseHeld = false;
-    bool TrigDegrees = true, TrigGradians = false, TrigRadians = false;
+    // The angle unit of the selection operations, read once when the window
+    // opens: the flags TrigDegrees, TrigGradians, TrigRadians as one value.
+    AngleUnit TrigUnit = AngleUnit::Degrees;
     QString HoverFormula;
     qint16 KeyCount = 0;
     qint16 LabelMenuIndex = 0;

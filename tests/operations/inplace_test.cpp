@@ -30,11 +30,17 @@ protected:
             EXPECT_TRUE(interaction.messages().isEmpty()) << c.item << " of " << c.before;
         }
     }
+    // Stores the three flags and opens a fresh window, which reads them.
     void setUnits(bool radians, bool gradians, bool degrees)
     {
-        w->TrigRadians = radians;
-        w->TrigGradians = gradians;
-        w->TrigDegrees = degrees;
+        auto flag = [](bool on) { return on ? QStringLiteral("-1") : QStringLiteral("0"); };
+        SaveSetting("Options", "Trig1", flag(degrees));
+        SaveSetting("Options", "Trig2", flag(gradians));
+        SaveSetting("Options", "Trig3", flag(radians));
+        CloseSchemeWindow();
+        OpenSchemeWindow();
+        w = frmCustom();
+        ASSERT_NE(w, nullptr);
     }
 };
 

@@ -236,9 +236,7 @@ TEST_F(SchemeTest, OpeningReadsTheAngleUnitAndEnablesTheAssistant)
     OpenSchemeWindow();
     w = frmCustom();
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->TrigDegrees);
-    EXPECT_FALSE(w->TrigGradians);
-    EXPECT_TRUE(w->TrigRadians);
+    EXPECT_EQ(w->TrigUnit, AngleUnit::Radians);
     SharedControls &s = Shared();
     EXPECT_TRUE(s.lblAnal->isEnabled());
     EXPECT_TRUE(s.lblClear->isEnabled());
@@ -251,9 +249,7 @@ TEST_F(SchemeTest, OpeningReadsTheAngleUnitAndEnablesTheAssistant)
 
 TEST_F(SchemeTest, AngleUnitDefaultsToDegrees)
 {
-    EXPECT_TRUE(w->TrigDegrees);
-    EXPECT_FALSE(w->TrigGradians);
-    EXPECT_FALSE(w->TrigRadians);
+    EXPECT_EQ(w->TrigUnit, AngleUnit::Degrees);
 }
 
 TEST_F(SchemeTest, ClosingSavesFirstOnlyWhenInputOneIsShownThenResetsTheAssistant)
