@@ -1,4 +1,4 @@
-#include "common/scriptedinteraction.h"
+#include "scriptedinteraction.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #pragma once
 // What every window test shares: private user folders, a clean settings store
 // and the scripted interaction.
-#include "common/scriptedinteraction.h"
+#include "scriptedinteraction.h"
 #include "coretestenv.h"
 
 // Base fixture: clean folders, settings and registries before each test (see
