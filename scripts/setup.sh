@@ -12,12 +12,12 @@ programs=(
   libfontconfig-dev fontconfig fonts-liberation fonts-dejavu-core
 )
 # The rest: the tests (GoogleTest, pdftotext for the printed pages, the desktop
-# entry's check, a virtual display), the benchmarks (muparser is their evaluator
-# yardstick), and the sanitizer and fuzz builds (clang, its runtimes,
-# llvm-symbolizer).
+# entry's check, a virtual display, a German locale for the decimal comma), the
+# benchmarks (muparser is their evaluator yardstick), and the sanitizer and fuzz
+# builds (clang, its runtimes, llvm-symbolizer).
 rest=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  xvfb xauth desktop-file-utils poppler-utils
+  xvfb xauth desktop-file-utils poppler-utils locales
   clang libclang-rt-14-dev llvm-14
 )
 case ${1:-all} in
@@ -25,14 +25,20 @@ case ${1:-all} in
   all) packages=("${programs[@]}" "${rest[@]}") ;;
   *) echo "usage: setup.sh [programs|all]" >&2; exit 2 ;;
 esac
+sudo_cmd=""
+[ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends \
     -o DPkg::Lock::Timeout=300 "${missing[@]}"
+fi
+# The locale tests run under de_DE.UTF-8: generate it once.
+if [ "${1:-all}" = all ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  $sudo_cmd sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo_cmd tee -a /etc/locale.gen >/dev/null
+  $sudo_cmd locale-gen
 fi

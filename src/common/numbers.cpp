@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -357,7 +358,33 @@ double ValueOfText(std::string_view t)
     return decimalToDouble(mant, n, exponent, negative);
 }
 
-double ValueOfText(const QString &text)
+namespace {
+
+// The box text with the locale's decimal separator, where that is not ".",
+// turned into "." (the one point the reading knows). `locale` null means the
+// default locale, looked up only for a text that holds something besides
+// digits, points, blanks and signs: every locale writes its separator so.
+const QString &withPointFor(const QString &text, const QLocale *locale, QString &scratch)
+{
+    bool plain = true;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || u == '.' || u == ' ' || u == '\t' || u == '\n' || u == '+' || u == '-')) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return text;
+    const QString sep = locale ? locale->decimalPoint() : QLocale().decimalPoint();
+    if (sep.isEmpty() || sep == QLatin1String(".") || !text.contains(sep))
+        return text;
+    scratch = text;
+    scratch.replace(sep, QLatin1String("."));
+    return scratch;
+}
+
+double valueOfPlainText(const QString &text)
 {
     const qsizetype len = text.size();
     char small[128];
@@ -373,6 +400,20 @@ double ValueOfText(const QString &text)
         buf[i] = u < 128 ? char(u) : '\x01';
     }
     return ValueOfText(std::string_view(buf, size_t(len)));
+}
+
+}  // namespace
+
+double ValueOfText(const QString &text)
+{
+    QString scratch;
+    return valueOfPlainText(withPointFor(text, nullptr, scratch));
+}
+
+double ValueOfText(const QString &text, const QLocale &locale)
+{
+    QString scratch;
+    return valueOfPlainText(withPointFor(text, &locale, scratch));
 }
 
 QString TextOfValue(double value)
@@ -425,10 +466,20 @@ QString FixedDecimalsText(double value, int decimals, const QLocale &locale)
     return locale.toString(r, 'f', decimals);
 }
 
-double StrictValueOfText(const QString &text, const QLocale &locale)
+namespace {
+
+// The strict reading with "." and the given separators as the decimal point.
+double strictValue(const QString &text, std::initializer_list<QString> separators)
 {
     const QString t = text.trimmed();
-    const QString sep = locale.decimalPoint();
+    auto separatorAt = [&](qsizetype i) -> qsizetype {
+        if (t[i] == u'.')
+            return 1;
+        for (const QString &sep : separators)
+            if (!sep.isEmpty() && QStringView(t).mid(i).startsWith(sep))
+                return sep.size();
+        return 0;
+    };
     std::string mant;
     qsizetype i = 0;
     const qsizetype len = t.size();
@@ -445,10 +496,10 @@ double StrictValueOfText(const QString &text, const QLocale &locale)
             mant.push_back(char(c.unicode()));
             anyDigit = true;
             ++i;
-        } else if (!seenSep && !sep.isEmpty() && QStringView(t).mid(i).startsWith(sep)) {
+        } else if (const qsizetype sepLen = seenSep ? 0 : separatorAt(i); sepLen > 0) {
             mant.push_back('.');
             seenSep = true;
-            i += sep.size();
+            i += sepLen;
         } else {
             break;
         }
@@ -478,6 +529,18 @@ double StrictValueOfText(const QString &text, const QLocale &locale)
     if (i != len)
         throwMismatch();
     return decimalToDouble(mant.data(), mant.size(), exponent, negative);
+}
+
+}  // namespace
+
+double StrictValueOfText(const QString &text, const QLocale &locale)
+{
+    return strictValue(text, {locale.decimalPoint()});
+}
+
+double StrictValueOfAnyLocaleText(const QString &text, const QLocale &locale)
+{
+    return strictValue(text, {QStringLiteral(","), locale.decimalPoint()});
 }
 
 double RoundHalfEven(double value) { return std::nearbyint(value); }

@@ -8,13 +8,20 @@
 #include <string_view>
 
 // Lenient reading of a box's text: blanks, tabs and line feeds are skipped
-// anywhere; then an optional sign, digits with at most one "." (in every
-// locale) and an optional exponent ("E" or "D"); "&H"/"&O" read a hexadecimal
-// or octal whole number. Reading stops at the first other character; a text
-// without a leading number gives 0 ("12abc" 12, ".5" 0.5, "1 2" 12).
+// anywhere; then an optional sign, digits with at most one decimal point and
+// an optional exponent ("E" or "D"); "&H"/"&O" read a hexadecimal or octal
+// whole number. Reading stops at the first other character; a text without a
+// leading number gives 0 ("12abc" 12, ".5" 0.5, "1 2" 12).
+// The point is "." in every locale. Where the locale's decimal separator is
+// another (","), that one is a point as well: the program writes some box
+// texts in the locale's form ("2,5" from a drop or "2 Decimal Places", the
+// graph's percentages) and reads them back as the same number. In a "."
+// locale the reading is exactly the "." one.
 // Throws VbError 6 "Overflow" when the leading number lies beyond the range of
 // a double (1E400); a number too small to hold reads as 0.
 double ValueOfText(const QString &text);
+double ValueOfText(const QString &text, const QLocale &locale);
+// The same with "." alone, whatever the locale: the evaluator's own texts.
 double ValueOfText(std::string_view latin1Text);
 
 // "digits[.digits]" times 10^exponent when one exact multiplication or division
@@ -55,11 +62,19 @@ QString FourDecimalNumberText(double value);
 QString FixedDecimalsText(double value, int decimals, const QLocale &locale = QLocale());
 
 // Strict, locale-aware reading: the whole text (blanks around it allowed) must
-// be one number with the locale's decimal separator and no grouping: an
-// optional sign, digits with an optional separator, an optional exponent.
+// be one number without grouping: an optional sign, digits with an optional
+// decimal separator, an optional exponent. The separator is "." or the
+// locale's own: the evaluator writes "2.5" and the locale texts "2,5", and
+// without grouping neither can be taken for the other.
 // Throws VbError 13 "Type mismatch" otherwise, VbError 6 "Overflow" beyond the
-// range of a double. Pass QLocale::c() where "." is the separator in every locale.
+// range of a double. Pass QLocale::c() where "." alone is the separator.
 double StrictValueOfText(const QString &text, const QLocale &locale = QLocale());
+
+// The strict reading of a number that a scheme's record file holds: written in
+// the locale of the machine that saved it, so "," is a separator as well as
+// "." and the locale's own. A record field holds one number and never grouped
+// digits, so a file saved in either kind of locale opens in both.
+double StrictValueOfAnyLocaleText(const QString &text, const QLocale &locale = QLocale());
 
 // The largest double as TextOfValue writes it, " 1.79769313486232E+308", lies
 // just beyond the range, so ValueOfText overflows on it. The scheme files take

@@ -139,7 +139,7 @@ QString SchemeRecord::text(RecField field) const
 
 double SchemeRecord::number(RecField field, const QLocale &locale) const
 {
-    return StrictValueOfText(FromAnsi(raw(field)), locale);
+    return StrictValueOfAnyLocaleText(FromAnsi(raw(field)), locale);
 }
 
 int SchemeRecord::wholeNumber(RecField field, const QLocale &locale) const

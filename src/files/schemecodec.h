@@ -52,7 +52,8 @@ public:
     QByteArray raw(RecField field) const;
     // The field's text with the blanks at both ends removed; CR LF read as a line break.
     QString text(RecField field) const;
-    // The field read as a number (surrounding blanks allowed); throws VbError 13
+    // The field read as a number (surrounding blanks allowed), with "." or ","
+    // as its decimal separator, whichever locale wrote it; throws VbError 13
     // when it is not one.
     double number(RecField field, const QLocale &locale = QLocale()) const;
     // The same, rounded to a whole number with halves to even.

@@ -10,7 +10,6 @@
 #include "surface/answerbox.h"
 #include "surface/schemewindow.h"
 
-#include <QLocale>
 
 using namespace operations_detail;
 
@@ -39,8 +38,9 @@ void PreviousAnswerCommand(SchemeWindow &w, PreviousOperation op)
         double p = 0;
         double s = 0;
         int k = w.ActiveAnswerNumber();
+        // "." or the locale's own separator: a drop and "2 Decimal Places" leave "2,5" there.
         if (k > 0)
-            p = StrictValueOfText(w.A[k]->text(), QLocale::c());
+            p = StrictValueOfText(w.A[k]->text());
         for (const OperandBox &b : SelectedInVisitingOrder(w, false)) {
             const double x = ValueOfText(BoxText(b.box));
             switch (op) {

@@ -170,7 +170,7 @@ TEST_F(NumbersTest, StrictValueOfTextAcceptsOnlyAWholeNumber)
     struct Bad { const char *text; const QLocale *locale; int number; };
     const Bad bad[] = {
         {"", &c, 13}, {"   ", &c, 13}, {"abc", &c, 13}, {"12abc", &c, 13}, {"*ERR-DIV", &c, 13},
-        {"1.2.3", &c, 13}, {"1,5", &c, 13}, {"0.5", &german, 13}, {"1E", &c, 13}, {".", &c, 13},
+        {"1.2.3", &c, 13}, {"1,5", &c, 13}, {"1E", &c, 13}, {".", &c, 13},
         {"1 2", &c, 13}, {"1E400", &c, 6},
     };
     for (const Bad &b : bad) {
@@ -180,6 +180,80 @@ TEST_F(NumbersTest, StrictValueOfTextAcceptsOnlyAWholeNumber)
         } catch (const VbError &e) {
             EXPECT_EQ(e.number, b.number) << b.text;
         }
+    }
+}
+
+// The program writes some numbers in the locale's form ("2,5") and others with
+// "." (the evaluator's "2.5"): where the locale's separator is ",", both read
+// back as the same number; in a "." locale the reading is the "." one alone.
+TEST_F(NumbersTest, NumbersWrittenInTheLocaleReadBack)
+{
+    const QLocale c = QLocale::c();
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    struct Lenient { const char *text; double inC; double inUs; double inGerman; };
+    const Lenient lenient[] = {
+        {"2,5", 2, 2, 2.5}, {"2.5", 2.5, 2.5, 2.5}, {" 0,125", 0, 0, 0.125}, {"-0,25", -0.0, -0.0, -0.25},
+        {"1,5E+16", 1, 1, 1.5e16}, {"2,5,3", 2, 2, 2.5}, {"2.5,3", 2.5, 2.5, 2.5}, {"1.234,5", 1.234, 1.234, 1.234},
+        {",5", 0, 0, 0.5}, {"12abc", 12, 12, 12}, {"Sign Error", 0, 0, 0}, {"&H1,5", 1, 1, 1},
+        {"1 234,5", 1234, 1234, 1234.5}, {"", 0, 0, 0},
+    };
+    for (const Lenient &k : lenient) {
+        EXPECT_EQ(ValueOfText(QString::fromLatin1(k.text), c), k.inC) << k.text;
+        EXPECT_EQ(ValueOfText(QString::fromLatin1(k.text), us), k.inUs) << k.text;
+        EXPECT_EQ(ValueOfText(QString::fromLatin1(k.text), german), k.inGerman) << k.text;
+    }
+    // Every locale's own text of a value reads back as that value.
+    for (const QLocale &locale : {c, us, german, QLocale(QLocale::French, QLocale::France),
+                                  QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        for (double v : {2.5, -0.25, 1234.5, 1.5e16, 1e-5, 0.333333333333333}) {
+            const QString text = LocaleTextOfValue(v, locale);
+            EXPECT_EQ(ValueOfText(text, locale), v) << text.toStdString();
+            EXPECT_EQ(StrictValueOfText(text, locale), v) << text.toStdString();
+            EXPECT_EQ(StrictValueOfAnyLocaleText(text, locale), v) << text.toStdString();
+        }
+    }
+    // Without a locale the reading follows the default one.
+    QLocale::setDefault(german);
+    EXPECT_EQ(ValueOfText(QStringLiteral("2,5")), 2.5);
+    EXPECT_EQ(FileValueOfText(QStringLiteral("19,90")), 19.9);
+    EXPECT_EQ(StrictValueOfText(QStringLiteral("0.5")), 0.5);
+    QLocale::setDefault(c);
+    EXPECT_EQ(ValueOfText(QStringLiteral("2,5")), 2);
+    EXPECT_EQ(FileValueOfText(QStringLiteral("19,90")), 19);
+    // The evaluator's own reading and the files' items keep "." alone.
+    EXPECT_EQ(ValueOfText(std::string_view("2,5")), 2);
+    QLocale::setDefault(german);
+    EXPECT_EQ(ValueOfText(std::string_view("2,5")), 2);
+    EXPECT_THROW(FileStrictValueOfText(QStringLiteral("2,5")), VbError);
+    QLocale::setDefault(c);
+
+    struct Strict { const char *text; const QLocale *locale; double expected; };  // NaN: a mismatch
+    const double mismatch = std::numeric_limits<double>::quiet_NaN();
+    const Strict strict[] = {
+        {"0.5", &german, 0.5}, {"0,5", &german, 0.5}, {" -3,25 ", &german, -3.25}, {"1,5E-05", &german, 1.5e-5},
+        {"1.234,5", &german, mismatch}, {"1,2,3", &german, mismatch}, {"0,5", &us, mismatch},
+        {"1,234.5", &us, mismatch}, {"0,5", &c, mismatch}, {"0.5", &c, 0.5},
+    };
+    for (const Strict &k : strict) {
+        const QString text = QString::fromLatin1(k.text);
+        if (std::isnan(k.expected))
+            EXPECT_THROW(StrictValueOfText(text, *k.locale), VbError) << k.text;
+        else
+            EXPECT_EQ(StrictValueOfText(text, *k.locale), k.expected) << k.text;
+    }
+    // A record's number, written in a locale with either separator, reads in every locale.
+    const Strict anyLocale[] = {
+        {"1234,5", &c, 1234.5}, {"1234.5", &c, 1234.5}, {"1234,5", &us, 1234.5}, {"-0,25", &german, -0.25},
+        {"1234.5", &german, 1234.5}, {"1440", &c, 1440}, {"1.234,5", &c, mismatch}, {"1,234.5", &us, mismatch},
+        {"12,5,", &german, mismatch}, {"", &c, mismatch},
+    };
+    for (const Strict &k : anyLocale) {
+        const QString text = QString::fromLatin1(k.text);
+        if (std::isnan(k.expected))
+            EXPECT_THROW(StrictValueOfAnyLocaleText(text, *k.locale), VbError) << k.text;
+        else
+            EXPECT_EQ(StrictValueOfAnyLocaleText(text, *k.locale), k.expected) << k.text;
     }
 }
 

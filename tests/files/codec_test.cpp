@@ -171,6 +171,13 @@ TEST_F(CodecTest, FieldsAreCutFlagsAreFourLettersNumbersLocale)
     german.setNumber(RecField::Top, 1234.5f, QLocale(QLocale::German));
     EXPECT_EQ(german.raw(RecField::Top).trimmed(), "1234,5");
     EXPECT_EQ(german.number(RecField::Top, QLocale(QLocale::German)), 1234.5);
+    // A record saved in either kind of locale opens in both.
+    EXPECT_EQ(german.number(RecField::Top, QLocale::c()), 1234.5);
+    EXPECT_EQ(german.wholeNumber(RecField::Top, QLocale::c()), 1234);
+    EXPECT_EQ(r.number(RecField::Left, QLocale(QLocale::German)), 1234.5);
+    SchemeRecord grouped;
+    grouped.setText(RecField::Left, "1.234,5");
+    EXPECT_THROW(grouped.number(RecField::Left, QLocale(QLocale::German)), VbError);
 }
 
 TEST_F(CodecTest, RecordNumbersHaveAZeroBeforeThePointAndTextsLoseOuterBlanks)

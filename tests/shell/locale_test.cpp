@@ -1,0 +1,204 @@
+// Numbers that the program writes in the user's locale ("2,5" with a decimal
+// comma) are read back as the same numbers: by the drops, the decimal places
+// commands, the graph and the saved pie. Each row runs in the C locale, where
+// it gives what it always gave, in German set as the default locale, and in
+// the locale the process starts in (the ctest entry locale.de_DE starts it
+// under LC_ALL=de_DE.UTF-8, as a German desktop starts the program).
+#include "boxdrag.h"
+#include "shellfixture.h"
+
+#include "common/specialfolder.h"
+#include "formula/formulastore.h"
+#include "graph/graphform.h"
+#include "surface/piepicture.h"
+#include "surface/twipwidgets.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QLocale>
+#include <functional>
+
+namespace {
+
+struct LocaleCase {
+    const char *name;
+    std::function<QLocale()> locale;
+};
+
+void PrintTo(const LocaleCase &c, std::ostream *os) { *os << c.name; }
+
+// A text in the locale's form: "." turned into its decimal separator.
+QString InLocale(const char *text)
+{
+    return QString::fromLatin1(text).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+bool CommaLocale() { return QLocale().decimalPoint() == QLatin1String(","); }
+
+class LocaleNumbersTest : public ShellTest, public ::testing::WithParamInterface<LocaleCase> {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        // The entry started under LC_ALL=de_DE.UTF-8 names the locale it expects.
+        if (const QByteArray expected = qgetenv("TALLORY_EXPECT_LOCALE"); !expected.isEmpty()) {
+            ASSERT_EQ(QLocale::system().name(), QString::fromLatin1(expected));
+            ASSERT_EQ(QLocale().decimalPoint(), ",");
+        }
+        QLocale::setDefault(GetParam().locale());
+        makeMain();
+        // A new scheme, as the user opens one: the start page gives way to it.
+        CloseStartPage();
+        FlushDeletes();
+        EnsureSchemeWindow();
+        w = frmCustom();
+        ASSERT_NE(w, nullptr);
+        // T1 shown: closing the scheme saves it as "LastSession".
+        for (int n = 1; n <= 2; ++n) {
+            w->T[n]->setLeft(1440);
+            w->T[n]->setTop(1200 * n);
+            w->T[n]->setVisibleBox(true);
+            w->A[n]->setVisibleBox(true);
+            w->Option[n]->show();
+        }
+        w->Option[1]->setChecked(true);
+    }
+    void TearDown() override
+    {
+        SetBoxDragRunner({});
+        ShellTest::TearDown();
+        QLocale::setDefault(QLocale::system());
+    }
+
+    void answerMenu(const char *item)
+    {
+        interaction.popupChoices = {item};
+        QTest::mouseClick(w->A[1], Qt::RightButton);
+    }
+
+    void typeIntoGraph(const QStringList &data)
+    {
+        ShowGraphForm();
+        GraphForm *g = graphForm();
+        ASSERT_NE(g, nullptr);
+        for (int k = 1; k <= 9; ++k)
+            g->DataBox[k]->setText(k <= data.size() ? data[k - 1] : QStringLiteral("0"));
+    }
+
+    SchemeWindow *w = nullptr;
+};
+
+}  // namespace
+
+// Drops chain on the answer's shown value: 10 on "x", 4 on "/", 4 on "+".
+TEST_P(LocaleNumbersTest, OperatorDropsReadTheAnswerTheyWrote)
+{
+    w->T[1]->setText("10");
+    w->T[2]->setText("4");
+    ASSERT_TRUE(DragBoxOnto(w->T[1], w->Picture[1]));
+    EXPECT_EQ(w->A[1]->text(), "10");
+    ASSERT_TRUE(DragBoxOnto(w->T[2], w->Picture[2]));
+    EXPECT_EQ(w->A[1]->text(), InLocale("2.5"));
+    ASSERT_TRUE(DragBoxOnto(w->T[2], w->Picture[4]));
+    EXPECT_EQ(w->A[1]->text(), InLocale("6.5"));
+    ASSERT_TRUE(DragBoxOnto(w->T[2], w->Picture[3]));
+    EXPECT_EQ(w->A[1]->text(), InLocale("2.5"));
+    // The operations on the previous answer read it as well.
+    w->SelStartX = 1440;
+    w->SelStartY = 1200;
+    w->SelEndX = 1441;
+    w->SelEndY = 1201;
+    w->mnuAddPrev->trigger();
+    EXPECT_EQ(w->A[1]->text(), "12.5");
+}
+
+// The evaluator writes "3.3333"; the commands write the locale's form.
+TEST_P(LocaleNumbersTest, DecimalPlacesRoundTheEvaluatorsAnswers)
+{
+    struct Row { const char *formula; const char *command; const char *shown; const char *rounded; const char *again; };
+    const Row rows[] = {
+        {"I1 / 3", "2 Decimal Places", "3.3333", "3.33", "3.33"},
+        {"I1 / 7", "4 Decimal Places", "1.4286", "1.4286", "1.43"},
+        {"1 / 8", "2 Decimal Places", ".125", "0.13", "0.13"},
+        {"0 - I1 / 6", "4 Decimal Places", "-1.6667", "-1.6667", "-1.67"},
+        {"I1 / 4", "4 Decimal Places", "2.5", "2.5", "2.5"},
+    };
+    w->T[1]->setText("10");
+    for (const Row &r : rows) {
+        SCOPED_TRACE(std::string(r.formula) + ", " + r.command);
+        vortex().setFormula(1, r.formula);
+        Solve();
+        ASSERT_EQ(w->A[1]->text(), r.shown);
+        answerMenu(r.command);
+        EXPECT_EQ(w->A[1]->text(), InLocale(r.rounded));
+        // Once more on the command's own text, which is in the locale's form.
+        answerMenu("2 Decimal Places");
+        EXPECT_EQ(w->A[1]->text(), InLocale(r.again));
+    }
+}
+
+// "19,5" is nineteen and a half where "," is the decimal separator, 19 elsewhere.
+TEST_P(LocaleNumbersTest, GraphDataReadsTheLocalesDecimals)
+{
+    typeIntoGraph({"19,5", "80,5"});
+    GraphForm *g = graphForm();
+    Click(g->Image2);
+    if (CommaLocale()) {
+        EXPECT_EQ(g->LegendValue[1]->text(), "19,5");
+        EXPECT_EQ(g->Label52->text(), "Data Total       100");
+        EXPECT_EQ(g->Percentage[1]->text(), "19,50");
+        EXPECT_EQ(g->Percentage[2]->text(), "80,50");
+    } else {
+        EXPECT_EQ(g->LegendValue[1]->text(), "19");
+        EXPECT_EQ(g->Label52->text(), "Data Total       99");
+        EXPECT_EQ(g->Percentage[1]->text(), "19.19");
+        EXPECT_EQ(g->Percentage[2]->text(), "80.81");
+    }
+    // The graph's own texts read back as they were written.
+    typeIntoGraph({g->LegendValue[1]->text(), "80.5"});
+    Click(g->Image2);
+    EXPECT_EQ(g->Percentage[1]->text(), InLocale(CommaLocale() ? "19.50" : "19.10"));
+}
+
+// A pie sent to the scheme, saved on closing and opened again: the file keeps
+// the decimals in the files' "." form, and the pie drawn is the one sent.
+TEST_P(LocaleNumbersTest, ASavedPieKeepsItsDecimals)
+{
+    typeIntoGraph({"19.9", "19.9", "19.9", "19.9", "20.4"});
+    GraphForm *g = graphForm();
+    Click(g->Image2);
+    EXPECT_EQ(g->Percentage[1]->text(), InLocale("19.90"));
+    Click(g->Image9);
+    ASSERT_TRUE(w->pic->isVisible());
+    const QImage sent = w->pic->lastingPicture();
+    UnloadGraphForm();
+    CloseSchemeWindow();
+    FlushDeletes();
+
+    QFile pie(ProductFolder() + "/resource/LastSession.tdf3");
+    ASSERT_TRUE(pie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pie.readAll(), "19.9,19.9,19.9,19.9,20.4,0,0,0,0\r\n");
+    pie.close();
+
+    StartPage *page = ShowStartPage();
+    const auto found = page->File1->findItems("LastSession.tdf", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(page->File1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page->File1->visualItemRect(found[0]).center());
+    Click(page->Label7);
+    FlushDeletes();
+    w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_EQ(vortex().percentage(s), " 19.9") << s;
+    EXPECT_EQ(vortex().percentage(5), " 20.4");
+    ASSERT_TRUE(w->pic->isVisible());
+    EXPECT_TRUE(w->pic->lastingPicture() == sent) << "the reopened pie differs from the one sent";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleNumbersTest,
+                         ::testing::Values(LocaleCase{"C", [] { return QLocale::c(); }},
+                                           LocaleCase{"German", [] { return QLocale(QLocale::German, QLocale::Germany); }},
+                                           LocaleCase{"System", [] { return QLocale::system(); }}),
+                         [](const ::testing::TestParamInfo<LocaleCase> &info) { return std::string(info.param.name); });
