@@ -10,6 +10,7 @@
 #include "common/specialfolder.h"
 #include "formula/formulastore.h"
 #include "graph/graphform.h"
+#include "surface/labelbox.h"
 #include "surface/piepicture.h"
 #include "surface/twipwidgets.h"
 
@@ -84,6 +85,20 @@ protected:
         ASSERT_NE(g, nullptr);
         for (int k = 1; k <= 9; ++k)
             g->DataBox[k]->setText(k <= data.size() ? data[k - 1] : QStringLiteral("0"));
+    }
+
+    // Opens "LastSession" from the start page, as the user does.
+    void reopenLastSession()
+    {
+        StartPage *page = ShowStartPage();
+        const auto found = page->File1->findItems("LastSession.tdf", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        QTest::mouseClick(page->File1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          page->File1->visualItemRect(found[0]).center());
+        Click(page->Label7);
+        FlushDeletes();
+        w = frmCustom();
+        ASSERT_NE(w, nullptr);
     }
 
     SchemeWindow *w = nullptr;
@@ -181,20 +196,41 @@ TEST_P(LocaleNumbersTest, ASavedPieKeepsItsDecimals)
     EXPECT_EQ(pie.readAll(), "19.9,19.9,19.9,19.9,20.4,0,0,0,0\r\n");
     pie.close();
 
-    StartPage *page = ShowStartPage();
-    const auto found = page->File1->findItems("LastSession.tdf", Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    QTest::mouseClick(page->File1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      page->File1->visualItemRect(found[0]).center());
-    Click(page->Label7);
-    FlushDeletes();
-    w = frmCustom();
-    ASSERT_NE(w, nullptr);
+    ASSERT_NO_FATAL_FAILURE(reopenLastSession());
     for (int s = 1; s <= 4; ++s)
         EXPECT_EQ(vortex().percentage(s), " 19.9") << s;
     EXPECT_EQ(vortex().percentage(5), " 20.4");
     ASSERT_TRUE(w->pic->isVisible());
     EXPECT_TRUE(w->pic->lastingPicture() == sent) << "the reopened pie differs from the one sent";
+}
+
+// A scheme saved in this locale opens in one with the other decimal separator:
+// the main file holds "." whatever the locale, the record file the saving
+// locale's separator, which the reader takes either way.
+TEST_P(LocaleNumbersTest, ASchemeSavedInOneLocaleOpensInTheOther)
+{
+    w->A[1]->setText(InLocale("2.5"));
+    LabelBox *l = w->L[1];
+    l->setText("Note");
+    l->setLeft(1234.5f);
+    l->setTop(600.25f);
+    l->setVisibleBox(true);
+    const bool comma = CommaLocale();
+    CloseSchemeWindow();
+    FlushDeletes();
+
+    QFile main(ProductFolder() + "/LastSession.tdf");
+    ASSERT_TRUE(main.open(QIODevice::ReadOnly));
+    EXPECT_EQ(main.readAll().split(',').value(180), "2.5");  // A1's value
+    main.close();
+
+    QLocale::setDefault(comma ? QLocale::c() : QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_NO_FATAL_FAILURE(reopenLastSession());
+    EXPECT_EQ(w->A[1]->text(), " 2.5");
+    EXPECT_EQ(w->L[1]->text(), "Note");
+    EXPECT_EQ(w->L[1]->Left(), 1234.5f);
+    EXPECT_EQ(w->L[1]->Top(), 600.25f);
+    EXPECT_TRUE(w->L[1]->Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleNumbersTest,
