@@ -1,5 +1,7 @@
 #include "common/interaction.h"
 
+#include "common/windowutil.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMenu>
@@ -69,6 +71,8 @@ int QtInteraction::message(const QString &text, const QString &title, MsgButtons
     case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Above the window it speaks for, which has the keyboard again once it closes.
+    BelongTo(&box);
     switch (box.exec()) {
     case QMessageBox::Cancel: return MsgCancel;
     case QMessageBox::Yes: return MsgYes;

@@ -4,6 +4,7 @@
 #include "common/widgetkit.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include <QShortcut>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 QFont SchemeMeasureFont()
 {
@@ -74,19 +76,6 @@ void NoContextMenu(QWidget *box)
         InstallNoMenu(area->viewport());
 }
 
-void DiscardMdiWindow(QWidget *window)
-{
-    QWidget *frame = window;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
-        if (QMdiArea *mdi = sub->mdiArea())
-            mdi->removeSubWindow(sub);
-        frame = sub;
-    }
-    frame->hide();
-    frame->setParent(nullptr);
-    frame->deleteLater();
-}
-
 void CloseOnEscape(QWidget *window, std::function<void()> action)
 {
     // A shortcut rather than a key handler: the window's fields keep their own
@@ -120,15 +109,407 @@ QWidget *FirstKeyboardControl(QWidget *window)
     return nullptr;
 }
 
-void ShowActive(QWidget *window, QWidget *focus)
+// ---------------------------------------------------------------- MDI children
+
+namespace {
+
+// The control of a sub-window that had the focus last.
+class FocusMemory : public QObject {
+public:
+    explicit FocusMemory(QMdiSubWindow *sub) : QObject(sub) { setObjectName(QStringLiteral("focusMemory")); }
+    QPointer<QWidget> focus;
+};
+
+FocusMemory *MemoryOf(QMdiSubWindow *sub)
+{
+    if (!sub)
+        return nullptr;
+    for (QObject *child : sub->children())
+        if (auto *memory = dynamic_cast<FocusMemory *>(child))
+            return memory;
+    return new FocusMemory(sub);
+}
+
+// The sub-window of the area that a widget lies in, or nullptr.
+QMdiSubWindow *SubWindowOf(const QWidget *w)
+{
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            if (sub->mdiArea())
+                return sub;
+    return nullptr;
+}
+
+// The shown sub-window that lies on top, leaving out `except`.
+QMdiSubWindow *TopSubWindow(QMdiArea *mdi, const QMdiSubWindow *except = nullptr)
+{
+    const QList<QMdiSubWindow *> stack = mdi->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+        if (*it != except && (*it)->isVisibleTo(mdi))
+            return *it;
+    return nullptr;
+}
+
+bool TakesFocusNow(const QWidget *w)
+{
+    return w && w->isVisible() && w->isEnabled();
+}
+
+// The window ShowActive last asked the activation for, until it arrives.
+QPointer<QWidget> &AwaitingKeys()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// Above 0 while the program itself moves the sub-windows about: the focus
+// passes through controls then that the user never chose. A change of a
+// sub-window's state also activates the window the area lies in (the toolkit
+// does so for the active sub-window): the window that has the keyboard, or is
+// about to get it, gets it back afterwards.
+int rearranging = 0;
+
+class Rearranging {
+public:
+    explicit Rearranging(QWidget *area) : m_window(area ? area->window() : nullptr)
+    {
+        if (rearranging++ == 0) {
+            m_keep = AwaitingKeys() && AwaitingKeys()->isVisible() ? AwaitingKeys().data()
+                                                                   : QApplication::activeWindow();
+        }
+    }
+    ~Rearranging()
+    {
+        if (--rearranging == 0 && m_keep && m_keep != m_window && m_keep->isVisible())
+            m_keep->activateWindow();
+    }
+    Rearranging(const Rearranging &) = delete;
+    Rearranging &operator=(const Rearranging &) = delete;
+
+private:
+    QWidget *m_window;
+    QPointer<QWidget> m_keep;
+};
+
+// Watches one MDI area: each sub-window it activates is maximised (so the one
+// in front is at its full size whatever went before), and each remembers the
+// control of it that had the focus last.
+class MdiFront : public QObject {
+public:
+    explicit MdiFront(QMdiArea *mdi) : QObject(mdi), m_mdi(mdi)
+    {
+        setObjectName(QStringLiteral("mdiFront"));
+        // A control of a sub-window behind taking the focus brings it to the
+        // front, whole, and keeps the focus: a child is never typed into unseen.
+        // The area's own maximising passes the focus on to whatever control
+        // follows in the chain: it goes back to the one the user gave it to.
+        connect(mdi, &QMdiArea::subWindowActivated, this, [this, mdi](QMdiSubWindow *sub) {
+            if (!sub)
+                return;
+            if (!sub->isMaximized()) {
+                Rearranging busy(mdi);
+                sub->showMaximized();
+            }
+            if (m_chosen && sub->isAncestorOf(m_chosen))
+                MemoryOf(sub)->focus = m_chosen;
+            m_chosen = nullptr;
+            QWidget *focus = MemoryOf(sub)->focus;
+            QWidget *now = QApplication::focusWidget();
+            if (focus && focus != now && sub->isAncestorOf(focus) && TakesFocusNow(focus)
+                && (!now || sub->isAncestorOf(now)))
+                focus->setFocus(Qt::OtherFocusReason);
+        });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            // A control that takes the focus while hidden (the toolkit passes the
+            // focus on from a sub-window it hides to change its state) is none the
+            // user chose.
+            QMdiSubWindow *sub = SubWindowOf(now);
+            if (!sub || sub->mdiArea() != m_mdi || !now->isVisible() || rearranging != 0)
+                return;
+            // A control of a sub-window that is not the active one: the area is
+            // about to activate it, and moves the focus about as it does so.
+            if (sub != m_mdi->activeSubWindow())
+                m_chosen = now;
+            else
+                MemoryOf(sub)->focus = now;
+        });
+    }
+    static void watch(QMdiArea *mdi)
+    {
+        for (QObject *child : mdi->children())
+            if (dynamic_cast<MdiFront *>(child))
+                return;
+        new MdiFront(mdi);
+    }
+
+private:
+    QMdiArea *m_mdi;
+    QPointer<QWidget> m_chosen;  // the control given the focus that activates its sub-window
+};
+
+} // namespace
+
+QMdiSubWindow *AddMdiWindow(QMdiArea *mdi, QWidget *child, const QString &frameName)
+{
+    MdiFront::watch(mdi);
+    QMdiSubWindow *sub = nullptr;
+    {
+        Rearranging busy(mdi);
+        sub = mdi->addSubWindow(child, Qt::FramelessWindowHint);
+        sub->setObjectName(frameName);
+        // Its normal size is the whole area too: when the area un-maximises it
+        // behind another, it never collapses to nothing.
+        sub->setGeometry(QRect(QPoint(0, 0), mdi->viewport()->size()));
+        sub->showMaximized();
+    }
+    FrontMdiWindow(child);
+    return sub;
+}
+
+void FrontMdiWindow(QWidget *child)
+{
+    if (!child)
+        return;
+    auto *sub = qobject_cast<QMdiSubWindow *>(child->parentWidget());
+    QMdiArea *mdi = sub ? sub->mdiArea() : nullptr;
+    if (!mdi) {
+        child->show();
+        child->raise();
+        return;
+    }
+    // The control it had the focus on, else the window itself: never a control
+    // of a window that lies behind it. Read before the area moves the focus
+    // about as it activates the sub-window.
+    QPointer<QWidget> focus = MemoryOf(sub)->focus;
+    {
+        Rearranging busy(mdi);
+        if (!sub->isMaximized() || !sub->isVisible())
+            sub->showMaximized();
+        mdi->setActiveSubWindow(sub);
+        sub->raise();
+    }
+    if (!TakesFocusNow(focus) || !child->isAncestorOf(focus))
+        focus = child;
+    focus->setFocus(Qt::OtherFocusReason);
+}
+
+void DiscardMdiWindow(QWidget *window)
+{
+    QWidget *frame = window;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        if (QMdiArea *mdi = sub->mdiArea()) {
+            // The next one comes to the front before this one goes, so that the
+            // focus never falls on whatever control follows in the focus chain.
+            if (TopSubWindow(mdi) == sub)
+                if (QMdiSubWindow *next = TopSubWindow(mdi, sub))
+                    FrontMdiWindow(next->widget());
+            Rearranging busy(mdi);
+            mdi->removeSubWindow(sub);
+        }
+        frame = sub;
+    }
+    frame->hide();
+    frame->setParent(nullptr);
+    frame->deleteLater();
+}
+
+// ---------------------------------------------------------------- dialogs
+
+namespace {
+
+QPointer<QWidget> &Home()
+{
+    static QPointer<QWidget> home;
+    return home;
+}
+
+// What a dialog keeps of the window it belongs to; it hands the keyboard back
+// when the dialog closes.
+class Belonging : public QObject {
+public:
+    explicit Belonging(QWidget *dialog) : QObject(dialog), m_dialog(dialog)
+    {
+        setObjectName(QStringLiteral("belonging"));
+        dialog->installEventFilter(this);
+    }
+    QPointer<QWidget> owner;
+    QPointer<QWidget> focus;  // the owner's control that had the focus as the dialog opened
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_dialog)
+            return false;
+        if (event->type() == QEvent::WindowActivate && AwaitingKeys() == m_dialog)
+            AwaitingKeys() = nullptr;
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            if (AwaitingKeys() == m_dialog)
+                AwaitingKeys() = nullptr;
+            giveBack();
+        }
+        return false;
+    }
+
+private:
+    void giveBack();
+    QWidget *m_dialog;
+};
+
+Belonging *BelongingOf(const QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    for (QObject *child : window->children())
+        if (auto *b = dynamic_cast<Belonging *>(child))
+            return b;
+    return nullptr;
+}
+
+// A line of owners is short; the bound only guards against a loop.
+constexpr int LongestLine = 16;
+
+// The nearest shown window of the line that starts at owner, with the control
+// of it that had the focus when the next one down opened; else the home window.
+QWidget *ShownOwner(QWidget *owner, QPointer<QWidget> *focus, const QWidget *except)
+{
+    for (int i = 0; owner && i < LongestLine; ++i) {
+        if (owner->isVisible() && owner != except)
+            return owner;
+        Belonging *up = BelongingOf(owner);
+        if (!up)
+            break;
+        owner = up->owner;
+        if (focus)
+            *focus = up->focus;
+    }
+    if (focus)
+        *focus = nullptr;
+    QWidget *home = Home();
+    return home && home != except && home->isVisible() ? home : nullptr;
+}
+
+// The control to give the focus back to in window: the one remembered when it
+// is still there and shown, else the one the window holds itself. Within an
+// MDI area, never one of a sub-window that lies behind another.
+QWidget *FocusToGiveBack(QWidget *window, QWidget *remembered)
+{
+    QWidget *focus = remembered && remembered->window() == window && TakesFocusNow(remembered) ? remembered
+                                                                                                : window->focusWidget();
+    if (QMdiSubWindow *sub = SubWindowOf(focus)) {
+        QMdiSubWindow *front = TopSubWindow(sub->mdiArea());
+        if (front && front != sub) {
+            FocusMemory *memory = MemoryOf(front);
+            focus = memory->focus && front->isAncestorOf(memory->focus) ? memory->focus.data() : front->widget();
+        }
+    }
+    return TakesFocusNow(focus) ? focus : nullptr;
+}
+
+void Belonging::giveBack()
+{
+    // The keyboard went elsewhere already (the user clicked another window, or
+    // the program activated one): it stays there.
+    QWidget *active = QApplication::activeWindow();
+    if (active && active != m_dialog)
+        return;
+    QPointer<QWidget> at = focus;
+    QWidget *target = ShownOwner(owner, &at, m_dialog);
+    if (!target)
+        return;
+    target->raise();
+    // The window system's own activation: without a window manager nothing
+    // else activates a window of the program.
+    target->activateWindow();
+    if (QWidget *f = FocusToGiveBack(target, at))
+        f->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// Shows a dialog whose owner is not shown yet as soon as the owner shows.
+class ShowWithOwner : public QObject {
+public:
+    ShowWithOwner(QWidget *owner, QWidget *dialog, QWidget *focus)
+        : QObject(owner), m_dialog(dialog), m_focus(focus)
+    {
+        owner->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Sent as the owner's show ends, when its native window exists.
+        if (event->type() == QEvent::ShowToParent) {
+            watched->removeEventFilter(this);
+            if (m_dialog && !m_dialog->isVisible())
+                ShowActive(m_dialog, m_focus);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_dialog;
+    QPointer<QWidget> m_focus;
+};
+
+// The transient parent of a top-level widget is a property of its native
+// window, which the platform reads as the window is shown.
+void MakeTransientFor(QWidget *window, QWidget *parent)
+{
+    if (!parent || parent == window || !window->isWindow())
+        return;
+    window->winId();
+    parent->winId();
+    if (QWindow *handle = window->windowHandle())
+        handle->setTransientParent(parent->window()->windowHandle());
+}
+
+} // namespace
+
+void SetHomeWindow(QWidget *window) { Home() = window; }
+
+QWidget *HomeWindow() { return Home(); }
+
+QWidget *OwnerOf(const QWidget *window)
+{
+    Belonging *b = BelongingOf(window);
+    return b ? b->owner.data() : nullptr;
+}
+
+QWidget *BelongTo(QWidget *window, QWidget *owner)
+{
+    if (!window)
+        return nullptr;
+    Belonging *b = BelongingOf(window);
+    if (!b || !b->owner || owner) {
+        if (!owner) {
+            QWidget *active = QApplication::activeWindow();
+            owner = active && active != window ? active : HomeWindow();
+        }
+        if (owner == window)
+            owner = nullptr;
+        if (!b)
+            b = new Belonging(window);
+        b->owner = owner;
+        QWidget *focus = QApplication::focusWidget();
+        b->focus = owner && focus && focus->window() == owner ? focus : (owner ? owner->focusWidget() : nullptr);
+    }
+    MakeTransientFor(window, ShownOwner(b->owner, nullptr, window));
+    return b->owner;
+}
+
+void ShowActive(QWidget *window, QWidget *focus, QWidget *owner)
 {
     if (!window)
         return;
+    owner = BelongTo(window, owner);
+    if (!window->isVisible() && owner && !owner->isVisible() && !ShownOwner(owner, nullptr, window)) {
+        new ShowWithOwner(owner, window, focus);
+        return;
+    }
     window->show();
     window->raise();
     // The window system's own activation: under X11 without a window manager
     // QApplication::setActiveWindow changes nothing the server knows of.
     window->activateWindow();
+    if (!window->isActiveWindow())
+        AwaitingKeys() = window;
     if (!focus)
         focus = window->focusWidget();
     if (!focus)
@@ -137,41 +518,4 @@ void ShowActive(QWidget *window, QWidget *focus)
     // the focus as soon as the activation arrives.
     if (focus)
         focus->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-namespace {
-
-// Waits for the watched window to be shown, then activates its window again.
-class ActivateAfterShow : public QObject {
-public:
-    ActivateAfterShow(QWidget *later, QWidget *window) : QObject(window), m_window(window)
-    {
-        later->installEventFilter(this);
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // Sent as the show ends, after the shown window asked for its own
-        // activation: the request made here comes after it and stands.
-        if (event->type() == QEvent::ShowToParent) {
-            watched->removeEventFilter(this);
-            if (m_window->isVisible()) {
-                m_window->raise();
-                m_window->activateWindow();
-            }
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-};
-
-} // namespace
-
-void ActivateAfterShown(QWidget *later, QWidget *window)
-{
-    if (!later || !window || later->isVisible())
-        return;
-    new ActivateAfterShow(later, window);
 }

@@ -221,6 +221,7 @@ void ShowBracketAdvice(const QString &label5, const QString &workText)
     d.Label5->show();
     d.Label10->show();
     d.Label8->setText(workText);
+    BelongTo(&d);
     d.show();
     d.raise();
     if (TwipLineEdit *equat1 = Shared().equat1)

@@ -1,6 +1,7 @@
 #include "equation/buildhelp.h"
 
 #include "common/twips.h"
+#include "common/windowutil.h"
 #include "surface/icons.h"
 
 #include <QFont>
@@ -178,6 +179,7 @@ ClickBuildHelp *ShowClickBuildHelp(QWidget *owner)
 {
     if (!openHelp)
         openHelp = new ClickBuildHelp(owner ? owner->window() : nullptr);
+    BelongTo(openHelp, owner ? owner->window() : nullptr);
     openHelp->show();
     openHelp->raise();
     return openHelp;

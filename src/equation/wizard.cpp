@@ -339,7 +339,6 @@ void EquationWizard::clearAll()
     close();
     theWizard = new EquationWizard;
     theWizard->Text2->setText(answer);
-    theWizard->show();
     theWizard->takeKeyboard();
 }
 
@@ -489,8 +488,6 @@ EquationWizard *OpenWizard()
     if (!Step())
         theWizard = new EquationWizard;
     EquationWizard *w = theWizard;
-    w->show();
-    w->raise();
     if (SchemeWindow *scheme = frmCustom()) {
         const int k = scheme->ActiveAnswerNumber();
         if (k >= 1) {

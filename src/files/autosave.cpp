@@ -2,6 +2,7 @@
 
 #include "common/specialfolder.h"
 #include "common/twips.h"
+#include "common/windowutil.h"
 #include "files/deletedialog.h"
 #include "files/savedialog.h"
 #include "files/schemewriter.h"
@@ -62,6 +63,7 @@ void OpenTempSave()
     QPointer<TempSaveWindow> &window = TheTempSave();
     if (!window)
         window = new TempSaveWindow;
+    BelongTo(window);
     window->show();
     window->raise();
     SaveLastSession();

@@ -606,9 +606,7 @@ GraphForm &LoadGraphForm()
     auto *form = new GraphForm;
     openForm = form;
     if (QMdiArea *mdi = Shared().mdiArea) {
-        QMdiSubWindow *sub = mdi->addSubWindow(form, Qt::FramelessWindowHint);
-        sub->setObjectName(QStringLiteral("userFrame"));
-        sub->showMaximized();
+        AddMdiWindow(mdi, form, QStringLiteral("userFrame"));
     } else {
         form->show();
     }
@@ -630,10 +628,6 @@ void UnloadGraphForm()
 void ShowGraphForm()
 {
     GraphForm &form = LoadGraphForm();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(form.parentWidget())) {
-        if (QMdiArea *mdi = sub->mdiArea())
-            mdi->setActiveSubWindow(sub);
-    }
-    form.raise();
+    FrontMdiWindow(&form);
     form.activateWindow();
 }

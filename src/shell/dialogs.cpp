@@ -324,10 +324,8 @@ TipWindow *ShowTipOfTheDay()
         return nullptr;
     }
     theTip = tip;
-    ShowActive(tip);
-    // At start-up the main window shows after the tip and would take the
-    // activation from it: the tip takes it back once the main window is up.
-    ActivateAfterShown(Frame().window, tip);
+    // At start-up the main window is not shown yet: the tip shows with it, above it.
+    ShowActive(tip, nullptr, Frame().window);
     return tip;
 }
 
@@ -430,8 +428,9 @@ MessageBoxWindow *ShowMessBox(const QString &message)
 {
     if (!theMessBox)
         theMessBox = new MessageBoxWindow(Frame().window);
-    // It stands in for the wizard, which hid itself: the keys typed next are its.
-    ShowActive(theMessBox);
+    // It stands in for the wizard, which hid itself: the keys typed next are
+    // its, and it belongs to the wizard.
+    ShowActive(theMessBox, nullptr, Step());
     theMessBox->lblMessage->setText(message);
     return theMessBox;
 }

@@ -5,6 +5,7 @@
 #include "common/specialfolder.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
+#include "common/windowutil.h"
 #include "shell/dialogs.h"
 #include "shell/equationbox.h"
 #include "shell/framestate.h"
@@ -84,6 +85,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     SubstituteMissingFaces();
     UseProgramStyle();
     Frame().window = this;
+    // Dialogs opened while no window of the program is active belong here.
+    SetHomeWindow(this);
     setObjectName("MDIForm1");
     setWindowTitle("Tallory  7               by Brackenworth");
     setWindowIcon(ShellPicture("product"));
@@ -367,23 +370,15 @@ void MainWindow::switchToScheme()
 {
     if (!frmCustom())
         OpenSchemeWindow();
-    if (SchemeWindow *w = frmCustom()) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
-            mdiArea->setActiveSubWindow(sub);
-        w->raise();
-        w->setFocus();
-    }
+    if (SchemeWindow *w = frmCustom())
+        FrontMdiWindow(w);
     CloseStartPage();
 }
 
 void MainWindow::switchToGraph()
 {
-    if (QWidget *graph = mdiArea->findChild<QWidget *>("user")) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(graph->parentWidget()))
-            mdiArea->setActiveSubWindow(sub);
-        graph->raise();
-        graph->setFocus();
-    }
+    if (QWidget *graph = mdiArea->findChild<QWidget *>("user"))
+        FrontMdiWindow(graph);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -3,6 +3,7 @@
 #include "common/specialfolder.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
+#include "common/windowutil.h"
 #include "shell/dialogs.h"
 #include "shell/framestate.h"
 #include "shell/shellwidgets.h"
@@ -218,19 +219,14 @@ StartPage *enters() { return thePage; }
 StartPage *ShowStartPage()
 {
     if (thePage) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(thePage->parentWidget()))
-            sub->mdiArea()->setActiveSubWindow(sub);
-        thePage->raise();
+        FrontMdiWindow(thePage);
         return thePage;
     }
     QMdiArea *mdi = Frame().mdiArea;
     auto *page = new StartPage;
     thePage = page;
     if (mdi) {
-        QMdiSubWindow *sub = mdi->addSubWindow(page, Qt::FramelessWindowHint);
-        sub->setObjectName("entersWindow");
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->showMaximized();
+        AddMdiWindow(mdi, page, "entersWindow");
     } else {
         page->setAttribute(Qt::WA_DeleteOnClose);
         page->show();
@@ -244,8 +240,9 @@ void CloseStartPage()
     if (!page)
         return;
     thePage = nullptr;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(page->parentWidget()))
-        sub->close();
+    // The window behind it comes to the front with the focus where it had it.
+    if (qobject_cast<QMdiSubWindow *>(page->parentWidget()))
+        DiscardMdiWindow(page);
     else
         page->close();
 }

@@ -438,17 +438,16 @@ void OpenSchemeWindow()
     w->Image6->move(3000, 90);
     w->Image1->move(240, 90);
 
-    if (QMdiArea *mdi = s.mdiArea) {
-        QMdiSubWindow *sub = mdi->addSubWindow(w, Qt::FramelessWindowHint);
-        sub->setObjectName(QStringLiteral("frmCustomFrame"));
-        sub->showMaximized();
-    } else {
-        w->showMaximized();
-    }
     // Left to the toolkit, the focus would go to the first focusable control, the
     // heading, even while it is hidden: keys would type into it. The window
-    // keeps the focus itself until a box takes it.
-    w->setFocus(Qt::OtherFocusReason);
+    // keeps the focus itself until a box takes it (AddMdiWindow gives it the
+    // window, which has had no control focused yet).
+    if (QMdiArea *mdi = s.mdiArea) {
+        AddMdiWindow(mdi, w, QStringLiteral("frmCustomFrame"));
+    } else {
+        w->showMaximized();
+        w->setFocus(Qt::OtherFocusReason);
+    }
     w->layoutForSize();
     emit SchemeNotices().opened(*w);
 }

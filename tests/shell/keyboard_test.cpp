@@ -14,7 +14,7 @@
 // leaves inactive: here the activation goes back to the window that had it, as
 // it stays there on the desktop. A window that asks for the activation itself
 // after showing still gets it.
-#include "shellfixture.h"
+#include "keyfixture.h"
 
 #include "common/settings.h"
 #include "common/specialfolder.h"
@@ -43,87 +43,6 @@
 
 namespace {
 
-using Texts = QMap<QString, QString>;
-
-// Every text of the main window that a stray key could change (the scheme's
-// boxes, the heading, the formula box, the Equation Box, ...), and the formulas.
-Texts ProgramTexts()
-{
-    Texts t;
-    if (MainWindow *main = MDIForm1())
-        for (QLineEdit *edit : main->findChildren<QLineEdit *>())
-            t[edit->parent()->objectName() + "/" + edit->objectName()] = edit->text();
-    if (VortexExists())
-        for (int k = 1; k <= 12; ++k)
-            t[QString("V%1").arg(k)] = vortex().formula(k);
-    return t;
-}
-
-// Where the platform sends a key: the focus widget of the active window, or the
-// active window itself.
-QWidget *KeyTarget()
-{
-    if (QWidget *focus = QApplication::focusWidget())
-        return focus;
-    return QApplication::activeWindow();
-}
-
-void Type(const QString &text)
-{
-    for (const QChar c : text) {
-        QWidget *target = KeyTarget();
-        ASSERT_NE(target, nullptr) << "no window takes the keys";
-        QTest::keyClicks(target, QString(c));
-    }
-}
-
-void Press(Qt::Key key)
-{
-    QWidget *target = KeyTarget();
-    ASSERT_NE(target, nullptr) << "no window takes the keys";
-    QTest::keyClick(target, key);
-}
-
-// The events that the opening posted (the activation among them) are handled
-// before the user's next key, as they are in the running program.
-void Settle()
-{
-    QTest::qWait(20);
-    FlushDeletes();
-}
-
-// Keeps the rule of the desktop's window systems on the offscreen platform:
-// showing a window with Qt::WA_ShowWithoutActivating leaves the active window
-// as it was. The offscreen platform asks for the shown window's activation
-// during the show; the request made here, as the show ends, comes after it and
-// stands, unless the program asks for the activation itself after showing.
-class ShowWithoutActivatingRule : public QObject {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!watched->isWidgetType())
-            return false;
-        auto *w = static_cast<QWidget *>(watched);
-        if (!w->isWindow() || !w->testAttribute(Qt::WA_ShowWithoutActivating))
-            return false;
-        if (event->type() == QEvent::Show && !event->spontaneous()) {
-            m_window = w;
-            m_before = QApplication::activeWindow();
-        } else if (event->type() == QEvent::ShowToParent && w == m_window) {
-            if (m_before && m_before != w && m_before->isVisible())
-                m_before->activateWindow();
-            m_window = nullptr;
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_window;
-    QPointer<QWidget> m_before;
-};
-
-QString NameOf(const QWidget *w) { return w ? w->objectName() : QStringLiteral("(none)"); }
-
 struct KeyCase {
     const char *name;
     // Brings about what the opening needs (the start page, the wizard, the graph
@@ -145,59 +64,13 @@ struct KeyCase {
     std::function<void()> beforeEscape;
     std::function<void()> afterEscape;
     // The scheme's box has the focus when the command is given (false: the
-    // command is a key typed into another window that is active).
+    // command is a key typed into another window that is active, or given in
+    // the start page or the graph form, which lie in front of the scheme).
     bool fromScheme = true;
 };
 
-class KeyboardTest : public ShellTest {
+class KeyboardTest : public KeysTest {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        qApp->installEventFilter(&rule);
-    }
-    void TearDown() override
-    {
-        ShellTest::TearDown();
-        qApp->removeEventFilter(&rule);
-    }
-    void closeMore() override
-    {
-        CloseWizard();
-        CloseDeleteDialog();
-        CloseMessBox();
-    }
-
-    // A scheme whose T1 holds 5 and feeds answer 1 (I1 * 2 = 10), the active answer.
-    void openScheme()
-    {
-        EnsureProductFolders();
-        makeMain(false);
-        Settle();
-        Click(enters() ? enters()->Label9 : ShowStartPage()->Label9);  // "New Scheme"
-        scheme = frmCustom();
-        ASSERT_NE(scheme, nullptr);
-        scheme->T[1]->show();
-        scheme->T[1]->setText("5");
-        scheme->A[1]->show();
-        scheme->Option[1]->show();
-        vortex().setFormula(1, "I1 * 2");
-        scheme->T[1]->setText(" 5");  // the change step recalculates answer 1
-        scheme->Option[1]->setChecked(true);
-        ASSERT_EQ(scheme->A[1]->text(), "10");
-    }
-
-    // The user clicks into the scheme's input box T1: the window manager makes
-    // the main window active (the offscreen platform has none to do it), and
-    // the box takes the focus.
-    void workInScheme()
-    {
-        main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == main; }));
-        scheme->T[1]->setFocus(Qt::MouseFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), scheme->T[1]);
-    }
-
     // Opens the case's window as the user does and checks that it took the keyboard.
     QWidget *openAndCheck(const KeyCase &c, Texts *before = nullptr)
     {
@@ -285,8 +158,6 @@ protected:
         }
     }
 
-    SchemeWindow *scheme = nullptr;
-    ShowWithoutActivatingRule rule;
 };
 
 } // namespace
@@ -323,7 +194,7 @@ TEST_F(KeyboardTest, EachWindowTheUserOpensTakesTheKeyboard)
         {"About", {}, [this] { Click(main->Label12); }, [] { return static_cast<QWidget *>(frmAbout()); }, "", "", {},
          {}, {}, {}},
         {"Quick Help", startPage, [] { Click(enters()->Label8); }, [] { return static_cast<QWidget *>(Quick()); }, "",
-         "", {}, {}, {}, [] { CloseStartPage(); }},
+         "", {}, {}, {}, [] { CloseStartPage(); }, false},
         {"Equation Wizard", {}, [] { Click(Shared().lblWizard); }, [] { return static_cast<QWidget *>(Step()); },
          "Text1", "I1 * 2A2",  // the field keeps only A, I and digits
          {},
@@ -375,7 +246,7 @@ TEST_F(KeyboardTest, EachWindowTheUserOpensTakesTheKeyboard)
          "", "", {}, {}, {}, {}},
         {"Open Data", [this] { Click(main->Label8); }, [] { Click(graphForm()->Image6); },
          [] { return static_cast<QWidget *>(frmGROpen()); }, "File1", "", {}, {}, {},
-         [] { UnloadGraphForm(); }},
+         [] { UnloadGraphForm(); }, false},
         {"delete dialog",
          [&] {
              QFile file(budget);
@@ -396,7 +267,7 @@ TEST_F(KeyboardTest, EachWindowTheUserOpensTakesTheKeyboard)
          },
          {},
          // Escape is "Close Dialog": nothing removed.
-         [&] { EXPECT_TRUE(QFile::exists(budget)); }},
+         [&] { EXPECT_TRUE(QFile::exists(budget)); }, false},
     };
     for (const KeyCase &c : cases) {
         SCOPED_TRACE(c.name);
