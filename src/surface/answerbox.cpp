@@ -1,7 +1,6 @@
 #include "surface/answerbox.h"
 
 #include "surface/boxscheme.h"
-#include "surface/menus.h"
 
 #include "common/interaction.h"
 #include "common/numbers.h"
@@ -18,7 +17,6 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
 #include <exception>
 
 namespace {
@@ -55,43 +53,12 @@ AnswerBox::AnswerBox(int n, QWidget *parent) : BoxEdit<QLineEdit>(parent), Schem
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] { changeStep(); });
     hide();
-    // The window builds its popups after its boxes: wire them once it is built
-    // (a popup that opens before that wires them itself).
-    if (SchemeWindow *scheme = SchemeOf(parent); scheme && n == 12)
-        QTimer::singleShot(0, scheme, [scheme] { WireBoxMenus(*scheme); });
-}
-
-QMenu *AnswerBox::ownMenu()
-{
-    if (m_menu)
-        return m_menu;
-    const int n = m_number;
-    m_menu = new QMenu(this);
-    m_menu->setObjectName(QStringLiteral("mnuA%1Digits").arg(n));
-    m_menu->setTitle(QStringLiteral("A%1Digits").arg(n));
-    QAction *two = m_menu->addAction(QStringLiteral("2 Decimal Places"));
-    two->setObjectName(n == 9 ? QStringLiteral("mnu92d") : QStringLiteral("mnu%1d2").arg(n));
-    QAction *four = m_menu->addAction(QStringLiteral("4 Decimal Places"));
-    four->setObjectName(QStringLiteral("mnu%1d4").arg(n));
-    QAction *re = m_menu->addAction(QStringLiteral("Re-Calculate"));
-    re->setObjectName(QStringLiteral("mnuA%1re").arg(n));
-    QAction *lock = m_menu->addAction(QStringLiteral("Formula Data"));
-    lock->setObjectName(QStringLiteral("mnuA%1Lock").arg(n));
-    QObject::connect(two, &QAction::triggered, this, [this] { roundTo(2); });
-    QObject::connect(four, &QAction::triggered, this, [this] { roundTo(4); });
-    QObject::connect(re, &QAction::triggered, this, [this] { reCalculate(); });
-    QObject::connect(lock, &QAction::triggered, this, [this] { formulaData(); });
-    return m_menu;
 }
 
 QMenu *AnswerBox::digitsMenu()
 {
-    if (SchemeWindow *scheme = SchemeOf(this)) {
-        WireBoxMenus(*scheme);
-        if (scheme->mnuDigits[m_number])
-            return scheme->mnuDigits[m_number];
-    }
-    return ownMenu();
+    SchemeWindow *scheme = SchemeOf(this);
+    return scheme ? scheme->mnuDigits[m_number] : nullptr;
 }
 
 void AnswerBox::setText(const QString &text)
@@ -224,7 +191,8 @@ void AnswerBox::mousePressEvent(QMouseEvent *event)
             m_press.rightHeld = true; // the release is the box's click
         } else {
             m_press.rightHeld = false;
-            ui().popup(digitsMenu(), event->globalPosition().toPoint());
+            if (QMenu *menu = digitsMenu())
+                ui().popup(menu, event->globalPosition().toPoint());
         }
     }
 }

@@ -14,7 +14,6 @@
 
 #include <QLineEdit>
 
-class QAction;
 class QMenu;
 
 class AnswerBox : public BoxEdit<QLineEdit>, public SchemeBox {
@@ -31,7 +30,7 @@ class AnswerBox : public BoxEdit<QLineEdit>, public SchemeBox {
 public:
     // Design values: hidden, 1215 x 375, text "0", back 12632319, fore &H400000,
     // Times New Roman 9.75, centred, cross pointer, tooltip "Answer 1".."Answer 9",
-    // "Answer10".."Answer12", objectName "A<n>". Creates the popup menu.
+    // "Answer10".."Answer12", objectName "A<n>".
     explicit AnswerBox(int n, QWidget *parent = nullptr);
 
     int number() const { return m_number; }
@@ -44,14 +43,9 @@ public:
     // The change step: widen past 13 characters.
     void changeStep();
 
-    // The popup of the answer: the scheme window's mnuDigits[n] (its items wired
-    // to this box), or the box's own menu when the window has none.
+    // The popup of the answer: the scheme window's mnuDigits[n], its items wired
+    // to this box.
     QMenu *digitsMenu();
-    // The box's own popup "mnuA<n>Digits" with "2 Decimal Places" ("mnu<n>d2";
-    // answer 9 "mnu92d"), "4 Decimal Places" ("mnu<n>d4"), "Re-Calculate"
-    // ("mnuA<n>re"), "Formula Data" ("mnuA<n>Lock"); made on first use.
-    QMenu *ownMenu();
-    bool hasOwnMenu() const { return m_menu != nullptr; }
 
     // The four commands of the popup.
     void roundTo(int decimals);
@@ -76,6 +70,5 @@ protected:
 private:
     void enterStep();
     int m_number;
-    QMenu *m_menu = nullptr;
     BoxPress m_press;
 };

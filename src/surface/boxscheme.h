@@ -1,7 +1,6 @@
 #pragma once
 // A box's view of the scheme window that holds it: the window's boxes, its
-// counts and popups, and the stand-ins a box uses while it stands alone in some
-// other window (the boxes' tests build them so).
+// counts and popups.
 #include <QPointF>
 #include <QString>
 #include <QtGlobal>
@@ -12,25 +11,22 @@ class QWidget;
 class SchemeBox;
 class SchemeWindow;
 
-// The scheme window that holds box, or nullptr while it stands alone.
+// The scheme window that holds box (box itself when it is one), or nullptr
+// while the window is torn down.
 SchemeWindow *SchemeOf(const QWidget *box);
-// The scheme window as a widget (box itself when it is one); else box's top window.
-QWidget *SchemeRoot(const QWidget *box);
 // Input box n / answer box m of box's scheme window, or nullptr.
 SchemeBox *SchemeInput(const QWidget *box, int n);
 SchemeBox *SchemeAnswer(const QWidget *box, int m);
 // Label box m of box's scheme window.
 LabelBox *SchemeLabel(const QWidget *box, int m);
 
-// The scheme window's typing count of the input boxes (a count of the box's own
-// while it stands alone).
+// The scheme window's typing count of the input boxes.
 qint16 &SchemeKeyCount(const QWidget *box);
 // Build mode: the scheme window's "Build Equation" check box is checked.
 bool SchemeBuildMode(const QWidget *box);
 // The number of the label whose popup is open.
 qint16 &SchemeLabelMenuIndex(const QWidget *box);
-// The scheme window's label popup, its items wired to the label boxes (created
-// when the window has none).
+// The scheme window's label popup, its items wired to the label boxes.
 QMenu *SchemeLabelMenu(const QWidget *box);
 // Left and Top in twips of the Discard picture, read where it stands now.
 QPointF SchemeDiscardPlace(const QWidget *box);

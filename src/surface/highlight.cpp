@@ -3,6 +3,7 @@
 #include "common/vbcolor.h"
 #include "surface/boxbase.h"
 #include "surface/boxscheme.h"
+#include "surface/schemewindow.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -38,7 +39,7 @@ FormulaUse BoxesUsedBy(const QString &formula)
 
 void InputColor(QWidget *scheme)
 {
-    QWidget *root = SchemeRoot(scheme);
+    SchemeWindow *root = SchemeOf(scheme);
     if (!root)
         return;
     const FormulaUse use = BoxesUsedBy(SchemeHoverFormula(root));

@@ -1,7 +1,6 @@
 #include "surface/labelbox.h"
 
 #include "surface/boxscheme.h"
-#include "surface/menus.h"
 
 #include "common/interaction.h"
 #include "common/vbcolor.h"
@@ -202,6 +201,8 @@ void LabelBox::mousePressEvent(QMouseEvent *event)
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::RightButton) {
         QMenu *menu = SchemeLabelMenu(this);
+        if (!menu)
+            return;
         auto item = [menu](const char *name) {
             static const QHash<QString, QString> captions = {
                 {"mnuBorder", "Border"}, {"mnuBold", "Font Bold"}, {"mnuGraphical", "Graphical"},
@@ -271,9 +272,6 @@ QAction *FindItem(QMenu *menu, const QString &name, const QString &caption)
 
 void WireLabelMenu(QWidget *schemeWindow, QMenu *menu)
 {
-    if (!menu || menu->property("boxWired").toBool())
-        return;
-    menu->setProperty("boxWired", true);
     auto connectStep = [schemeWindow](QAction *a, std::function<void(LabelBox &, bool)> step) {
         if (!a)
             return;
@@ -318,11 +316,4 @@ void WireLabelMenu(QWidget *schemeWindow, QMenu *menu)
             box.setFontBold(false);
         }
     });
-}
-
-QMenu *CreateLabelMenu(QWidget *schemeWindow)
-{
-    QMenu *menu = BuildLabelMenu(schemeWindow).menu;
-    WireLabelMenu(schemeWindow, menu);
-    return menu;
 }

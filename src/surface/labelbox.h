@@ -78,9 +78,7 @@ private:
     QString m_lastText;
 };
 
-// Creates the label popup "mnuLabels" (BuildLabelMenu in menus.h) as a child of
-// the scheme window, wired: its items work on L<LabelMenuIndex> of that window.
-QMenu *CreateLabelMenu(QWidget *schemeWindow);
-// Wires the items of a label popup built elsewhere (found by objectName or
-// caption) to the label boxes of schemeWindow; makes the three toggles checkable.
+// Wires the items of the label popup "mnuLabels" (BuildLabelMenu in menus.h;
+// found by objectName or caption) to the label boxes of schemeWindow: they work
+// on L<LabelMenuIndex> of that window. Makes the three toggles checkable.
 void WireLabelMenu(QWidget *schemeWindow, QMenu *menu);

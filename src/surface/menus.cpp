@@ -107,92 +107,14 @@ void SchemeWindow::buildMenus()
     }
 }
 
-namespace {
-
-// Every action of menu and its submenus.
-QList<QAction *> AllActions(QMenu *menu)
-{
-    QList<QAction *> all;
-    for (QAction *a : menu->actions()) {
-        all << a;
-        if (a->menu())
-            all << AllActions(a->menu());
-    }
-    return all;
-}
-
-QAction *ActionCaptioned(QMenu *menu, const QString &caption)
-{
-    for (QAction *a : AllActions(menu))
-        if (a->text() == caption)
-            return a;
-    return nullptr;
-}
-
-bool MarkWired(QAction *a)
-{
-    if (!a || a->property("boxWired").toBool())
-        return false;
-    a->setProperty("boxWired", true);
-    return true;
-}
-
-} // namespace
-
 void WireBoxMenus(SchemeWindow &w)
 {
-    // Answer popups: the window's own menus when it built them, else the boxes'.
     for (int n = 1; n <= 12; ++n) {
         AnswerBox *box = w.A[n];
-        if (!box)
-            continue;
-        if (!w.mnuDigits[n])
-            w.mnuDigits[n] = box->ownMenu();
-        QMenu *menu = w.mnuDigits[n];
-        if (box->hasOwnMenu() && menu == box->ownMenu())
-            continue; // the box wired its own menu
-        QAction *two = w.mnuD2[n] ? w.mnuD2[n] : ActionCaptioned(menu, QStringLiteral("2 Decimal Places"));
-        QAction *four = w.mnuD4[n] ? w.mnuD4[n] : ActionCaptioned(menu, QStringLiteral("4 Decimal Places"));
-        QAction *re = w.mnuRe[n] ? w.mnuRe[n] : ActionCaptioned(menu, QStringLiteral("Re-Calculate"));
-        QAction *lock = w.mnuLock[n] ? w.mnuLock[n] : ActionCaptioned(menu, QStringLiteral("Formula Data"));
-        if (MarkWired(two))
-            QObject::connect(two, &QAction::triggered, box, [box] { box->roundTo(2); });
-        if (MarkWired(four))
-            QObject::connect(four, &QAction::triggered, box, [box] { box->roundTo(4); });
-        if (MarkWired(re))
-            QObject::connect(re, &QAction::triggered, box, [box] { box->reCalculate(); });
-        if (MarkWired(lock))
-            QObject::connect(lock, &QAction::triggered, box, [box] { box->formulaData(); });
+        QObject::connect(w.mnuD2[n], &QAction::triggered, box, [box] { box->roundTo(2); });
+        QObject::connect(w.mnuD4[n], &QAction::triggered, box, [box] { box->roundTo(4); });
+        QObject::connect(w.mnuRe[n], &QAction::triggered, box, [box] { box->reCalculate(); });
+        QObject::connect(w.mnuLock[n], &QAction::triggered, box, [box] { box->formulaData(); });
     }
-
-    // Label popup.
-    if (!w.mnuLabels) {
-        w.mnuLabels = CreateLabelMenu(&w);
-    } else if (w.mnuLabels->property("boxWired").toBool()) {
-        // wired before
-    } else {
-        WireLabelMenu(&w, w.mnuLabels);
-    }
-    QMenu *menu = w.mnuLabels;
-    auto named = [menu](const char *name) {
-        for (QAction *a : AllActions(menu))
-            if (a->objectName() == QLatin1String(name))
-                return a;
-        return static_cast<QAction *>(nullptr);
-    };
-    if (!w.mnuLeft)
-        w.mnuLeft = named("mnuLeft");
-    if (!w.mnuCenter)
-        w.mnuCenter = named("mnuCenter");
-    if (!w.mnuRight)
-        w.mnuRight = named("mnuRight");
-    if (!w.mnuBorder)
-        w.mnuBorder = named("mnuBorder");
-    if (!w.mnuBold)
-        w.mnuBold = named("mnuBold");
-    if (!w.mnuGraphical)
-        w.mnuGraphical = named("mnuGraphical");
-    if (!w.mnuJust)
-        if (QAction *a = named("mnuJust"))
-            w.mnuJust = a->menu();
+    WireLabelMenu(&w, w.mnuLabels);
 }

@@ -10,8 +10,8 @@ class QAction;
 class QMenu;
 class QWidget;
 
-// Wires the scheme window's answer popups and label popup to the boxes; safe to
-// call again. The boxes call it before a popup opens.
+// Wires the scheme window's answer popups and label popup to its boxes; the
+// window calls it once, as its construction ends.
 void WireBoxMenus(SchemeWindow &window);
 
 QAction *AddMenuItem(QMenu *menu, const char *name, const char *caption, bool enabled = true);

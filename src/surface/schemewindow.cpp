@@ -1,4 +1,5 @@
 #include "surface/schemewindow.h"
+#include "surface/menus.h"
 
 #include "common/settings.h"
 #include "common/twips.h"
@@ -147,6 +148,7 @@ SchemeWindow::SchemeWindow(QWidget *parent) : QWidget(parent)
     buildControls();
     buildMenus();
     wireControls();
+    WireBoxMenus(*this);
 }
 
 SchemeWindow::~SchemeWindow() = default;

@@ -490,7 +490,6 @@ TEST_F(BoxesTest, AnswerPopupItemsTable)
 
 TEST_F(BoxesTest, WindowMenusAreWiredOnceTheWindowIsBuilt)
 {
-    QApplication::processEvents();
     w->A[3]->setText("2.71828");
     w->mnuD2[3]->trigger();
     EXPECT_EQ(w->A[3]->text(), "2.72");
@@ -973,32 +972,6 @@ TEST_F(BoxesTest, LabelDraggedIntoTheBinIsDiscardedAtRelease)
     QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(l->isHidden());
     EXPECT_EQ(l->text(), "");
-}
-
-TEST_F(BoxesTest, BoxesOutsideASchemeWindowKeepTheirOwnCounts)
-{
-    QWidget host;
-    auto *t1 = new InputBox(1, &host);
-    auto *t2 = new InputBox(2, &host);
-    auto *l = new LabelBox(1, &host);
-    host.show();
-    t1->show();
-    t2->show();
-    l->show();
-    QApplication::setActiveWindow(&host);
-    t1->setText("12");
-    t1->setFocus();
-    QTest::keyClicks(t1, "34");
-    EXPECT_EQ(t1->text(), "34");
-    EXPECT_EQ(w->KeyCount, 0); // the open scheme's count is not touched
-    t2->setFocus();
-    t1->setFocus();
-    QTest::keyClicks(t1, "5");
-    EXPECT_EQ(t1->text(), "5");
-    interaction.popupChoices = {"Border"};
-    QTest::mouseClick(l->viewport(), Qt::RightButton);
-    EXPECT_EQ(l->BorderStyle(), 1);
-    EXPECT_EQ(interaction.callsOf("popup").size(), 1);
 }
 
 TEST_F(BoxesTest, MoveActiveControlMovesAPlainWidgetByItsPosition)
