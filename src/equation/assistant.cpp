@@ -6,6 +6,7 @@
 #include "equation/assistantdialog.h"
 #include "equation/formuladata.h"
 #include "equation/wizard.h"
+#include "common/wired.h"
 #include "formula/evaluator.h"
 #include "formula/formulastore.h"
 #include "surface/labelbox.h"
@@ -68,15 +69,16 @@ private:
 
 } // namespace
 
-void WireSharedControls()
+void WireSharedControls(Wired &wired)
 {
     SharedControls &s = Shared();
-    if (!s.equat1 || s.equat1->property("formulaToolsWired").toBool())
+    if (!s.equat1)
         return;
-    s.equat1->setProperty("formulaToolsWired", true);
-    s.equat1->installEventFilter(new FormulaBoxFilter(s.equat1));
+    auto *filter = new FormulaBoxFilter(s.equat1);
+    s.equat1->installEventFilter(filter);
+    wired.own(filter);
     if (s.Timer1)
-        QObject::connect(s.Timer1, &QTimer::timeout, s.Timer1, [] { EndClearedNotice(); });
+        wired.connect(s.Timer1, &QTimer::timeout, s.Timer1, [] { EndClearedNotice(); });
     const std::pair<TwipLabel *, void (*)()> commands[] = {
         {s.Label4, ClickToAssign},
         {s.lblClear, ClearFormula},
@@ -87,7 +89,7 @@ void WireSharedControls()
     };
     for (const auto &[label, command] : commands)
         if (label)
-            QObject::connect(label, &TwipLabel::clicked, label, command);
+            wired.connect(label, &TwipLabel::clicked, label, command);
 }
 
 namespace {

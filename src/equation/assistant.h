@@ -6,6 +6,7 @@
 class QObject;
 class QEvent;
 class QKeyEvent;
+class Wired;
 
 // The active-answer number held in AB (0 for none).
 int AssistantActiveAnswer();
@@ -24,6 +25,5 @@ void ToggleLabelBorders();
 void ToggleLabelBold();
 
 // Wires the handlers of the Scheme Assistant's controls now in place (Label4,
-// lblClear, Timer1, chk1, chk2, lblWizard, lblAnal, equat1's keys); a second
-// call on the same controls does nothing.
-void WireSharedControls();
+// lblClear, Timer1, chk1, chk2, lblWizard, lblAnal, equat1's keys) into wired.
+void WireSharedControls(Wired &wired);

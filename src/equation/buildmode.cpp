@@ -7,6 +7,7 @@
 #include "formula/formulastore.h"
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
+#include "common/wired.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
@@ -16,53 +17,34 @@
 
 #include <exception>
 
-namespace {
-
-// Marks a control as wired so that a second install adds no second connection.
-bool FirstWiring(QObject *object)
-{
-    static const char *const mark = "equationBuildingWired";
-    if (!object || object->property(mark).toBool())
-        return false;
-    object->setProperty(mark, true);
-    return true;
-}
-
-} // namespace
-
-void WireDropTracker()
+void WireDropTracker(Wired &wired)
 {
     SharedControls &s = Shared();
-    if (FirstWiring(s.Text4))
-        QObject::connect(s.Text4, &QLineEdit::textChanged, s.Text4, [] { TrackerChangeStep(); });
-    if (FirstWiring(s.Label19))
-        QObject::connect(s.Label19, &TwipLabel::clicked, s.Label19, [] { ClearTracker(); });
+    if (s.Text4)
+        wired.connect(s.Text4, &QLineEdit::textChanged, s.Text4, [] { TrackerChangeStep(); });
+    if (s.Label19)
+        wired.connect(s.Label19, &TwipLabel::clicked, s.Label19, [] { ClearTracker(); });
 }
 
-void WireEquationBuilding(SchemeWindow &window)
+void WireEquationBuilding(SchemeWindow &window, Wired &wired)
 {
-    // The side panel may have been made after the install (a window opened on
-    // shared controls of its own).
-    WireDropTracker();
-    if (!FirstWiring(&window))
-        return;
     SchemeWindow *w = &window;
-    QObject::connect(w->Check3, &QCheckBox::toggled, w, [w] { BuildModeSwitch(*w); });
+    wired.connect(w->Check3, &QCheckBox::toggled, w, [w] { BuildModeSwitch(*w); });
     for (int n = 1; n <= 60; ++n)
         if (w->T[n])
-            QObject::connect(w->T[n], &InputBox::clicked, w,
-                             [w, n] { AppendBoxToken(*w, QStringLiteral("I%1").arg(n), 0); });
+            wired.connect(w->T[n], &InputBox::clicked, w,
+                          [w, n] { AppendBoxToken(*w, QStringLiteral("I%1").arg(n), 0); });
     for (int m = 1; m <= 12; ++m)
         if (w->A[m])
-            QObject::connect(w->A[m], &AnswerBox::clicked, w,
-                             [w, m] { AppendBoxToken(*w, QStringLiteral("A%1").arg(m), m); });
+            wired.connect(w->A[m], &AnswerBox::clicked, w,
+                          [w, m] { AppendBoxToken(*w, QStringLiteral("A%1").arg(m), m); });
     for (int n : {1, 2, 3, 4, 5, 6, 9, 10})
-        QObject::connect(w->Picture[n], &TwipLabel::clicked, w, [w, n] { OperatorPadClick(*w, n); });
-    QObject::connect(w->Picture8, &TwipLabel::clicked, w, [w] { EqualsClick(*w); });
+        wired.connect(w->Picture[n], &TwipLabel::clicked, w, [w, n] { OperatorPadClick(*w, n); });
+    wired.connect(w->Picture8, &TwipLabel::clicked, w, [w] { EqualsClick(*w); });
     for (int i = 0; i < 9; ++i)
-        QObject::connect(w->Picture12[i], &TwipLabel::clicked, w, [w, i] { TrigPadClick(*w, i); });
+        wired.connect(w->Picture12[i], &TwipLabel::clicked, w, [w, i] { TrigPadClick(*w, i); });
     for (int n = 1; n <= 7; ++n)
-        QObject::connect(w->Picture[n], &TwipLabel::boxDropped, w,
+        wired.connect(w->Picture[n], &TwipLabel::boxDropped, w,
                          [w, n](QWidget *box) { PictureDrop(*w, n, box); });
 }
 

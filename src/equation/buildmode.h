@@ -6,13 +6,14 @@
 #include <QString>
 
 class SchemeWindow;
+class Wired;
 
 // Wires build mode, the operator pads and the operator drops onto one scheme
-// window (the wiring runs it for every window as it opens); safe to call again.
-void WireEquationBuilding(SchemeWindow &window);
+// window, into wired (the wiring runs it for every window as it opens).
+void WireEquationBuilding(SchemeWindow &window, Wired &wired);
 // Wires the drop tracker Text4 and its clear label Label19 of the shared
-// controls now in place; safe to call again.
-void WireDropTracker();
+// controls now in place, into wired.
+void WireDropTracker(Wired &wired);
 
 // The build-mode switch: the Click of Check3, run whenever its Value changes.
 void BuildModeSwitch(SchemeWindow &window);

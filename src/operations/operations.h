@@ -8,11 +8,11 @@
 #include <cstdint>
 
 class SchemeWindow;
+class Wired;
 
-// Wires one scheme window's Operate items and "Undo Box" to the commands below
-// (the wiring runs it for every window as it opens); a second call on the same
-// window does nothing.
-void WireOperations(SchemeWindow &w);
+// Wires one scheme window's Operate items and "Undo Box" to the commands below,
+// into wired (the wiring runs it for every window as it opens).
+void WireOperations(SchemeWindow &w, Wired &wired);
 
 // Colours of a label box inside a grouping rectangle (the back is also the rectangles' fill).
 inline constexpr std::uint32_t GroupedLabelColor = GroupedLabelBack;      // &H80FFFF

@@ -1,5 +1,6 @@
 #include "shell/wiring.h"
 
+#include "common/wired.h"
 #include "equation/analysis.h"
 #include "equation/assistant.h"
 #include "equation/buildhelp.h"
@@ -18,10 +19,12 @@
 #include "shell/startpage.h"
 #include "surface/schemenotices.h"
 #include "surface/schemewindow.h"
+#include "surface/sharedcontrols.h"
 
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 
 // Order: Qt runs the slots of one signal in the order they were connected, so
 // where several parts listen to one signal their order below is the order the
@@ -38,31 +41,41 @@
 
 namespace {
 
-// The connections one part made, dropped when the part is wired again.
-class Part {
+// The one guard against wiring twice: each part keeps what it wired and undoes
+// it when it is wired again (a test's fixture wires anew).
+//
+// The shared controls of the side panel outlive the scheme windows, and a
+// window opened on a panel of its own brings a new set: a set is wired once,
+// as the first window that shows it opens.
+class SharedControlsPart {
 public:
-    template <typename Sender, typename Signal, typename Reaction>
-    void connect(Sender *sender, Signal signal, Reaction reaction)
-    {
-        m_made << QObject::connect(sender, signal, reaction);
-    }
+    explicit SharedControlsPart(void (*wire)(Wired &)) : m_wire(wire) {}
     void renew()
     {
-        for (const QMetaObject::Connection &c : std::as_const(m_made))
-            QObject::disconnect(c);
-        m_made.clear();
+        m_wired.undo();
+        m_set = nullptr;
+    }
+    void wireNewSet()
+    {
+        QObject *set = Shared().lblABox;
+        if (!set || set == m_set)
+            return;
+        m_set = set;
+        m_wire(m_wired);
     }
 
 private:
-    QList<QMetaObject::Connection> m_made;
+    void (*m_wire)(Wired &);
+    Wired m_wired;
+    QPointer<QObject> m_set;
 };
 
 } // namespace
 
 void WireMainWindow()
 {
-    static Part part;
-    part.renew();
+    static Wired part;
+    part.undo();
     SchemeNotifier *scheme = &SchemeNotices();
     WizardNotifier *wizard = &WizardNotices();
     FileNotifier *files = &FileNotices();
@@ -80,8 +93,8 @@ void WireMainWindow()
 
 void WireSchemeFiles()
 {
-    static Part part;
-    part.renew();
+    static Wired part;
+    part.undo();
     SchemeNotifier *scheme = &SchemeNotices();
     part.connect(scheme, &SchemeNotifier::autoSaveRequested, [] { OpenTempSave(); });
     part.connect(scheme, &SchemeNotifier::saveRequested, [] { ShowSaveDialog(); });
@@ -90,35 +103,41 @@ void WireSchemeFiles()
 
 void WireBuildMode()
 {
-    static Part part;
-    part.renew();
+    static Wired part;
+    part.undo();
     SchemeNotifier *scheme = &SchemeNotices();
-    part.connect(scheme, &SchemeNotifier::opened, [](SchemeWindow &w) { WireEquationBuilding(w); });
+    static SharedControlsPart tracker(WireDropTracker);
+    tracker.renew();
+    part.connect(scheme, &SchemeNotifier::opened, [](SchemeWindow &w) {
+        tracker.wireNewSet();
+        WireEquationBuilding(w, part);
+    });
     part.connect(scheme, &SchemeNotifier::clickBuildHelpCloseRequested, [] { CloseClickBuildHelp(); });
-    WireDropTracker();
+    tracker.wireNewSet();
     if (SchemeWindow *w = frmCustom())
-        WireEquationBuilding(*w);
+        WireEquationBuilding(*w, part);
 }
 
 void WireFormulaTools()
 {
-    static Part part;
-    part.renew();
+    static Wired part;
+    part.undo();
     setEvalHooks(&AnalysisEvalHooks());
     SchemeNotifier *scheme = &SchemeNotices();
     part.connect(scheme, &SchemeNotifier::formulaDataRequested, [](int answer) { OpenFormulaData(answer); });
-    // Controls made after this (a window on a side panel of its own) are wired as it opens.
-    part.connect(scheme, &SchemeNotifier::opened, [](SchemeWindow &) { WireSharedControls(); });
-    WireSharedControls();
+    static SharedControlsPart tools(WireSharedControls);
+    tools.renew();
+    part.connect(scheme, &SchemeNotifier::opened, [](SchemeWindow &) { tools.wireNewSet(); });
+    tools.wireNewSet();
 }
 
 void WireOperateMenu()
 {
-    static Part part;
-    part.renew();
-    part.connect(&SchemeNotices(), &SchemeNotifier::opened, [](SchemeWindow &w) { WireOperations(w); });
+    static Wired part;
+    part.undo();
+    part.connect(&SchemeNotices(), &SchemeNotifier::opened, [](SchemeWindow &w) { WireOperations(w, part); });
     if (SchemeWindow *w = frmCustom())
-        WireOperations(*w);
+        WireOperations(*w, part);
 }
 
 void WireTallory()

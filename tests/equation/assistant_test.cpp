@@ -186,6 +186,23 @@ TEST_F(FormulaToolsTest, ClearFormulaAfterASchemeWithAnActiveAnswerClosed)
     EXPECT_EQ(interaction.messages(), QStringList{"Please select an Answer box."});
 }
 
+TEST_F(FormulaToolsTest, WiredAgainAndReopenedEachControlActsOnce)
+{
+    WireFormulaTools();
+    WireFormulaTools();
+    CloseSchemeWindow();
+    OpenSchemeWindow();
+    w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    // A toggle wired twice would flip back.
+    QTest::mouseClick(Shared().chk1, Qt::LeftButton);
+    EXPECT_EQ(Shared().chk1->text(), "X");
+    EXPECT_EQ(w->L[3]->property("BorderStyle").toInt(), 1);
+    // One warning per key, not one per filter.
+    QTest::keyClicks(equat1(), "a");
+    EXPECT_EQ(interaction.messages(), QStringList{"No Answers selected"});
+}
+
 TEST_F(FormulaToolsTest, LabelTogglesStyleAllTwentyLabels)
 {
     w->L[2]->show();
