@@ -37,7 +37,7 @@ QString EquationBox()
 
 } // namespace
 
-AnswerBox::AnswerBox(int n, QWidget *parent) : BoxEdit<QLineEdit>(parent), SchemeBox(this), m_number(n)
+AnswerBox::AnswerBox(int n, QWidget *parent) : BoxLine(WidenPast, parent), m_number(n)
 {
     setObjectName(QStringLiteral("A%1").arg(n));
     SetUpBoxLine(this, QStringLiteral("Times New Roman"));
@@ -51,7 +51,6 @@ AnswerBox::AnswerBox(int n, QWidget *parent) : BoxEdit<QLineEdit>(parent), Schem
     QLineEdit::setText(QStringLiteral("0"));
     NoContextMenu(this);
     setAcceptDrops(false);
-    connect(this, &QLineEdit::textChanged, this, [this] { changeStep(); });
     hide();
 }
 
@@ -59,20 +58,6 @@ QMenu *AnswerBox::digitsMenu()
 {
     SchemeWindow *scheme = SchemeOf(this);
     return scheme ? scheme->mnuDigits[m_number] : nullptr;
-}
-
-void AnswerBox::setText(const QString &text)
-{
-    if (text == QLineEdit::text())
-        changeStep();
-    else
-        QLineEdit::setText(text);
-}
-
-void AnswerBox::changeStep()
-{
-    if (text().size() > WidenPast)
-        FitBoxWidth(*this);
 }
 
 void AnswerBox::roundTo(int decimals)

@@ -16,7 +16,7 @@
 
 class QMenu;
 
-class AnswerBox : public BoxEdit<QLineEdit>, public SchemeBox {
+class AnswerBox : public BoxLine {
     Q_OBJECT
     Q_PROPERTY(float Left READ Left WRITE setLeft)
     Q_PROPERTY(float Top READ Top WRITE setTop)
@@ -34,14 +34,6 @@ public:
     explicit AnswerBox(int n, QWidget *parent = nullptr);
 
     int number() const { return m_number; }
-
-    QString boxText() const override { return text(); }
-    void setBoxText(const QString &text) override { setText(text); }
-
-    // Writes the text and runs the change step at once (also for the same text).
-    void setText(const QString &text);
-    // The change step: widen past 13 characters.
-    void changeStep();
 
     // The popup of the answer: the scheme window's mnuDigits[n], its items wired
     // to this box.

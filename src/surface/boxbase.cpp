@@ -141,3 +141,26 @@ bool BoxPress::release(QLineEdit *box, const QMouseEvent *event)
     }
     return false;
 }
+
+// ---------------------------------------------------------------- BoxLine
+
+BoxLine::BoxLine(int widenPast, QWidget *parent)
+    : BoxEdit<QLineEdit>(parent), SchemeBox(this), m_widenPast(widenPast)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { changeStep(); });
+}
+
+void BoxLine::setText(const QString &text)
+{
+    if (text == QLineEdit::text())
+        changeStep();
+    else
+        QLineEdit::setText(text);
+}
+
+void BoxLine::changeStep()
+{
+    if (text().size() > m_widenPast)
+        FitBoxWidth(*this);
+    changed();
+}

@@ -7,6 +7,7 @@
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPoint>
 #include <QString>
@@ -15,7 +16,6 @@
 
 class QDrag;
 class QFocusEvent;
-class QLineEdit;
 class QWidget;
 
 // The event steps the three box widgets share, over their Qt text widget: a
@@ -94,6 +94,32 @@ private:
     QWidget *m_widget;
     TwipRect m_rect;
     uint m_back = 16777215, m_fore = 0;
+};
+
+// What input and answer boxes share over their line edit: the one way to set
+// the text from code, which runs the change step at once, and the change step's
+// widening. setText hides QLineEdit's own on purpose: every write goes through it.
+class BoxLine : public BoxEdit<QLineEdit>, public SchemeBox {
+public:
+    QString boxText() const override { return text(); }
+    void setBoxText(const QString &text) override { setText(text); }
+
+    // Writes the text and runs the change step at once (also when the text is
+    // the same as before).
+    void setText(const QString &text);
+
+    // The change step, run by every change of the text, typed or written: past
+    // widenPast characters the box fits its width to the text, then the box
+    // takes its own step.
+    void changeStep();
+
+protected:
+    BoxLine(int widenPast, QWidget *parent);
+    // The box's own part of the change step.
+    virtual void changed() {}
+
+private:
+    int m_widenPast;
 };
 
 // The scheme box that widget is, or nullptr.

@@ -9,7 +9,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 
-InputBox::InputBox(int n, QWidget *parent) : BoxEdit<QLineEdit>(parent), SchemeBox(this), m_number(n)
+InputBox::InputBox(int n, QWidget *parent) : BoxLine(WidenPast, parent), m_number(n)
 {
     setObjectName(QStringLiteral("T%1").arg(n));
     SetUpBoxLine(this, QStringLiteral("Arial Narrow"));
@@ -20,24 +20,10 @@ InputBox::InputBox(int n, QWidget *parent) : BoxEdit<QLineEdit>(parent), SchemeB
     setFace(240.0f * float((n - 1) / 4), 120.0f + 120.0f * float((n - 1) % 4), 1215, 375, 16777215, 0);
     NoContextMenu(this);
     setAcceptDrops(false);
-    connect(this, &QLineEdit::textChanged, this, [this] { changeStep(); });
     hide();
 }
 
-void InputBox::setText(const QString &text)
-{
-    if (text == QLineEdit::text())
-        changeStep();
-    else
-        QLineEdit::setText(text);
-}
-
-void InputBox::changeStep()
-{
-    if (text().size() > WidenPast)
-        FitBoxWidth(*this);
-    Solve();
-}
+void InputBox::changed() { Solve(); }
 
 void InputBox::keyPressEvent(QKeyEvent *event)
 {

@@ -12,7 +12,7 @@
 
 #include <QLineEdit>
 
-class InputBox : public BoxEdit<QLineEdit>, public SchemeBox {
+class InputBox : public BoxLine {
     Q_OBJECT
     Q_PROPERTY(float Left READ Left WRITE setLeft)
     Q_PROPERTY(float Top READ Top WRITE setTop)
@@ -30,16 +30,6 @@ public:
 
     int number() const { return m_number; }
 
-    QString boxText() const override { return text(); }
-    void setBoxText(const QString &text) override { setText(text); }
-
-    // Writes the text and runs the change step at once (also when the text is
-    // the same as before).
-    void setText(const QString &text);
-
-    // The change step: widen past 12 characters, then Solve.
-    void changeStep();
-
     static constexpr int WidenPast = 12;
 
 signals:
@@ -47,6 +37,8 @@ signals:
     void clicked(int n);
 
 protected:
+    // After the widening, every answer is recalculated (Solve).
+    void changed() override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
