@@ -228,9 +228,11 @@ public:
                 return;
             // A control of a sub-window that is not the active one: the area is
             // about to activate it, and moves the focus about as it does so.
-            if (sub != m_mdi->activeSubWindow())
-                m_chosen = now;
-            else
+            // The first control is the one given the focus.
+            if (sub != m_mdi->activeSubWindow()) {
+                if (!m_chosen || SubWindowOf(m_chosen) != sub)
+                    m_chosen = now;
+            } else
                 MemoryOf(sub)->focus = now;
         });
     }

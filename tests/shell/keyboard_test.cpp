@@ -64,8 +64,7 @@ struct KeyCase {
     std::function<void()> beforeEscape;
     std::function<void()> afterEscape;
     // The scheme's box has the focus when the command is given (false: the
-    // command is a key typed into another window that is active, or given in
-    // the start page or the graph form, which lie in front of the scheme).
+    // command is a key typed into another window that is active).
     bool fromScheme = true;
 };
 
@@ -194,7 +193,7 @@ TEST_F(KeyboardTest, EachWindowTheUserOpensTakesTheKeyboard)
         {"About", {}, [this] { Click(main->Label12); }, [] { return static_cast<QWidget *>(frmAbout()); }, "", "", {},
          {}, {}, {}},
         {"Quick Help", startPage, [] { Click(enters()->Label8); }, [] { return static_cast<QWidget *>(Quick()); }, "",
-         "", {}, {}, {}, [] { CloseStartPage(); }, false},
+         "", {}, {}, {}, [] { CloseStartPage(); }},
         {"Equation Wizard", {}, [] { Click(Shared().lblWizard); }, [] { return static_cast<QWidget *>(Step()); },
          "Text1", "I1 * 2A2",  // the field keeps only A, I and digits
          {},
@@ -246,7 +245,7 @@ TEST_F(KeyboardTest, EachWindowTheUserOpensTakesTheKeyboard)
          "", "", {}, {}, {}, {}},
         {"Open Data", [this] { Click(main->Label8); }, [] { Click(graphForm()->Image6); },
          [] { return static_cast<QWidget *>(frmGROpen()); }, "File1", "", {}, {}, {},
-         [] { UnloadGraphForm(); }, false},
+         [] { UnloadGraphForm(); }},
         {"delete dialog",
          [&] {
              QFile file(budget);
@@ -267,7 +266,7 @@ TEST_F(KeyboardTest, EachWindowTheUserOpensTakesTheKeyboard)
          },
          {},
          // Escape is "Close Dialog": nothing removed.
-         [&] { EXPECT_TRUE(QFile::exists(budget)); }, false},
+         [&] { EXPECT_TRUE(QFile::exists(budget)); }},
     };
     for (const KeyCase &c : cases) {
         SCOPED_TRACE(c.name);

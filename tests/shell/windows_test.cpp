@@ -45,6 +45,13 @@ bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
                                          << ", expected " << NameOf(window).toStdString();
 }
 
+// The sub-window on top of the area.
+QMdiSubWindow *TopSubWindowOf(QMdiArea *mdi)
+{
+    const QList<QMdiSubWindow *> stack = mdi->subWindowList(QMdiArea::StackingOrder);
+    return stack.isEmpty() ? nullptr : stack.last();
+}
+
 // The sub-window that frames a child of the main window.
 QMdiSubWindow *FrameOf(QWidget *child) { return child ? qobject_cast<QMdiSubWindow *>(child->parentWidget()) : nullptr; }
 
@@ -269,6 +276,28 @@ TEST_F(WindowsTest, AChildBehindKeepsItsSize)
     Settle();
     EXPECT_EQ(schemeFrame->geometry(), area()->viewport()->rect());
     EXPECT_TRUE(schemeFrame->isMaximized());
+}
+
+// A control of a child behind the one in front that takes the focus (Tab from
+// the Equation Box, a command that focuses a box) brings its child to the
+// front, whole, and keeps the focus: nothing is typed into a child unseen.
+TEST_F(WindowsTest, AControlBehindThatTakesTheFocusBringsItsChildToTheFront)
+{
+    openWorkingScheme();
+    for (const char *front : {"Graph", "Open"}) {
+        SCOPED_TRACE(front);
+        Click(QString(front) == "Graph" ? main->Label8 : main->Label7);
+        Settle();
+        ASSERT_NE(TopSubWindowOf(area()), FrameOf(scheme));
+        scheme->T[1]->setFocus(Qt::TabFocusReason);
+        Settle();
+        ASSERT_NO_FATAL_FAILURE(expectInFront(scheme, front));
+        ASSERT_NO_FATAL_FAILURE(expectFocusIn(scheme, scheme->T[1]));
+        CloseStartPage();
+        if (graphForm())
+            UnloadGraphForm();
+        Settle();
+    }
 }
 
 namespace {
