@@ -449,7 +449,8 @@ TEST_F(WindowsTest, EachDialogGivesTheKeyboardBackToTheWindowThatOpenedIt)
 }
 
 // The tip of the day opens at start-up above the main window it belongs to,
-// and takes the keyboard; closed, it leaves the main window active.
+// and takes the keyboard; closed, it leaves the main window active with the
+// start page in front.
 TEST_F(WindowsTest, TheTipAtStartUpIsAboveTheMainWindow)
 {
     makeMain();
@@ -475,4 +476,6 @@ TEST_F(WindowsTest, TheTipAtStartUpIsAboveTheMainWindow)
     Settle();
     EXPECT_EQ(frmTip(), nullptr);
     EXPECT_TRUE(BecomesActive(main));
+    // The start page in front has the keys.
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(enters()));
 }
