@@ -1,15 +1,16 @@
 // Draws the program's icon at fixed sizes from its one drawing, tallory.svg:
 //   rendericons SVG OUTDIR SIZE...  writes OUTDIR/NxN/apps/tallory.png for each size.
-// Run at build time, so that every size comes from the SVG as it stands.
+// Run at build time, so that every size comes from the SVG as it stands; the
+// window's own icon is drawn the same way (src/shell/picturedata.cpp).
+#include "common/pixelsource.h"
+
 #include <QDir>
 #include <QGuiApplication>
-#include <QImage>
-#include <QImageReader>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
-    // No display is needed; the drawing's text wants fonts, which need the application.
+    // No display is needed; the SVG reader is a plugin of the application's.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -20,12 +21,9 @@ int main(int argc, char **argv)
     }
     for (int i = 3; i < args.size(); ++i) {
         const int size = args[i].toInt();
-        QImageReader reader(args[1], "svg");
-        reader.setScaledSize(QSize(size, size));
-        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
-        if (image.isNull() || image.size() != QSize(size, size)) {
-            std::fprintf(stderr, "rendericons: cannot draw %s at %d: %s\n", qPrintable(args[1]), size,
-                         qPrintable(reader.errorString()));
+        const QImage image = IconAtSize(args[1], size);
+        if (image.isNull()) {
+            std::fprintf(stderr, "rendericons: cannot draw %s at %d\n", qPrintable(args[1]), size);
             return 1;
         }
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(args[2]).arg(size);

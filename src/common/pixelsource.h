@@ -3,6 +3,7 @@
 // program: one way to write an array, and one way to write the generated file.
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTextStream>
 
 #include <cstdio>
@@ -17,6 +18,17 @@ inline void WritePixelArray(QTextStream &s, const QString &name, const QImage &i
             s << ((x % 8) ? "" : "\n") << "0x" << QString::number(line[x], 16) << "u,";
     }
     s << "\n};\n";
+}
+
+// The program's icon at size x size pixels, drawn from its one drawing (an
+// SVG): every size of the window's icon and of the installed icon comes from
+// here. A null image when the drawing cannot be read.
+inline QImage IconAtSize(const QString &svg, int size)
+{
+    QImageReader reader(svg, "svg");
+    reader.setScaledSize(QSize(size, size));
+    const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+    return image.size() == QSize(size, size) ? image : QImage();
 }
 
 // Writes text to path, leaving an unchanged file (and its time stamp) alone so

@@ -31,4 +31,7 @@ public:
     virtual QRect paintRectPixels() const = 0;
     // What a QPainter begins on to print.
     virtual QPaintDevice *paintDevice() = 0;
+    // After a job has ended: whether the print system took it. A print server
+    // can refuse a job that Qt reports as printed.
+    virtual bool jobAccepted() const = 0;
 };

@@ -1,11 +1,11 @@
 #pragma once
 // PrintDevice on a QPrinter: the system's printer when the user prints, a PDF
-// printer in the tests.
+// printer in the tests. Not final: tests stand in for a print server's answer.
 #include "common/printdevice.h"
 
 #include <QPrinter>
 
-class QtPrintDevice final : public PrintDevice {
+class QtPrintDevice : public PrintDevice {
 public:
     explicit QtPrintDevice(QPrinter::PrinterMode mode = QPrinter::ScreenResolution) : m_printer(mode) {}
     QPrinter &printer() { return m_printer; }
@@ -19,6 +19,7 @@ public:
     QString name() const override;
     QRect paintRectPixels() const override { return m_printer.pageLayout().paintRectPixels(m_printer.resolution()); }
     QPaintDevice *paintDevice() override { return &m_printer; }
+    bool jobAccepted() const override;
 
 private:
     QPrinter m_printer;

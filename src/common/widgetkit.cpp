@@ -66,13 +66,15 @@ void TwipLabel::setText(const QString &text)
 void TwipLabel::setBackColor(uint colour)
 {
     m_back = colour;
-    m_transparent = false;
-    update();
+    setTransparent(false);
 }
 
 void TwipLabel::setTransparent(bool on)
 {
     m_transparent = on;
+    // Filled, the label hides whatever lies beneath it: the toolkit then draws
+    // none of that, on the screen or into a printout.
+    setAttribute(Qt::WA_OpaquePaintEvent, !on);
     update();
 }
 

@@ -29,28 +29,6 @@ void fillAndFrame(QPainter &p, const QColor &fill, const QPen &edge)
     p.setPen(edge);
 }
 
-void product()
-{
-    QImage img = canvas(32, 32);
-    QPainter p(&img);
-    fillAndFrame(p, QColor(0x2a, 0x6f, 0xb8), QPen(QColor(0xf0, 0xf0, 0xf0), 1.5));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5, 5);
-    // a tiny scheme: two inputs and an answer
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(6, 7, 9, 5));
-    p.drawRect(QRectF(6, 14, 9, 5));
-    p.setBrush(VbColor(HighlightColor));
-    p.drawRect(QRectF(6, 22, 9, 5));
-    p.setPen(QPen(Qt::white, 2));
-    p.drawLine(QPointF(19, 9.5), QPointF(26, 9.5));
-    p.drawLine(QPointF(22.5, 6), QPointF(22.5, 13));
-    p.drawLine(QPointF(19, 22), QPointF(26, 22));
-    p.drawLine(QPointF(19, 26), QPointF(26, 26));
-    save(img, "product");
-    save(img.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "product16");
-}
-
 void windowButtons()
 {
     QImage max = canvas(18, 16);
@@ -214,7 +192,6 @@ int main(int argc, char **argv)
     if (argc < 2)
         return 2;
     folder = QString::fromLocal8Bit(argv[1]);
-    product();
     windowButtons();
     trayIcons();
     startPageIcons();

@@ -89,7 +89,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     SetHomeWindow(this);
     setObjectName("MDIForm1");
     setWindowTitle("Tallory  7               by Brackenworth");
-    setWindowIcon(ShellPicture("product"));
+    setWindowIcon(ProductIcon());
     SetBackColour(this, VbColor(FrameBack));
     setAttribute(Qt::WA_QuitOnClose, true);
 
@@ -147,10 +147,11 @@ void MainWindow::buildCaptionStrip()
 
     Image9 = new QLabel(Picture1);
     Image9->setObjectName("Image9");
-    Image9->setPixmap(ShellPicture("product16"));
+    // The icon's 16-pixel size, drawn for the screen's pixels.
+    Image9->setPixmap(ProductIcon().pixmap(QSize(16, 16), devicePixelRatioF()));
     Image9->setAttribute(Qt::WA_TransparentForMouseEvents);
     MoveTwips(Image9, 8520, 45);
-    Image9->resize(Image9->pixmap().size());
+    Image9->resize(Image9->pixmap().deviceIndependentSize().toSize());
 
     Label6 = toolLabel(Picture1, "Label6", "Shared", 240);
     Label7 = toolLabel(Picture1, "Label7", "Open", 1200);

@@ -81,6 +81,16 @@ QString BitmapPath(const char *name)
     return PathNoCase(ProductFolder(), QString::fromLatin1(name));
 }
 
+// A printer that would not take the job; no name: there was no printer at all.
+QString NotStartedOn(const QString &name)
+{
+    return name.isEmpty() ? QStringLiteral("Printing could not start: there is no printer to print on. "
+                                           "Set up a printer, or print to a file.")
+                          : QStringLiteral("Printing could not start on %1. "
+                                           "Check that the printer is ready, or choose another one.")
+                                .arg(Quoted(name));
+}
+
 // One page: the window as it shows at its screen size (a pixel is 15 twips,
 // 1/96 inch), shrunk when it does not fit the page. Rendered straight onto a
 // printer, a widget goes through one page-sized pixmap; recorded into a picture
@@ -100,15 +110,8 @@ void PrintWindowImage(PrintDevice &printer, QWidget *window)
     // The output is drawing, so the printer's resolution sets no sharpness.
     printer.setResolution(drawing.logicalDpiY());
     QPainter painter;
-    if (!painter.begin(printer.paintDevice())) {
-        const QString name = printer.name();
-        throw PrintFailure(name.isEmpty()
-                               ? QStringLiteral("Printing could not start: there is no printer to print on. "
-                                                "Set up a printer, or print to a file.")
-                               : QStringLiteral("Printing could not start on %1. "
-                                                "Check that the printer is ready, or choose another one.")
-                                     .arg(Quoted(name)));
-    }
+    if (!painter.begin(printer.paintDevice()))
+        throw PrintFailure(NotStartedOn(printer.name()));
     const QRect page = printer.paintRectPixels();
     const QSize size = window->size();
     double scale = printer.resolution() / 96.0;
@@ -120,6 +123,9 @@ void PrintWindowImage(PrintDevice &printer, QWidget *window)
     if (!painter.end())
         throw PrintFailure(
             QStringLiteral("Printing on %1 stopped before the page was finished.").arg(Quoted(printer.name())));
+    // A print server that refuses the job (or has gone) leaves the painter none the wiser.
+    if (!printer.jobAccepted())
+        throw PrintFailure(NotStartedOn(printer.name()));
 }
 
 }  // namespace

@@ -90,6 +90,14 @@ QPixmap ShellPicture(const QString &stem)
     return QPixmap(":/shell/" + stem + ".png");
 }
 
+QIcon ProductIcon()
+{
+    QIcon icon;
+    for (const char *stem : {"product16", "product", "product48"})
+        icon.addPixmap(ShellPicture(QLatin1String(stem)));
+    return icon;
+}
+
 ClickLabel *PictureLabel(QWidget *parent, const QString &name, const QString &stem, const QString &tip,
                          double left, double top)
 {

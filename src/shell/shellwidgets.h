@@ -4,6 +4,7 @@
 // shell's pictures.
 #include "common/widgetkit.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QString>
@@ -30,6 +31,10 @@ QString CssColor(unsigned bgr);
 // The shell's pictures by file stem (the PNGs under data/shell); those of the
 // first frame are built in.
 QPixmap ShellPicture(const QString &stem);
+
+// The program's icon (data/desktop/tallory.svg, as installed) at each size it
+// was drawn in: 16, 32 and 48 pixels.
+QIcon ProductIcon();
 
 // A clickable shell picture (ShellPicture stem) at its own size, its top left
 // corner at left, top twips, with the hand cursor and the tooltip tip.

@@ -319,3 +319,31 @@ TEST_F(CodecTest, PieLineRoundTrip)
     EXPECT_THROW(DecodePieLine("1,2,3\r\n"), VbError);
     EXPECT_THROW(DecodePieLine("1,2,3,4,5,6,7,8,z\r\n"), VbError);
 }
+
+// A file whose line ends passed through a tool that writes LF alone (or CR
+// alone) holds the same numbers: each line end separates items as CR LF does,
+// wherever it stands, so such a file reads exactly like the CR LF original.
+TEST_F(CodecTest, MainAndPieFilesReadAlikeWithAnyLineEnd)
+{
+    MainItems items{};
+    for (int i = 1; i <= 219; ++i)
+        items[i] = IsPositionItem(i) ? 15.0 * i : 0.5 * i;
+    const QByteArray main = EncodeMainLine(items);
+    const std::array<double, 9> percentages{12.5, 0, 33.3333, 1, 0.5, 0, 0, 0, 52.6667};
+    const QByteArray pie = EncodePieLine(percentages);
+    ASSERT_TRUE(main.endsWith("\r\n"));
+    const QStringList original = DecodeMainItems(main);
+    for (const char *end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(QByteArray(end).toHex().toStdString());
+        const auto ended = [&](QByteArray bytes) { return bytes.chopped(2) + end; };
+        EXPECT_EQ(DecodeMainItems(ended(main)), original);
+        EXPECT_EQ(DecodePieLine(ended(pie)), percentages);
+        // A line end between items, as a tool that wraps long lines leaves it.
+        QByteArray wrapped = ended(main);
+        wrapped.replace(main.indexOf(','), 1, end);
+        EXPECT_EQ(DecodeMainItems(wrapped), original);
+        QByteArray wrappedPie = ended(pie);
+        wrappedPie.replace(pie.lastIndexOf(','), 1, end);
+        EXPECT_EQ(DecodePieLine(wrappedPie), percentages);
+    }
+}

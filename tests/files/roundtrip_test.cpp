@@ -336,8 +336,14 @@ TEST_F(RoundTripTest, SharedSaveAndOpenUseTheChosenFolderOnly)
     EXPECT_EQ(QDir::currentPath(), QDir(folder).absolutePath());
 
     interaction.fileAnswers << folder + "/May.tdf";
+    const int closedBefore = startPageClosed;
+    QFile::remove(product() + "/image196401.bmp");
     nxOpen();
     ASSERT_EQ(interaction.callsOf("openFile").size(), 1);
+    // The pie was shown: it is drawn, saved as the scheme's bitmap, and the open
+    // goes on to its end, closing the start page.
+    EXPECT_EQ(startPageClosed, closedBefore + 1);
+    EXPECT_FALSE(QImage(product() + "/image196401.bmp").isNull());
     EXPECT_EQ(interaction.callsOf("openFile")[0].file.title, "Tallory - Open a shared scheme");
     EXPECT_EQ(interaction.callsOf("openFile")[0].file.initialDir, QDir(folder).absolutePath());
     SchemeWindow *w = frmCustom();

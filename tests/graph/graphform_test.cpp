@@ -163,6 +163,57 @@ TEST_F(GraphFormTest, EachToolHasAPictureOfItsOwn)
                 << tools[i]->objectName().toStdString() << " and " << tools[j]->objectName().toStdString();
 }
 
+// The Close picture: a light cross, drawn with a 4-pixel pen, on the dark strip.
+TEST_F(GraphFormTest, TheClosePictureIsALightCrossOfFourPixelStrokes)
+{
+    GraphForm &form = LoadGraphForm();
+    const QImage close = form.Image7->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const int s = close.width();
+    ASSERT_EQ(s, TwipsToPixels(645));
+    const QRgb centre = close.pixel(s / 2, s / 2);
+    EXPECT_EQ(qAlpha(centre), 255);
+    EXPECT_EQ(QColor(centre).rgb(), QColor(236, 236, 236).rgb());
+    // Across a row through both strokes, each covers about 4 x 1.41 pixels.
+    const int y = int(s * 0.36);
+    int left = 0, right = 0;
+    for (int x = 0; x < s; ++x)
+        if (qAlpha(close.pixel(x, y)) > 128)
+            ++(x < s / 2 ? left : right);
+    EXPECT_GE(left, 5);
+    EXPECT_LE(left, 7);
+    EXPECT_GE(right, 5);
+    EXPECT_LE(right, 7);
+    EXPECT_EQ(qAlpha(close.pixel(s / 2, 2)), 0);  // clear between the arms
+}
+
+// The form is white where nothing stands, and its numbers stand at the right of their columns.
+TEST_F(GraphFormTest, TheFormIsWhiteAndItsNumbersAreRightAligned)
+{
+    GraphForm &form = LoadGraphForm();
+    SetData(form, {"10", "20"});
+    Click(form.Image2);
+    const QImage shown = form.grab().toImage();
+    for (const QPoint twips : {QPoint(120, 7700), QPoint(5000, 1000), QPoint(12500, 7700)}) {
+        const QPoint at(TwipsToPixels(twips.x()), TwipsToPixels(twips.y()));
+        EXPECT_EQ(QColor(shown.pixel(at)), QColor(Qt::white)) << twips.x() << "," << twips.y();
+    }
+    for (TwipLabel *number : {form.Percentage[1], form.Percentage[2], form.LegendValue[1], form.LegendValue[2]}) {
+        SCOPED_TRACE(number->objectName().toStdString());
+        const QImage text = number->grab().toImage();
+        const QRgb back = text.pixel(0, 0);
+        int first = text.width(), last = -1;
+        for (int y = 0; y < text.height(); ++y)
+            for (int x = 0; x < text.width(); ++x)
+                if (text.pixel(x, y) != back) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_GE(last, 0);
+        EXPECT_GE(last, text.width() - 4);
+        EXPECT_GT(first, text.width() / 3);
+    }
+}
+
 TEST_F(GraphFormTest, CreateGraphTurnsNineRowsIntoPercentagesLegendAndPie)
 {
     GraphForm &form = LoadGraphForm();
@@ -231,13 +282,18 @@ TEST_F(GraphFormTest, CreateGraphLeavesNoTextBoxFocusedNorTheHeadingSelected)
 TEST_F(GraphFormTest, SingleRowGivesAFullDiscAndFewerRowsLeaveEarlierStripes)
 {
     GraphForm &form = LoadGraphForm();
-    SetData(form, {"0", "0", "0", "0", "7"});
-    Click(form.Image2);
-    const QImage &pie = form.pic->drawing();
-    for (double a : {0.1, 1.5, 3.0, 4.5, 6.2})
-        EXPECT_EQ(At(pie, a, 50), PieSectionColors[5]) << a;
-    EXPECT_EQ(PercentTexts(form)[4], "100.00");
-    EXPECT_FLOAT_EQ(form.Label51->height_(), 2215);
+    // A huge value is still all of the pie: its share is a plain number.
+    for (const char *value : {"7", "1E+160"}) {
+        SCOPED_TRACE(value);
+        form.pic->drawing().fill(Qt::white);
+        SetData(form, {"0", "0", "0", "0", value});
+        Click(form.Image2);
+        const QImage &pie = form.pic->drawing();
+        for (double a : {0.1, 1.5, 3.0, 4.5, 6.2})
+            EXPECT_EQ(At(pie, a, 50), PieSectionColors[5]) << a;
+        EXPECT_EQ(PercentTexts(form)[4], "100.00");
+        EXPECT_FLOAT_EQ(form.Label51->height_(), 2215);
+    }
 }
 
 TEST_F(GraphFormTest, SendToSchemeOpensAFreshSchemeAndCopiesTheLegend)

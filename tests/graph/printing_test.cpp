@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -106,6 +107,12 @@ protected:
     std::function<void()> onJob;
 };
 
+// A printer whose print system answers each finished job as told.
+struct ServerAnswer : QtPrintDevice {
+    bool accepted = true;
+    bool jobAccepted() const override { return accepted; }
+};
+
 // The tools the scheme window hides while it prints.
 QList<QWidget *> SchemeTools(SchemeWindow &w)
 {
@@ -184,10 +191,13 @@ TEST_F(PrintTest, ASamplePrintsAsDrawingWithRealText)
     fine.setOutputFileName(folder.filePath("sample.pdf"));
     QByteArray pdf;
     interaction.printerAnswers << PrinterChoice{true, 1};
+    int shownSelectors = 0;
     PrintCommand(fineDevice, [&](int) {
         QFile f(fine.outputFileName());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         pdf = f.readAll();
+        for (int k = 1; k <= 12; ++k)
+            shownSelectors += w.Option[k]->isVisibleTo(&w);
     });
     ASSERT_FALSE(pdf.isEmpty());
     // Drawn, not photographed: no page-sized JPEG, and small.
@@ -211,6 +221,10 @@ TEST_F(PrintTest, ASamplePrintsAsDrawingWithRealText)
         if (vortex().formula(k).size() >= 3) {
             EXPECT_TRUE(text.contains(vortex().formula(k))) << vortex().formula(k).toStdString();
         }
+    // The answer selectors lie under the header strip: the page shows none of
+    // them, and neither search nor copy finds their words in the printout.
+    EXPECT_GE(shownSelectors, 3);
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("Answer\\s*\\d")))) << text.toStdString();
 }
 
 TEST_F(PrintTest, NineAnswersWithoutFormulasLineUpTheirNames)
@@ -270,6 +284,14 @@ TEST_F(PrintTest, CancelPrintsNothingAndShowsEveryToolAgain)
     for (QWidget *tool : SchemeTools(w))
         EXPECT_TRUE(tool->isVisibleTo(&w)) << tool->objectName().toStdString();
     EXPECT_TRUE(interaction.messages().isEmpty());
+
+    // Even on a print server that would refuse the job: nothing was sent.
+    ServerAnswer refusing;
+    refusing.accepted = false;
+    interaction.printerAnswers << PrinterChoice{false, 1};
+    PrintCommand(refusing);
+    EXPECT_EQ(interaction.callsOf("choosePrinter").size(), 2);
+    EXPECT_TRUE(interaction.messages().isEmpty());
 }
 
 TEST_F(PrintTest, InBuildModeTheEqualsAndBracketsComeBackAndTheTrigPadStays)
@@ -282,9 +304,16 @@ TEST_F(PrintTest, InBuildModeTheEqualsAndBracketsComeBackAndTheTrigPadStays)
     for (QWidget *pad : {w.Picture8, w.Picture9, w.Picture10, w.Picture12[0]})
         pad->show();
     bool trigShownWhilePrinting = false;
-    onJob = [&] { trigShownWhilePrinting = w.Picture12[0]->isVisibleTo(&w) && !w.Picture8->isVisibleTo(&w); };
+    QStringList padsShownWhilePrinting;
+    onJob = [&] {
+        trigShownWhilePrinting = w.Picture12[0]->isVisibleTo(&w);
+        for (QWidget *pad : {w.Picture8, w.Picture9, w.Picture10})
+            if (pad->isVisibleTo(&w))
+                padsShownWhilePrinting << pad->objectName();
+    };
     print({true, 1});
     EXPECT_TRUE(trigShownWhilePrinting);
+    EXPECT_EQ(padsShownWhilePrinting, QStringList());
     EXPECT_TRUE(w.Picture8->isVisibleTo(&w));
     EXPECT_TRUE(w.Picture9->isVisibleTo(&w));
     EXPECT_TRUE(w.Picture10->isVisibleTo(&w));
@@ -446,6 +475,7 @@ TEST_F(PrintTest, PrintingThatCannotStartSaysWhy)
         std::function<void()> setUp;
         bool asked;      // whether the printer dialog came first
         QString message;
+        bool refused = false;  // the print system turns the finished job away
     };
     const QString unwritable = folder.filePath("missing folder/out.pdf");
     const QString graphPie = PathNoCase(ProductFolder(), GraphPieBitmapName);
@@ -455,6 +485,11 @@ TEST_F(PrintTest, PrintingThatCannotStartSaysWhy)
              "\". Check that the printer is ready, or choose another one."},
         {"no printer at all", QString(), [] {}, true,
          "Printing could not start: there is no printer to print on. Set up a printer, or print to a file."},
+        // As a CUPS queue that rejects jobs answers: Qt's painter ends as if all was well.
+        {"the print server refuses the job", folder.filePath("refused.pdf"), [] {}, true,
+         "Printing could not start on \"" + folder.filePath("refused.pdf") +
+             "\". Check that the printer is ready, or choose another one.",
+         true},
         {"the graph's pie bitmap is gone", folder.filePath("out.pdf"),
          [&] {
              GraphCommand();
@@ -466,7 +501,8 @@ TEST_F(PrintTest, PrintingThatCannotStartSaysWhy)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QtPrintDevice failing;
+        ServerAnswer failing;
+        failing.accepted = !c.refused;
         failing.printer().setOutputFormat(QPrinter::PdfFormat);
         if (!c.output.isEmpty())
             failing.printer().setOutputFileName(c.output);
@@ -489,6 +525,41 @@ TEST_F(PrintTest, PrintingThatCannotStartSaysWhy)
         for (QWidget *tool : SchemeTools(w))
             EXPECT_TRUE(tool->isVisibleTo(&w)) << tool->objectName().toStdString();
         interaction.printerAnswers.clear();
+    }
+}
+
+// The copy count is a 16-bit number: 32767 copies go to the printer one job
+// each, 32768 are refused before any. (The server refuses the second job, so
+// that the test need not print 32767 pages.)
+TEST_F(PrintTest, AtMost32767CopiesArePrinted)
+{
+    struct FirstJobOnly : QtPrintDevice {
+        mutable int answered = 0;
+        bool jobAccepted() const override { return ++answered == 1; }
+    };
+    struct Case {
+        int copies;
+        QList<int> printed;
+        QString message;
+    };
+    const Case cases[] = {
+        {32767, {1}, "Printing could not start on \"" + folder.filePath("copies.pdf") +
+                         "\". Check that the printer is ready, or choose another one."},
+        {32768, {}, "Tallory prints at most 32767 copies at a time."},
+    };
+    OpenSchemeWindow();
+    activate(frmCustom());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.copies);
+        FirstJobOnly server;
+        server.printer().setOutputFormat(QPrinter::PdfFormat);
+        server.printer().setOutputFileName(folder.filePath("copies.pdf"));
+        interaction.calls.clear();
+        interaction.printerAnswers << PrinterChoice{true, c.copies};
+        QList<int> printed;
+        PrintCommand(server, [&](int copy) { printed << copy; });
+        EXPECT_EQ(printed, c.printed);
+        EXPECT_EQ(interaction.messages(), QStringList{c.message});
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -139,10 +141,10 @@ TEST_F(Installed, IconPngsAreTheSvgAtEachSize)
         reader.setScaledSize(QSize(size, size));
         const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(drawn.size(), QSize(size, size)) << reader.errorString().toStdString();
-        // The rounded square stands 4/128 in from each edge: the corners are clear and
-        // its dark blue (#114062) fills the margin left of the sheet.
+        // The rounded square's corners are clear, and its blue (#2a6fb8) fills the
+        // margin left of the input boxes.
         EXPECT_EQ(qAlpha(png.pixel(0, 0)), 0);
-        EXPECT_EQ(QColor(png.pixel(size * 10 / 128, size / 2)), QColor(0x11, 0x40, 0x62));
+        EXPECT_EQ(QColor(png.pixel(size * 4 / 32, size / 2)), QColor(0x2a, 0x6f, 0xb8));
         int differing = 0;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
@@ -153,6 +155,42 @@ TEST_F(Installed, IconPngsAreTheSvgAtEachSize)
             }
         EXPECT_LE(differing, size * size / 100) << "pixels unlike the SVG's";
     }
+}
+
+// The running window's icon and the caption strip's product icon are the
+// installed icon: the same pixels at every size the window offers.
+TEST_F(Installed, TheWindowIconIsTheInstalledIcon)
+{
+    const QString hicolor = Beside("../share/icons/hicolor");
+    makeMain();
+    const QIcon icon = main->windowIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+    const auto samePixels = [](const QImage &a, const QImage &b) {
+        if (a.size() != b.size())
+            return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                // Premultiplied and back: a step of rounding in the faintest edge pixels.
+                const int tolerance = qAlpha(p) < 64 ? 8 : 1;
+                if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                    std::abs(qBlue(p) - qBlue(q)) > tolerance || std::abs(qAlpha(p) - qAlpha(q)) > 1)
+                    return false;
+            }
+        return true;
+    };
+    const auto installed = [&](int size) {
+        return QImage(QStringLiteral("%1/%2x%2/apps/tallory.png").arg(hicolor).arg(size))
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    for (int size : {16, 32, 48}) {
+        SCOPED_TRACE(size);
+        const QImage shown = icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(samePixels(shown, installed(size)));
+    }
+    auto *strip = main->findChild<QLabel *>("Image9");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(samePixels(strip->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), installed(16)));
 }
 
 // Desktops match the program's windows to its entry by the window class.

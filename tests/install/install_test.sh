@@ -24,6 +24,17 @@ grep -qx "Exec=$prefix/bin/Tallory" "$prefix/share/applications/tallory.desktop"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/tallory.desktop"
 fi
+# The installed programs carry no debug information (TALLORY_INSTALL_STRIPPED);
+# the build tree's keep theirs when its build type has any.
+for f in bin/Tallory libexec/tallory/Help; do
+  ! readelf -S "$prefix/$f" | grep -q '\.debug_info' || fail "$f was installed with its debug information"
+done
+if grep -Eq '^CMAKE_BUILD_TYPE:[A-Z]+=(Debug|RelWithDebInfo)$' "$build/CMakeCache.txt" &&
+   grep -q '^TALLORY_INSTALL_STRIPPED:BOOL=ON$' "$build/CMakeCache.txt"; then
+  for f in Tallory Help; do
+    readelf -S "$build/bin/$f" | grep -q '\.debug_info' || fail "the build tree's $f lost its debug information"
+  done
+fi
 # The build tree's files stay behind: nothing but the program lies in bin/.
 [ "$(ls "$prefix/bin")" = Tallory ] || fail "bin/ holds more than the program: $(ls "$prefix/bin")"
 

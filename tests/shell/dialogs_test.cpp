@@ -218,6 +218,13 @@ TEST_F(ShellTest, SmallDialogsPlacesAndTopmostRule)
     EXPECT_EQ(wiz->windowTitle(), "Equation Wizard Help");
     EXPECT_TRUE(wiz->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(wiz->testAttribute(Qt::WA_ShowWithoutActivating));
+    // Its example picture stands at (4680, 240), shown whole.
+    auto *example = wiz->findChild<QLabel *>("Image1");
+    ASSERT_NE(example, nullptr);
+    EXPECT_EQ(example->geometry(), QRect(QPoint(TwipsToPixels(4680), TwipsToPixels(240)), example->pixmap().size()));
+    const QImage shownWiz = wiz->grab().toImage();
+    const QImage examplePixels = example->pixmap().toImage().convertToFormat(shownWiz.format());
+    EXPECT_EQ(shownWiz.copy(example->geometry()), examplePixels);
     MessageBoxWindow *box = ShowMessBox("Wizard will generate your brackets.");
     EXPECT_EQ(box->lblMessage->text(), "Wizard will generate your brackets.");
     EXPECT_FALSE(box->windowFlags() & Qt::WindowStaysOnTopHint);

@@ -561,6 +561,28 @@ TEST_F(BoxesTest, LeftPressThatMovesStartsADragOfTheBox)
     EXPECT_EQ(sources, (QList<QObject *>{w->T[4], w->A[2]}));
 }
 
+// The dragged outline is the box's picture, held by the point the mouse grabbed.
+TEST_F(BoxesTest, TheDragHoldsTheBoxByTheGrabbedPoint)
+{
+    QPoint hotSpot;
+    QSize outline;
+    SetBoxDragRunner([&](QDrag *drag) {
+        hotSpot = drag->hotSpot();
+        outline = drag->pixmap().size();
+    });
+    for (QWidget *box : std::initializer_list<QWidget *>{w->T[4], w->A[2]}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->show();
+        const QPoint grabbed(box->width() - 7, box->height() / 2 + 1);
+        hotSpot = QPoint(-1, -1);
+        QTest::mousePress(box, Qt::LeftButton, {}, grabbed);
+        QTest::mouseMove(box, grabbed + QPoint(QApplication::startDragDistance() + 2, 1));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, grabbed + QPoint(QApplication::startDragDistance() + 2, 1));
+        EXPECT_EQ(hotSpot, grabbed);
+        EXPECT_EQ(outline, box->size());
+    }
+}
+
 TEST_F(BoxesTest, LeftClickWithoutMoveFocusesWithoutDrag)
 {
     int drags = 0;
