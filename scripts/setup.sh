@@ -15,11 +15,13 @@ programs=(
 # The rest: the tests (GoogleTest, pdftotext for the printed pages, the desktop
 # entry's check, a virtual display and xprop to read what its windows tell the
 # desktop, a German locale for the decimal comma, a private print server with
-# its queue tools), the benchmarks (muparser is their evaluator yardstick), and
-# the sanitizer and fuzz builds (clang, its runtimes, llvm-symbolizer).
+# its queue tools, a private D-Bus session with the accessibility bus that screen
+# readers use), the benchmarks (muparser is their evaluator yardstick), and the
+# sanitizer and fuzz builds (clang, its runtimes, llvm-symbolizer).
 rest=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   xvfb xauth x11-utils desktop-file-utils poppler-utils locales cups-daemon cups-client
+  dbus-daemon dbus-bin at-spi2-core
   clang libclang-rt-14-dev llvm-14
 )
 case ${1:-all} in

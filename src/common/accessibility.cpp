@@ -1,9 +1,11 @@
 #include "common/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
@@ -92,24 +94,32 @@ public:
             QAccessibleWidget::doAction(name);
             return;
         }
-        if (const Extra *extra = ExtraOf(widget()); extra && extra->press) {
-            if (widget()->isEnabled())
-                extra->press();
+        // The command may open a modal dialog: run it after the call has returned
+        // to the screen reader, as Qt's own buttons do with their queued click.
+        QMetaObject::invokeMethod(widget(), [w = widget()] { Press(w); }, Qt::QueuedConnection);
+    }
+
+private:
+    static void Press(QWidget *w)
+    {
+        if (!w->isEnabled())
+            return;
+        if (const Extra *extra = ExtraOf(w); extra && extra->press) {
+            extra->press();
             return;
         }
         // As the mouse does it, so that every way the control takes clicks runs.
-        QPointer<QWidget> w = widget();
+        QPointer<QWidget> guard = w;
         const QPointF at = QRectF(w->rect()).center();
         const QPointF global = w->mapToGlobal(at);
         QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &press);
-        if (!w)
+        if (!guard)
             return;
         QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &release);
     }
 
-private:
     bool isCommand() const
     {
         if (const Extra *extra = ExtraOf(widget()); extra && extra->press)
@@ -159,8 +169,9 @@ public:
     void doAction(const QString &name) override
     {
         if (name == pressAction() || name == toggleAction()) {
-            if (button()->isEnabled())
-                button()->click();
+            // Queued, as Qt queues its own buttons' clicks.
+            QMetaObject::invokeMethod(
+                button(), [b = button()] { if (b->isEnabled()) b->click(); }, Qt::QueuedConnection);
             return;
         }
         QAccessibleWidget::doAction(name);
@@ -170,13 +181,47 @@ private:
     QRadioButton *button() const { return static_cast<QRadioButton *>(widget()); }
 };
 
-QAccessibleInterface *CommandFactory(const QString &, QObject *object)
+// The program's windows are plain widgets, which Qt reports with the generic
+// client role ("filler"): a window that stands on its own is a frame, one that
+// belongs to another (a tool or dialog window) a dialog.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Window) {}
+
+    QAccessible::Role role() const override
+    {
+        if (!widget()->isWindow())
+            return QAccessible::Client;
+        switch (widget()->windowType()) {
+        case Qt::Dialog:
+        case Qt::Sheet:
+        case Qt::Tool:
+            return QAccessible::Dialog;
+        default:
+            return QAccessible::Window;
+        }
+    }
+};
+
+QAccessibleInterface *CommandFactory(const QString &className, QObject *object)
 {
     if (auto *w = qobject_cast<QWidget *>(object); w && dynamic_cast<CommandControl *>(w))
         return new CommandAccessible(w);
     if (auto *b = qobject_cast<QRadioButton *>(object); b && !b->autoExclusive())
         return new RadioAccessible(b);
+    // Only where Qt would fall back to its generic widget: its dialogs, main
+    // windows and menus keep their own interfaces.
+    if (auto *w = qobject_cast<QWidget *>(object); w && w->isWindow() && className == QLatin1String("QWidget"))
+        return new WindowAccessible(w);
     return nullptr;
+}
+
+void SendCheckChanged(QAccessibleInterface *iface)
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(iface, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
@@ -204,8 +249,26 @@ void AccessibleCheckChanged(QWidget *control)
 {
     if (!QAccessible::isActive())
         return;
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent event(control, changed);
-    QAccessible::updateAccessibility(&event);
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control))
+        SendCheckChanged(iface);
+}
+
+void AnnounceCheckMarks(QMenu *menu)
+{
+    for (QAction *action : menu->actions()) {
+        if (QMenu *sub = action->menu())
+            AnnounceCheckMarks(sub);
+        if (!action->isCheckable() || action->property("announcesMark").toBool())
+            continue;
+        action->setProperty("announcesMark", true);
+        QObject::connect(action, &QAction::toggled, menu, [menu, action] {
+            if (!QAccessible::isActive())
+                return;
+            // The item as the menu presents it, the interface screen readers hold.
+            const QAccessibleInterface *list = QAccessible::queryAccessibleInterface(menu);
+            const int index = menu->actions().indexOf(action);
+            if (QAccessibleInterface *item = list && index >= 0 ? list->child(index) : nullptr)
+                SendCheckChanged(item);
+        });
+    }
 }

@@ -2,6 +2,7 @@
 // Clickable labels and pictures as screen readers and automation tools see them.
 #include <functional>
 
+class QMenu;
 class QWidget;
 
 // A label or picture that may work as a command. The widget kits implement it.
@@ -15,8 +16,10 @@ public:
 // Presents every QWidget that is a CommandControl to assistive tools: its name is
 // its accessible name, else its caption, else its tooltip; a command is a button
 // that can be pressed (a left click in its middle). A radio button whose group
-// the program keeps exclusive itself stays a radio button to them. Safe to call
-// more than once.
+// the program keeps exclusive itself stays a radio button to them. A press runs
+// after the accessibility call has returned, never inside it. A window that is a
+// plain widget is a frame, or a dialog when it is a tool or dialog window. Safe
+// to call more than once.
 void InstallCommandAccessibility();
 
 // For a CommandControl whose command the mouse reaches otherwise than by a click
@@ -30,3 +33,8 @@ void SetAccessiblePress(QWidget *control, std::function<void()> press);
 // or toggle is a click. AccessibleCheckChanged tells them the mark has changed.
 void SetAccessibleCheck(QWidget *control, std::function<bool()> isOn);
 void AccessibleCheckChanged(QWidget *control);
+
+// Tells assistive tools when a check mark of the menu's checkable items (its
+// submenus' included) changes, so that none keeps a stale mark. Safe to call
+// again after items are added.
+void AnnounceCheckMarks(QMenu *menu);

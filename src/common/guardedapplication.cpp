@@ -1,5 +1,6 @@
 #include "common/guardedapplication.h"
 
+#include "common/accessibility.h"
 #include "common/vberror.h"
 
 namespace {
@@ -18,7 +19,12 @@ void Escaped(const QString &what)
 
 }  // namespace
 
-GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Before the first window exists, so that screen readers meet every one of
+    // them with its right role from the start.
+    InstallCommandAccessibility();
+}
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {

@@ -41,6 +41,7 @@ FormulaDataDialog::FormulaDataDialog(QWidget *parent) : QWidget(parent, FormulaD
     west->setBackColor(0xC0FFFF);
     west->setFontSpec(QStringLiteral("Arial"), 9.75, true);
     west->installEventFilter(this);
+    Label1->setBuddy(west);  // its name for screen readers
     Label2 = CommandLabel(this, "Label2", "Enter", "Enter Formula", 4080, 1035, 975, 315, 0, 0xE0E0E0);
     Label12 = DialogLabel(this, "Label12", QString(), 240, 1500, 4815, 255, 0x800000);
     Label3 = CommandLabel(this, "Label3", "Clear", "Clear Formula", 2880, 1920, 975, 315, 0, 0xE0E0E0);

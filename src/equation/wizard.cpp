@@ -109,6 +109,7 @@ EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogF
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFontSpec(QStringLiteral("Arial"), 12);
     Text1->installEventFilter(this);
+    Label7->setBuddy(Text1);  // the prompt names the field for screen readers
     // Four thin lines frame the field.
     new TwipLine(QStringLiteral("Line1"), 2505, 1065, 6015, 1065, 0x808080, false, this);
     new TwipLine(QStringLiteral("Line2"), 2505, 1515, 6015, 1515, 0x808080, false, this);
@@ -133,6 +134,7 @@ EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogF
         ed[k] = DialogLabel(this, QStringLiteral("ed%1").arg(k), QStringLiteral("edit"), 5520, top + 60, 555, 255,
                             0x0000FF, "Arial", 8.25);
         ed[k]->setCursor(Qt::PointingHandCursor);
+        ed[k]->setAccessibleName(QStringLiteral("Edit Step %1").arg(k));  // five links say "edit"
         ed[k]->hide();
         connect(StepLabel[k], &TwipLabel::clicked, this, [this, k] { stepClick(k); });
         connect(ed[k], &TwipLabel::clicked, this, [this, k] { editStep(k); });
@@ -448,6 +450,7 @@ StepEditDialog::StepEditDialog(QWidget *parent) : QWidget(parent, FormulaDialogF
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFontSpec(QStringLiteral("Arial"), 9.75, true);
     Text1->installEventFilter(this);
+    lblTop->setBuddy(Text1);  // the caption names the field for screen readers
     lblDone = CommandLabel(this, "lblDone", "Done", "Click to Change", 1612, 1260, 1095, 375, White, BarColour);
     connect(lblDone, &TwipLabel::clicked, this, &StepEditDialog::done);
 }

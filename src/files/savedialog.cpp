@@ -76,12 +76,17 @@ SaveDialog::SaveDialog()
     Label2 = new TwipLabel("Label2", "Click to overwrite", 360, 1320, 2400, 285, this);
     File1 = new QListWidget(this);
     File1->setObjectName("File1");
+    // Screen readers name each field by its caption (a list takes no buddy).
+    Label1->setBuddy(nameField);
+    File1->setAccessibleName(Label2->text());
     File1->setGeometry(TwipsToPixels(480), TwipsToPixels(1680), TwipsToPixels(3495), TwipsToPixels(1845));
     Image4 = DialogButton(this, "Image4", "Save", "Save Template", 2280, 3960);
     Image8 = DialogButton(this, "Image8", "Close", "Close Dialog", 3360, 3960);
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setGeometry(TwipsToPixels(3120), TwipsToPixels(4920), 60, 20);
+    // Out of sight, it holds the focus when the dialog opens: a screen reader says the dialog's caption.
+    Text1->setAccessibleName(Label3->text());
     Frame("Line1", 0, 0, 1, height(), this);
     Frame("Line2", width() - 1, 0, 1, height(), this);
     Frame("Line3", 0, height() - 1, width(), 1, this);

@@ -308,6 +308,9 @@ void GraphForm::build()
         DataBox[k]->setFontSpec(QStringLiteral("Arial"), 8.25);
         DataBox[k]->setAlignment(Qt::AlignCenter);
         DataBox[k]->setText(QStringLiteral("0"));
+        // By row and column, as the table's headings and numbers show them.
+        NameBox[k]->setAccessibleName(QStringLiteral("Row %1 Name").arg(k));
+        DataBox[k]->setAccessibleName(QStringLiteral("Row %1 Data").arg(k));
     }
     auto *hint = label(QStringLiteral("Label64"), QStringLiteral("Enter data and click Create in the toolbar."), 240,
                        4080, 5760, 285, Picture1);
@@ -316,6 +319,7 @@ void GraphForm::build()
     // Heading.
     TextH4 = new TwipLineEdit(QStringLiteral("TextH4"), 360, 1020, 11640, 510, this);
     TextH4->setText(QStringLiteral("Heading"));
+    TextH4->setAccessibleName(QStringLiteral("Heading"));  // whatever text it holds
     TextH4->setFrame(false);
     TextH4->setAlignment(Qt::AlignCenter);
     TextH4->setFontSpec(QStringLiteral("Arial"), 14.25, true);

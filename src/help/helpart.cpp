@@ -1,6 +1,7 @@
 #include "helpart.h"
 
 #include <QBitmap>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -135,6 +136,8 @@ HelpLabel::HelpLabel(const QString &caption, QWidget *parent) : QLabel(caption, 
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
 }
+
+bool HelpLabel::isCommand() const { return isSignalConnected(QMetaMethod::fromSignal(&HelpLabel::clicked)); }
 
 void HelpLabel::mousePressEvent(QMouseEvent *event)
 {

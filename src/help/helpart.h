@@ -32,6 +32,8 @@ class HelpLabel : public QLabel {
     Q_OBJECT
 public:
     explicit HelpLabel(const QString &caption, QWidget *parent = nullptr);
+    // Something reacts to its clicks (a heading's label has nothing).
+    bool isCommand() const;
 
 signals:
     void clicked();

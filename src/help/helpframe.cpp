@@ -1,5 +1,6 @@
 #include "helpframe.h"
 
+#include "helpaccessible.h"
 #include "helpart.h"
 #include "helppage.h"
 #include "linkopener.h"
@@ -63,6 +64,7 @@ const QList<IndexEntry> &IndexEntries()
 HelpFrame::HelpFrame(LinkOpener *opener, QWidget *parent) : QWidget(parent), opener_(opener)
 {
     InitHelpResources();
+    InstallHelpAccessibility();
     if (!opener_) {
         ownOpener_ = std::make_unique<DesktopLinkOpener>();
         opener_ = ownOpener_.get();
@@ -196,6 +198,7 @@ void HelpFrame::LoadPage(const QString &name)
     });
     connect(page, &HelpPage::linkClicked, this, &HelpFrame::OpenLink);
     pageArea_->setWidget(page);
+    pageArea_->setAccessibleName(def->title);  // screen readers name the area by its page
     page->move(0, 0);
     pageArea_->horizontalScrollBar()->setValue(0);
     pageArea_->verticalScrollBar()->setValue(0);

@@ -261,9 +261,13 @@ HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
             nav->setCursor(HandCursor());
             PlaceTw(nav, x, def.navYTw, 1080, 285);
             connect(nav, &HelpLabel::clicked, this, [this, target] { emit navigate(target); });
+            return nav;
         };
-        if (!def.previous.isEmpty())
-            addNav(QStringLiteral("Previous"), 6480, def.previous);
+        if (!def.previous.isEmpty()) {
+            // Its tooltip says "Next page" as the others do; a screen reader says where it goes.
+            addNav(QStringLiteral("Previous"), 6480, def.previous)
+                ->setAccessibleDescription(QStringLiteral("Previous page"));
+        }
         addNav(def.done ? QStringLiteral("Done") : QStringLiteral("Next"), 7680, def.next);
     }
 }

@@ -173,7 +173,8 @@ void MainWindow::buildCaptionStrip()
 
     Label2 = windowButton(Picture1, "Label2", "-", 21.75, "Minimise");
     connect(Label2, &ClickLabel::clicked, this, &MainWindow::minimiseCommand);
-    Label3 = windowButton(Picture1, "Label3", "X", 14.25, "Close");
+    // The start page has a "Close" of its own, which closes only the page.
+    Label3 = windowButton(Picture1, "Label3", "X", 14.25, "Close Tallory");
     connect(Label3, &ClickLabel::clicked, this, &QWidget::close);
     // Both pictures lie at one place (the layout puts it); one of them shows.
     Image14 = PictureLabel(Picture1, "Image14", "maximise", QString(), 0, 0);

@@ -57,6 +57,8 @@ QStringList SavedSchemeEntries()
 StartPage::StartPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName("enters");
+    // Its window's name for screen readers: the caption of its panel.
+    setWindowTitle("Scheme Wizard");
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -89,6 +91,8 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     Label10 = pageLabel(this, "Label10", "Delete", 3270, 1830, 700, VbColor(0x0000FF));
     Label7->hide();
     Label10->hide();
+    // The caption strip has an "Open" of its own, which shows this page.
+    Label7->setAccessibleName("Open Saved Scheme");
     connect(Label7, &ClickLabel::clicked, this, &StartPage::openCommand);
     connect(Label10, &ClickLabel::clicked, this, &StartPage::deleteCommand);
 
@@ -96,6 +100,7 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     File1->setObjectName("File1");
     SetListColours(File1, VbColor(0x404040), VbColor(0xE0E0E0));
     PlaceTwips(File1, 840, 2160, 2895, 2430);
+    File1->setAccessibleName(openHeading->text());  // the heading names the list for screen readers
     File1->addItems(SavedSchemeEntries());
     // A click on an entry, or choosing one with the keys, offers "Open" and "Delete".
     auto offer = [this] {
@@ -154,12 +159,18 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
         MoveTwips(img, p.second.first, p.second.second);
         img->setFixedSize(TwipsToPixels(2730), TwipsToPixels(2010));
         Image[n] = img;
+        // Two layouts share a tooltip: a screen reader tells them apart by where the labels sit.
+        if (n == 3)
+            img->setAccessibleName(t->tooltip + ", labels above the boxes");
+        else if (n == 1)
+            img->setAccessibleName(t->tooltip + ", labels beside the boxes");
         connect(img, &ClickLabel::clicked, this, [n] { SchemeTemplates(n); });
     }
 
     Label4 = new ClickLabel(this, "Label4");
     Label4->setText("X");
     Label4->setToolTip("Close");
+    Label4->setAccessibleName("Close");  // "X" says nothing to a screen reader
     Label4->setFont(PointFont("Arial", 12, true));
     SetTextColour(Label4, VbColor(0x808080));
     Label4->setHand(true);

@@ -2,6 +2,7 @@
 
 #include "surface/boxscheme.h"
 
+#include "common/accessibility.h"
 #include "common/interaction.h"
 #include "common/vbcolor.h"
 #include "common/windowutil.h"
@@ -49,7 +50,20 @@ LabelBox::LabelBox(int n, QWidget *parent) : BoxEdit<QTextEdit>(parent), SchemeB
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     connect(this, &QTextEdit::textChanged, this, &LabelBox::onTextChanged);
+    connect(this, &QTextEdit::textChanged, this, &LabelBox::nameForScreenReaders);
+    nameForScreenReaders();
     hide();
+}
+
+void LabelBox::nameForScreenReaders()
+{
+    // By number and text, as the scheme shows it: "Label 16: Total cost". The
+    // number is written plainly whatever the tooltip says.
+    const QString text = toPlainText().simplified();
+    const QString number = QStringLiteral("Label %1").arg(m_number);
+    const QString name = text.isEmpty() ? number : number + QStringLiteral(": ") + text;
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 int LabelBox::textLength() const
@@ -316,4 +330,6 @@ void WireLabelMenu(QWidget *schemeWindow, QMenu *menu)
             box.setFontBold(false);
         }
     });
+    // Border, Font Bold and Graphical are set from the label before each showing.
+    AnnounceCheckMarks(menu);
 }

@@ -72,6 +72,7 @@ protected:
 private:
     void applyAlignment();
     void onTextChanged();
+    void nameForScreenReaders();
     int m_number;
     int m_alignment = 2;
     int m_border = 0;

@@ -195,6 +195,7 @@ void SchemeWindow::buildControls()
     // Heading.
     auto *heading = new TwipLineEdit(QStringLiteral("Text4"), 240, 900, 5175, 450, this);
     heading->setText(QStringLiteral("Heading"));
+    heading->setAccessibleName(QStringLiteral("Heading"));  // whatever text it holds
     heading->setFrame(false);
     heading->setAlignment(Qt::AlignCenter);
     heading->setBackColor(0xFFFFFF);
@@ -241,8 +242,11 @@ void SchemeWindow::buildControls()
         pc->setPixmap(SurfaceIcon(QStringLiteral("op:") + QString::fromUtf8(trigText[i]), TwipsToPixels(705),
                                   TwipsToPixels(570)));
         pc->setToolTip(QString::fromUtf8(trigTips[i]));
-        if (i == 7)
+        if (i == 7) {
             pc->setCursor(Qt::PointingHandCursor);
+            // The caption strip's "Help" starts the manual; this one opens the Click&Build help.
+            pc->setAccessibleName(QStringLiteral("Click and Build Help"));
+        }
         pc->hide();
         Picture12[i] = pc;
     }

@@ -153,6 +153,7 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     s.equat1->setAlignment(Qt::AlignCenter);
     s.equat1->setToolTip(QStringLiteral("Formula data"));
     s.equat1->setEnabled(false);
+    s.Label14->setBuddy(s.equat1);  // the caption names the box for screen readers
     s.Label4 = MakeLabel(side, "Label4", "Click to Assign", 120, 6000, 1815, 255, paleYellow, times, 8.25);
     s.Label4->setAlignment(Qt::AlignCenter);
     s.Label4->setCursor(Qt::PointingHandCursor);
@@ -174,6 +175,9 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     s.Label19->setAlignment(Qt::AlignCenter);
     s.Label19->setToolTip(QStringLiteral("Clear Tracker"));
     s.Label19->setCursor(Qt::PointingHandCursor);
+    s.lblTracker->setBuddy(s.Text4);
+    // "C" alone says nothing to a screen reader.
+    s.Label19->setAccessibleName(QStringLiteral("Clear Tracker"));
 
     // Task strip: tray icon and Equation Box (the main window moves the box on resizing).
     if (task) {
@@ -182,6 +186,7 @@ void CreateSharedControls(QWidget *side, QWidget *task)
         s.Text1 = new TwipLineEdit(QStringLiteral("Text1"), 14595 - 3500, 5, 2775, 285, task);
         s.Text1->setAlignment(Qt::AlignCenter);
         s.Text1->setToolTip(QStringLiteral("Enter Equation & press Enter"));
+        s.Text1->setAccessibleName(QStringLiteral("Equation Box"));
     }
 
     for (int i = firstChild; i < side->children().size(); ++i)

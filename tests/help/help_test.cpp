@@ -6,6 +6,9 @@
 #include "randomuser.h"
 #include "testenv.h"
 
+#include "accessiblewalk.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -619,4 +622,120 @@ TEST_F(HelpTest, RandomUseAlwaysLeavesOnePage)
                 << "seed " << seed << ", step " << i << "; the last steps:\n  " << user.lastSteps().toStdString();
         }
     }
+}
+
+namespace {
+
+// A screen reader's press on a control.
+void AccessiblePress(QWidget *w)
+{
+    ASSERT_NE(w, nullptr);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(iface, nullptr);
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    ASSERT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        << w->objectName().toStdString();
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+} // namespace
+
+TEST_F(HelpTest, EveryPageNamesItsCommandsAndAPressTurnsThePageAfterItReturns)
+{
+    // The frame itself.
+    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(frame.get());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->role(), QAccessible::Window);
+    EXPECT_EQ(top->text(QAccessible::Name), "Tallory   Help");
+
+    std::set<QString> seen;
+    auto check = [&] {
+        const WindowReport report = Report(frame.get());
+        EXPECT_EQ(report.unnamed.join(", ").toStdString(), "") << PageName().toStdString();
+        EXPECT_EQ(report.ambiguous.join(", ").toStdString(), "") << PageName().toStdString();
+        seen.insert(PageName());
+    };
+    check();
+    for (const IndexEntry &entry : IndexEntries()) {
+        const QString page = QString::fromLatin1(entry.page);
+        QLabel *topic = IndexLabel(entry.label);
+        ASSERT_NE(topic, nullptr);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(topic);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromLatin1(entry.caption));
+        if (page.isEmpty()) {
+            EXPECT_EQ(iface->role(), QAccessible::StaticText) << entry.label;
+            continue;
+        }
+        if (page == "exit")
+            continue;
+        SCOPED_TRACE(entry.page);
+        EXPECT_EQ(iface->role(), QAccessible::Button);
+        EXPECT_EQ(iface->text(QAccessible::Description), QString::fromLatin1(entry.tooltip));
+        const QString before = PageName();
+        AccessiblePress(topic);
+        EXPECT_EQ(PageName(), before) << "the page turns only after the call";
+        QCoreApplication::processEvents();
+        FlushDeletes();
+        EXPECT_EQ(PageName(), page);
+        check();
+    }
+
+    // The lesson chain, by presses alone.
+    AccessiblePress(IndexLabel("Label28"));
+    QCoreApplication::processEvents();
+    FlushDeletes();
+    const char *chain[] = {"frmClickAdd", "frmClick2", "frmClick3", "frmClick4", "frmClick5"};
+    for (int i = 1; i < 5; ++i) {
+        QAccessibleInterface *next = QAccessible::queryAccessibleInterface(Nav("Next"));
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->role(), QAccessible::Button);
+        AccessiblePress(Nav("Next"));
+        EXPECT_EQ(PageName(), QString(chain[i - 1]));
+        QCoreApplication::processEvents();
+        FlushDeletes();
+        EXPECT_EQ(PageName(), QString(chain[i]));
+        check();
+        QAccessibleInterface *previous = QAccessible::queryAccessibleInterface(Nav("Previous"));
+        ASSERT_NE(previous, nullptr);
+        EXPECT_EQ(previous->text(QAccessible::Name), "Previous");
+        EXPECT_EQ(previous->text(QAccessible::Description), "Previous page");
+    }
+    AccessiblePress(Nav("Previous"));
+    QCoreApplication::processEvents();
+    FlushDeletes();
+    EXPECT_EQ(PageName(), QString("frmClick4"));
+    AccessiblePress(Nav("Next"));
+    QCoreApplication::processEvents();
+    FlushDeletes();
+    AccessiblePress(Nav("Done"));
+    QCoreApplication::processEvents();
+    FlushDeletes();
+    EXPECT_EQ(PageName(), QString("first"));
+    EXPECT_EQ(seen.size(), size_t(PageDefs().size())) << "every page was walked";
+
+    // A page's web link opens the browser once pressed.
+    AccessiblePress(IndexLabel("Label18"));
+    QCoreApplication::processEvents();
+    FlushDeletes();
+    HelpPage *page = OnlyPage();
+    ASSERT_NE(page, nullptr);
+    QLabel *link = page->findChild<QLabel *>("Label1");
+    ASSERT_NE(link, nullptr);
+    QAccessibleInterface *linkIface = QAccessible::queryAccessibleInterface(link);
+    EXPECT_EQ(linkIface->role(), QAccessible::Link);
+    EXPECT_EQ(linkIface->text(QAccessible::Name), link->text());
+    opener.opened.clear();
+    AccessiblePress(link);
+    EXPECT_TRUE(opener.opened.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], QUrl("https://" + link->text()));
+
+    // "Exit Help" closes the frame, after the call.
+    QLabel *exit = IndexLabel("Label20");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(exit)->text(QAccessible::Name), "Exit Help");
+    AccessiblePress(exit);
+    EXPECT_TRUE(frame->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible());
 }

@@ -2,10 +2,14 @@
 // automation tools; a picture alone is named after its tooltip.
 #include "shellfixture.h"
 
+#include "accessiblewalk.h"
+
 #include "common/accessibility.h"
 #include "equation/analysis.h"
+#include "equation/buildhelp.h"
 #include "equation/formuladata.h"
 #include "equation/wizard.h"
+#include "files/autosave.h"
 #include "files/deletedialog.h"
 #include "files/savedialog.h"
 #include "files/schemereader.h"
@@ -19,7 +23,9 @@
 #include <QCheckBox>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
+#include <functional>
 
 namespace {
 
@@ -138,6 +144,8 @@ TEST_F(AccessibilityTest, AToolbarCommandCanBePressedByItsName)
     ASSERT_NE(iface->actionInterface(), nullptr);
     ASSERT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(frmAbout(), nullptr) << "the command runs after the call";
+    QCoreApplication::processEvents();
     EXPECT_NE(frmAbout(), nullptr);
 }
 
@@ -157,13 +165,15 @@ bool CanPress(QObject *object)
            && iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
 }
 
-// What a screen reader's "press" does to the control.
+// What a screen reader's "press" does to the control: the call, then the
+// program's own event loop, where the command runs.
 void Press(QObject *object, const QString &action = QAccessibleActionInterface::pressAction())
 {
     QAccessibleInterface *iface = Accessible(object);
     ASSERT_NE(iface, nullptr);
     ASSERT_NE(iface->actionInterface(), nullptr) << object->objectName().toStdString();
     iface->actionInterface()->doAction(action);
+    QCoreApplication::processEvents();
 }
 
 QWidget *ActiveChild(MainWindow *main)
@@ -342,4 +352,282 @@ TEST_F(AccessibilityTest, LabelTogglesAreCheckBoxesThatTellTheirMark)
         EXPECT_FALSE(Accessible(chk)->state().checked);
         EXPECT_FALSE(CanPress(chk));
     }
+}
+
+namespace {
+
+// Every top-level window now shown, menus and tooltips aside.
+QList<QWidget *> ShownWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu *>(w) && w->windowType() != Qt::ToolTip)
+            windows << w;
+    return windows;
+}
+
+} // namespace
+
+TEST_F(AccessibilityTest, EveryWindowHasItsRoleAndNamesEveryControlThatActs)
+{
+    struct Scene {
+        const char *name;
+        std::function<void(MainWindow *)> open;
+    };
+    const QList<Scene> scenes = {
+        {"start page and tip", [](MainWindow *) { ShowTipOfTheDay(); }},
+        {"scheme", [](MainWindow *) { ASSERT_TRUE(OpenSample("Packaging")); }},
+        {"build mode",
+         [](MainWindow *) {
+             ASSERT_TRUE(OpenSample("Packaging"));
+             frmCustom()->Check3->setChecked(true);
+         }},
+        {"template", [](MainWindow *) { SchemeTemplates(4); }},
+        {"graph form", [](MainWindow *) { ShowGraphForm(); }},
+        {"graph data", [](MainWindow *) { ShowGraphOpenDialog(); }},
+        {"options", [](MainWindow *) { ShowOptions(); }},
+        {"about", [](MainWindow *) { ShowAbout(); }},
+        {"quick help", [](MainWindow *) { ShowQuick(); }},
+        {"wizard help", [](MainWindow *) { ShowWizHelp(); }},
+        {"message", [](MainWindow *) { ShowMessBox("Step 1 is empty"); }},
+        {"analysis",
+         [](MainWindow *) {
+             ASSERT_TRUE(OpenSample("Packaging"));
+             EnsureResults().show();
+         }},
+        {"formula data",
+         [](MainWindow *) {
+             ASSERT_TRUE(OpenSample("Packaging"));
+             OpenFormulaData(1);
+         }},
+        {"save", [](MainWindow *) {
+             SchemeTemplates(4);
+             ShowSaveDialog();
+         }},
+        {"delete", [](MainWindow *) { ShowDeleteDialog("Packaging.Tdf"); }},
+        {"wizard",
+         [](MainWindow *) {
+             ASSERT_TRUE(OpenSample("Packaging"));
+             frmCustom()->Option[1]->click();
+             OpenWizard();
+         }},
+        {"step edit",
+         [](MainWindow *) {
+             ASSERT_TRUE(OpenSample("Packaging"));
+             frmCustom()->Option[1]->click();
+             EquationWizard *wizard = OpenWizard();
+             ASSERT_NE(wizard, nullptr);
+             wizard->Text1->setText("(I1 + I2)");
+             wizard->next();
+             wizard->finishSlide();
+             wizard->editStep(1);
+             ASSERT_NE(Step2(), nullptr);
+         }},
+        {"automatic save", [](MainWindow *) { OpenTempSave(); }},
+        {"click build help",
+         [](MainWindow *m) { ShowClickBuildHelp(m); }},
+    };
+    for (const Scene &scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        makeMain();
+        scene.open(main);
+        QCoreApplication::processEvents();
+        int dialogs = 0;
+        for (QWidget *window : ShownWindows()) {
+            SCOPED_TRACE(window->objectName().toStdString());
+            // The start page's Quick Help picture and its caption are one command.
+            const WindowReport report = Report(window, {"Image10~Label8"});
+            EXPECT_EQ(report.unnamed.join(", ").toStdString(), "");
+            EXPECT_EQ(report.ambiguous.join(", ").toStdString(), "");
+            if (window == main) {
+                EXPECT_EQ(report.role, QAccessible::Window);
+            } else {
+                EXPECT_EQ(report.role, QAccessible::Dialog);
+                ++dialogs;
+            }
+        }
+        if (QByteArray(scene.name) != "scheme" && QByteArray(scene.name) != "build mode"
+            && QByteArray(scene.name) != "template" && QByteArray(scene.name) != "graph form")
+            EXPECT_GE(dialogs, 1) << "the scene's window is open";
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(AccessibilityTest, APressReturnsBeforeItsDialogRuns)
+{
+    struct Case {
+        const char *name;
+        std::function<QWidget *(MainWindow *)> control;
+        const char *call;  // what the interaction records once the dialog runs
+        bool viaShared;
+    };
+    const QList<Case> cases = {
+        {"Shared Open", [](MainWindow *) -> QWidget * { return Shared().Label5; }, "openFile", true},
+        {"Shared Save", [](MainWindow *) -> QWidget * { return Shared().Label22; }, "saveFile", true},
+        {"Print", [](MainWindow *m) -> QWidget * { return m->Label9; }, "choosePrinter", false},
+        {"Options", [](MainWindow *m) -> QWidget * { return m->Label10; }, "", false},
+    };
+    makeMain();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SchemeTemplates(4);
+        ASSERT_NE(frmCustom(), nullptr);
+        if (c.viaShared)
+            Press(main->Label6);
+        QWidget *control = c.control(main);
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(CanPress(control));
+        interaction.calls.clear();
+        QAccessibleInterface *iface = Accessible(control);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        if (*c.call) {
+            EXPECT_TRUE(interaction.callsOf(c.call).isEmpty()) << "the dialog ran inside the call";
+            QCoreApplication::processEvents();
+            EXPECT_EQ(interaction.callsOf(c.call).size(), 1);
+        } else {
+            EXPECT_EQ(tOption(), nullptr) << "the dialog opened inside the call";
+            QCoreApplication::processEvents();
+            EXPECT_NE(tOption(), nullptr);
+        }
+    }
+}
+
+TEST_F(AccessibilityTest, AQueuedPressRunsOnceAndNotForAControlThatHasGone)
+{
+    QWidget window;
+    int runs = 0;
+    auto *kept = new ClickLabel(&window, "kept");
+    kept->setText("Kept");
+    auto *gone = new ClickLabel(&window, "gone");
+    gone->setText("Gone");
+    auto *disabled = new ClickLabel(&window, "disabled");
+    disabled->setText("Disabled");
+    for (ClickLabel *l : {kept, gone, disabled})
+        QObject::connect(l, &ClickLabel::clicked, &window, [&runs] { ++runs; });
+    window.show();
+
+    for (ClickLabel *l : {kept, gone, disabled})
+        Accessible(l)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(runs, 0);
+    delete gone;
+    disabled->setEnabled(false);  // disabled before its turn came
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+}
+
+namespace {
+
+// Hears the state changes the program tells the bridge (REQUIRE_ATSPI_BRIDGE):
+// the installed handler takes them in the bridge's place.
+class StateChanges {
+public:
+    StateChanges()
+    {
+        current = this;
+        previous = QAccessible::installUpdateHandler(&StateChanges::record);
+    }
+    ~StateChanges()
+    {
+        QAccessible::installUpdateHandler(previous);
+        current = nullptr;
+    }
+    // How many changes of the check mark were told about the object (a widget, or
+    // the action of a menu item).
+    int checkChangesOf(const QObject *object) const { return int(std::count(checked.begin(), checked.end(), object)); }
+    void clear() { checked.clear(); }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (!current || event->type() != QAccessible::StateChanged)
+            return;
+        const auto *change = static_cast<QAccessibleStateChangeEvent *>(event);
+        if (!change->changedStates().checked)
+            return;
+        QAccessibleInterface *iface = event->accessibleInterface();
+        current->checked << (iface ? iface->object() : event->object());
+    }
+    static inline StateChanges *current = nullptr;
+    QList<const QObject *> checked;
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+} // namespace
+
+TEST_F(AccessibilityTest, ChangedMarksAreToldToScreenReaders)
+{
+    REQUIRE_ATSPI_BRIDGE();
+    makeMain();
+    SchemeTemplates(4);
+    SchemeWindow *w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    StateChanges changes;
+
+    // The side panel's label toggles.
+    for (TwipLabel *chk : {Shared().chk1, Shared().chk2}) {
+        SCOPED_TRACE(chk->objectName().toStdString());
+        changes.clear();
+        Press(chk);
+        EXPECT_EQ(changes.checkChangesOf(chk), 1);
+        QTest::mouseClick(chk, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        EXPECT_EQ(changes.checkChangesOf(chk), 2);
+    }
+
+    // The scheme's check boxes and answer selectors.
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w->Check3, w->Option[2]}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        changes.clear();
+        Press(b, QAccessibleActionInterface::toggleAction());
+        EXPECT_GE(changes.checkChangesOf(b), 1);
+        EXPECT_TRUE(Accessible(b)->state().checkable);
+    }
+    w->Check3->setChecked(false);
+
+    // The label popup's marks follow the label it opens on.
+    LabelBox *label = w->L[1];
+    label->show();
+    QMenu *menu = w->mnuLabels;
+    auto item = [](QMenu *m, const char *name) -> QAction * {
+        for (QAction *a : m->actions())
+            if (a->objectName() == QLatin1String(name))
+                return a;
+        return nullptr;
+    };
+    interaction.popupChoices = {""};
+    QTest::mouseClick(label->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    menu = w->mnuLabels;
+    ASSERT_NE(menu, nullptr);
+    QAction *border = item(menu, "mnuBorder");
+    QAction *bold = item(menu, "mnuBold");
+    ASSERT_NE(border, nullptr);
+    ASSERT_NE(bold, nullptr);
+    QAccessibleInterface *list = Accessible(menu);
+    ASSERT_NE(list, nullptr);
+    for (QAction *a : {border, bold}) {
+        QAccessibleInterface *entry = list->child(int(menu->actions().indexOf(a)));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->object(), a);
+        EXPECT_TRUE(entry->state().checkable) << a->text().toStdString();
+        EXPECT_FALSE(entry->state().checked) << a->text().toStdString();
+    }
+    changes.clear();
+    label->setBorderStyle(1);
+    label->setFontBold(true);
+    interaction.popupChoices = {""};
+    QTest::mouseClick(label->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(changes.checkChangesOf(border), 1);
+    EXPECT_EQ(changes.checkChangesOf(bold), 1);
+    EXPECT_TRUE(list->child(int(menu->actions().indexOf(border)))->state().checked);
+    changes.clear();
+    interaction.popupChoices = {""};
+    QTest::mouseClick(label->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(changes.checkChangesOf(border), 0) << "an unchanged mark is not told again";
+    label->setBorderStyle(0);
+    interaction.popupChoices = {""};
+    QTest::mouseClick(label->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(changes.checkChangesOf(border), 1);
+    EXPECT_EQ(changes.checkChangesOf(bold), 0);
 }
