@@ -17,10 +17,13 @@
 #include "graph/opendata.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
+#include "surface/twipwidgets.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -630,4 +633,94 @@ TEST_F(AccessibilityTest, ChangedMarksAreToldToScreenReaders)
     QTest::mouseClick(label->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
     EXPECT_EQ(changes.checkChangesOf(border), 1);
     EXPECT_EQ(changes.checkChangesOf(bold), 0);
+}
+
+namespace {
+
+struct Named {
+    QWidget *control;
+    QString name;
+};
+
+void ExpectNames(const QList<Named> &table)
+{
+    for (const Named &n : table) {
+        ASSERT_NE(n.control, nullptr) << n.name.toStdString();
+        EXPECT_EQ(Accessible(n.control)->text(QAccessible::Name).toStdString(), n.name.toStdString())
+            << n.control->objectName().toStdString();
+    }
+}
+
+} // namespace
+
+TEST_F(AccessibilityTest, FieldsAndLookalikeCommandsAreNamedByWhatTheyAre)
+{
+    makeMain();
+    StartPage *page = enters();
+    ASSERT_NE(page, nullptr);
+    auto *sub = qobject_cast<QMdiSubWindow *>(page->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(Accessible(sub)->text(QAccessible::Name), "Scheme Wizard");
+    EXPECT_EQ(main->windowTitle(), "Tallory  7               by Brackenworth") << "the frame's caption stays";
+    ExpectNames({
+        {main->Label3, "Close Tallory"},
+        {page->Label4, "Close"},
+        {page->Label7, "Open Saved Scheme"},
+        {main->Label7, "Open"},
+        {page->File1, "Open Saved Scheme"},
+        {page->Image[3], "8 Input - 2 Answer, labels above the boxes"},
+        {page->Image[1], "8 Input - 2 Answer, labels beside the boxes"},
+        {Shared().equat1, "Enter or edit formula:"},
+        {Shared().Text4, "DragDrop Tracker"},
+        {Shared().Label19, "Clear Tracker"},
+        {Shared().Text1, "Equation Box"},
+    });
+    // Captions and tooltips stay as they were.
+    EXPECT_EQ(page->Label4->text(), "X");
+    EXPECT_EQ(Shared().Label19->text(), "C");
+    EXPECT_EQ(page->Image[3]->toolTip(), "8 Input - 2 Answer");
+
+    SchemeTemplates(4);
+    SchemeWindow *w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    w->L[3]->setText("Total\r\ncost");
+    // The name follows the text as the user types.
+    ASSERT_TRUE(w->L[3]->isVisible());
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    w->L[3]->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w->L[3]);
+    QTest::keyClicks(QApplication::focusWidget(), "s");
+    ASSERT_NE(w->L[3]->toPlainText(), "Total\ncost");
+    EXPECT_EQ(Accessible(w->L[3])->text(QAccessible::Name), "Label 3: " + w->L[3]->toPlainText().simplified());
+    w->L[3]->setText("Total\r\ncost");
+    ShowGraphForm();
+    ASSERT_NE(graphForm(), nullptr);
+    ShowSaveDialog();
+    ASSERT_NE(frmSave(), nullptr);
+    OpenFormulaData(1);
+    ASSERT_NE(Valid1(), nullptr);
+    w->Option[1]->click();
+    EquationWizard *wizard = OpenWizard();
+    ASSERT_NE(wizard, nullptr);
+    ExpectNames({
+        {w->L[1], "Label 1"},
+        {w->L[3], "Label 3: Total cost"},
+        {w->L[16], "Label 16"},
+        {w->L[10], "Label 10"},
+        {graphForm()->NameBox[1], "Row 1 Name"},
+        {graphForm()->DataBox[1], "Row 1 Data"},
+        {graphForm()->NameBox[9], "Row 9 Name"},
+        {graphForm()->DataBox[9], "Row 9 Data"},
+        {frmSave()->nameField, "Save As:"},
+        {frmSave()->File1, "Click to overwrite"},
+        {wizard->Text1, wizard->Label7->text()},
+        {Valid1()->west, "Enter a Formula for the Answer box:"},
+        {wizard->ed[1], "Edit Step 1"},
+        {wizard->ed[5], "Edit Step 5"},
+        {w->Picture12[7], "Click and Build Help"},
+    });
+    EXPECT_FALSE(wizard->Label7->text().isEmpty());
+    EXPECT_EQ(w->L[16]->toolTip(), "LabeL 16");
+    EXPECT_EQ(wizard->ed[2]->text(), "edit");
 }
