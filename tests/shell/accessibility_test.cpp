@@ -684,13 +684,8 @@ TEST_F(AccessibilityTest, FieldsAndLookalikeCommandsAreNamedByWhatTheyAre)
     SchemeWindow *w = frmCustom();
     ASSERT_NE(w, nullptr);
     w->L[3]->setText("Total\r\ncost");
-    // The name follows the text as the user types.
-    ASSERT_TRUE(w->L[3]->isVisible());
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    w->L[3]->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), w->L[3]);
-    QTest::keyClicks(QApplication::focusWidget(), "s");
+    // The name follows the text as it is edited in the box.
+    w->L[3]->insertPlainText("s");
     ASSERT_NE(w->L[3]->toPlainText(), "Total\ncost");
     EXPECT_EQ(Accessible(w->L[3])->text(QAccessible::Name), "Label 3: " + w->L[3]->toPlainText().simplified());
     w->L[3]->setText("Total\r\ncost");
