@@ -5,7 +5,10 @@
 
 #include <QAbstractScrollArea>
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QDropEvent>
 #include <QMetaMethod>
 #include <QMimeData>
@@ -34,11 +37,140 @@ void TwipGeometry::place(float left, float top, float width, float height)
     m_rect.apply(m_widget);
 }
 
+// ---------------------------------------------------------------- keyboard
+
+namespace {
+
+QAccessibleActionInterface *PressActions(const QWidget *control)
+{
+    if (!control)
+        return nullptr;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(control));
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return nullptr;
+    return actions;
+}
+
+// A click on one of these signals makes the label a command the keyboard reaches.
+template <class Label> void TakeTabFocusFor(Label *label, const QMetaMethod &signal)
+{
+    if ((signal == QMetaMethod::fromSignal(&Label::clicked)) && label->focusPolicy() == Qt::NoFocus)
+        label->setFocusPolicy(Qt::TabFocus);
+}
+
+// The keys of a focused command label: Space, Enter and Return press it. The
+// shortcut override keeps a default command of the window (DefaultOnEnter) from
+// taking Enter while a command has the focus.
+bool CommandKeyEvent(QWidget *label, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!IsPressKey(key) || !OffersPress(label))
+            return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
+            PressCommand(label);  // may close the window: nothing after this
+        return true;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        label->update();
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void PressCommand(QWidget *control)
+{
+    if (QAccessibleActionInterface *actions = PressActions(control))
+        actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+bool OffersPress(const QWidget *control)
+{
+    return control && control->isEnabled() && PressActions(control);
+}
+
+bool IsKeyCommand(const QWidget *w)
+{
+    if (!w)
+        return false;
+    if (qobject_cast<const QAbstractButton *>(w))
+        return true;
+    return dynamic_cast<const CommandControl *>(w) && OffersPress(w);
+}
+
+bool IsPopupKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Menu && mods == Qt::NoModifier)
+           || (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
+bool IsPressKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    return mods == Qt::NoModifier && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+}
+
+QPoint KeyPopupPlace(const QWidget *control)
+{
+    return control ? control->mapToGlobal(QPoint(0, control->height())) : QPoint();
+}
+
+void PaintFocusFrame(QWidget *w)
+{
+    QPainter p(w);
+    const QRect outer = w->rect().adjusted(0, 0, -1, -1);
+    p.setPen(QPen(w->palette().color(QPalette::Highlight), 1));
+    p.drawRect(outer);
+    if (outer.width() > 4 && outer.height() > 4) {
+        p.setPen(QPen(w->palette().color(w->foregroundRole()), 1, Qt::DotLine));
+        p.drawRect(outer.adjusted(1, 1, -1, -1));
+    }
+}
+
+void ShowKeyboardFocus(QWidget *window)
+{
+    if (window && !window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget *focus = window->focusWidget())
+            focus->update();
+    }
+}
+
+// ---------------------------------------------------------------- TwipLabel
+
 TwipLabel::TwipLabel(QWidget *parent) : QLabel(parent), TwipGeometry(this)
 {
     setMouseTracking(true);
     setFrameStyle(QFrame::NoFrame);
     InstallCommandAccessibility();
+}
+
+bool TwipLabel::event(QEvent *event)
+{
+    if (CommandKeyEvent(this, event))
+        return true;
+    return QLabel::event(event);
+}
+
+void TwipLabel::connectNotify(const QMetaMethod &signal)
+{
+    QLabel::connectNotify(signal);
+    TakeTabFocusFor(this, signal);
+    // The other ways it works as a command (isCommand) make it one for the keyboard too.
+    if ((signal == QMetaMethod::fromSignal(&TwipLabel::doubleClicked)
+         || signal == QMetaMethod::fromSignal(&TwipLabel::boxDropped))
+        && focusPolicy() == Qt::NoFocus)
+        setFocusPolicy(Qt::TabFocus);
 }
 
 bool TwipLabel::isCommand() const
@@ -113,6 +245,8 @@ void TwipLabel::paintEvent(QPaintEvent *event)
         p.setPen(QPen(QColor(0, 0, 0), 1));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (hasFocus())
+        PaintFocusFrame(this);
 }
 
 void TwipLabel::mousePressEvent(QMouseEvent *event)
@@ -187,6 +321,26 @@ ClickLabel::ClickLabel(QWidget *parent, const QString &objectName) : QLabel(pare
 }
 
 bool ClickLabel::isCommand() const { return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked)); }
+
+bool ClickLabel::event(QEvent *event)
+{
+    if (CommandKeyEvent(this, event))
+        return true;
+    return QLabel::event(event);
+}
+
+void ClickLabel::connectNotify(const QMetaMethod &signal)
+{
+    QLabel::connectNotify(signal);
+    TakeTabFocusFor(this, signal);
+}
+
+void ClickLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        PaintFocusFrame(this);
+}
 
 void ClickLabel::setBorderStyle(int style)
 {

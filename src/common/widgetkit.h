@@ -14,6 +14,8 @@
 
 class QAbstractButton;
 class QColor;
+class QKeyEvent;
+class QMetaMethod;
 class QWidget;
 
 // Mime format of a scheme box being dragged; the data is the box's objectName
@@ -58,6 +60,37 @@ private:
 // of their own: a negative width or height keeps the widget's own.
 void PlaceTwips(QWidget *w, double left, double top, double width = -1, double height = -1);
 void MoveTwips(QWidget *w, double left, double top);
+
+// ---------------------------------------------------------------- keyboard
+
+// The keyboard side of every command label (TwipLabel, ClickLabel): once a
+// click on it does something it takes the focus by Tab, never by a click (so
+// the mouse works as before); it runs on Space, and on Enter or Return while it
+// has the focus, before any default command of its window; and it draws a
+// focus frame while it has the focus, also before any key was pressed in its
+// window. A control whose command the mouse reaches otherwise (a hover, a
+// filter of its window) is given the focus policy Qt::TabFocus by its window.
+
+// Runs control's command as a click on it does: its accessible press, the one
+// way assistive tools and the keyboard press a command. Nothing when it offers none.
+void PressCommand(QWidget *control);
+// Whether control offers a press (a command label, a button) while enabled.
+bool OffersPress(const QWidget *control);
+// Whether w is a command for the keyboard: a command label or a button.
+bool IsKeyCommand(const QWidget *w);
+// The Menu key or Shift+F10: open the focused control's popup.
+bool IsPopupKey(const QKeyEvent *event);
+// Space, or Enter/Return (the keypad's too), without other modifiers.
+bool IsPressKey(const QKeyEvent *event);
+// Where a popup opened from the keyboard for control shows: at its lower left
+// corner, in global coordinates.
+QPoint KeyPopupPlace(const QWidget *control);
+// Draws the focus frame inside w's rectangle: the desktop's highlight colour
+// with a dotted ring of w's own text colour inside it, so it shows on any back.
+void PaintFocusFrame(QWidget *w);
+// Marks window as worked by the keyboard: the style then draws the focus of its
+// buttons (Qt does so only after a Tab), as the command labels draw theirs.
+void ShowKeyboardFocus(QWidget *window);
 
 // A label, image or picture box: caption, colours as colour numbers, a one-pixel
 // frame as BorderStyle 1, transparent unless a back colour is set.
@@ -111,6 +144,8 @@ signals:
     void boxDropped(QWidget *box);
 
 protected:
+    bool event(QEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -149,6 +184,9 @@ signals:
     void clicked();
     void hovered();
 protected:
+    bool event(QEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -102,8 +102,10 @@ QWidget *FirstKeyboardControl(QWidget *window)
     if (!window)
         return nullptr;
     for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        // A command label is reached by Tab, but a window does not open on it
+        // unless told to: Enter there would run it.
         if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled()
-            && w->isVisibleTo(window) && !w->focusProxy())
+            && w->isVisibleTo(window) && !w->focusProxy() && !dynamic_cast<CommandControl *>(w))
             return w;
     }
     return nullptr;
@@ -518,6 +520,13 @@ void ShowActive(QWidget *window, QWidget *focus, QWidget *owner)
         focus = FirstKeyboardControl(window);
     // In a window that is not active yet this only marks the control: it takes
     // the focus as soon as the activation arrives.
-    if (focus)
+    if (focus) {
         focus->setFocus(Qt::ActiveWindowFocusReason);
+        // The control that has the keyboard shows it from the start.
+        ShowKeyboardFocus(window);
+    } else {
+        // Nothing to type into: the window itself takes the keys. Left alone,
+        // the activation would give them to its first command, which Enter runs.
+        window->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }

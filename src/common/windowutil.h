@@ -81,5 +81,6 @@ QWidget *OwnerOf(const QWidget *window);
 // yet (the tip of the day at start-up) shows as soon as its owner shows, above it.
 void ShowActive(QWidget *window, QWidget *focus = nullptr, QWidget *owner = nullptr);
 
-// The first control of window that takes the keyboard, in its focus order, or nullptr.
+// The first control of window that takes the keyboard and is no command label, in
+// its focus order, or nullptr.
 QWidget *FirstKeyboardControl(QWidget *window);

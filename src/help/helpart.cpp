@@ -1,6 +1,7 @@
 #include "helpart.h"
 
 #include <QBitmap>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -138,6 +139,53 @@ HelpLabel::HelpLabel(const QString &caption, QWidget *parent) : QLabel(caption, 
 }
 
 bool HelpLabel::isCommand() const { return isSignalConnected(QMetaMethod::fromSignal(&HelpLabel::clicked)); }
+
+void HelpLabel::connectNotify(const QMetaMethod &signal)
+{
+    QLabel::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&HelpLabel::clicked))
+        setFocusPolicy(Qt::TabFocus);
+}
+
+bool HelpLabel::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const int k = key->key();
+        if (focusPolicy() == Qt::NoFocus || mods != Qt::NoModifier
+            || (k != Qt::Key_Space && k != Qt::Key_Return && k != Qt::Key_Enter))
+            break;
+        event->accept();
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
+            emit clicked();  // may unload this label's page: nothing after this
+        return true;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update();
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(event);
+}
+
+void HelpLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The focus frame: the desktop's highlight, a dotted ring of the text colour inside.
+    QPainter p(this);
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    p.drawRect(outer);
+    p.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    p.drawRect(outer.adjusted(1, 1, -1, -1));
+}
 
 void HelpLabel::mousePressEvent(QMouseEvent *event)
 {

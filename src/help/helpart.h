@@ -27,7 +27,9 @@ QPixmap BulbIcon();        // beside a hint
 QPixmap ProhibitIcon();    // beside a warning: red circle with a bar
 
 // A transparent label that reports a click: press and release of the left
-// button over it.
+// button over it. Once something reacts to its click it also takes the focus
+// by Tab (not by a click), runs on Space or Enter, and draws a focus frame while
+// it has the focus.
 class HelpLabel : public QLabel {
     Q_OBJECT
 public:
@@ -39,6 +41,9 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 

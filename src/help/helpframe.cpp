@@ -5,6 +5,7 @@
 #include "helppage.h"
 #include "linkopener.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -193,8 +194,15 @@ void HelpFrame::LoadPage(const QString &name)
         return;
     auto *page = new HelpPage(*def, this);
     connect(page, &HelpPage::navigate, this, [this, page](const QString &target) {
+        // Pressed from the keyboard: the focus goes on to the same command of
+        // the new page ("Next" to "Next"), else to its last one.
+        QWidget *focus = QApplication::focusWidget();
+        const bool fromKeys = focus && page->isAncestorOf(focus);
+        const QString pressed = fromKeys ? focus->objectName() : QString();
         UnloadPage(page);
         LoadPage(target);
+        if (fromKeys)
+            FocusPage(pressed);
     });
     connect(page, &HelpPage::linkClicked, this, &HelpFrame::OpenLink);
     pageArea_->setWidget(page);
@@ -203,6 +211,24 @@ void HelpFrame::LoadPage(const QString &name)
     pageArea_->horizontalScrollBar()->setValue(0);
     pageArea_->verticalScrollBar()->setValue(0);
     page->show();
+}
+
+void HelpFrame::FocusPage(const QString &name)
+{
+    HelpPage *page = CurrentPage();
+    if (!page)
+        return;
+    QWidget *target = nullptr;
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        // Else its last one: "Done" where the lesson ends, "Next" where it begins.
+        target = w;
+        if (w->objectName() == name)
+            break;
+    }
+    if (target)
+        target->setFocus(Qt::ShortcutFocusReason);
 }
 
 bool HelpFrame::OpenLink(const QString &caption)

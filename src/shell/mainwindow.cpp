@@ -2,6 +2,7 @@
 
 #include "common/faces.h"
 #include "common/interaction.h"
+#include "common/keyregions.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
@@ -22,6 +23,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+
+#include <algorithm>
+#include <tuple>
 
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
@@ -100,6 +104,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     buildSidePanel(this);
     buildTaskStrip();
+    buildKeyRoute();
 
     // 14595 x 8880 twips, centred on the screen.
     resize(TwipsToPixels(14595), TwipsToPixels(8880));
@@ -169,7 +174,14 @@ void MainWindow::buildCaptionStrip()
     // Moving over "Shared" opens its submenu; a click on it does nothing. Assistive
     // tools, which cannot hover, open it by pressing the label.
     connect(Label6, &ClickLabel::hovered, this, &MainWindow::showSharedSubmenu);
-    SetAccessiblePress(Label6, [this] { showSharedSubmenu(); });
+    SetAccessiblePress(Label6, [this] {
+        const bool fromKeyboard = Label6->hasFocus();
+        showSharedSubmenu();
+        // From the keyboard, on into the submenu's first command.
+        if (fromKeyboard && Shared().Label5 && Shared().Label5->isVisible())
+            Shared().Label5->setFocus(Qt::ShortcutFocusReason);
+    });
+    Label6->setFocusPolicy(Qt::TabFocus);
 
     Label2 = windowButton(Picture1, "Label2", "-", 21.75, "Minimise");
     connect(Label2, &ClickLabel::clicked, this, &MainWindow::minimiseCommand);
@@ -241,7 +253,70 @@ void MainWindow::buildTaskStrip()
     Image11->installEventFilter(this);
     // The filter takes its clicks; assistive tools press it to the same end.
     SetAccessiblePress(Image11, [this] { switchToScheme(); });
+    Image11->setFocusPolicy(Qt::TabFocus);
     InstallEquationBoxKeyStep(Text1);
+}
+
+void MainWindow::buildKeyRoute()
+{
+    keyRegions = new KeyRegions(this);
+    // The window in front inside the MDI area.
+    const auto front = [this]() -> QWidget * {
+        QMdiSubWindow *sub = mdiArea->currentSubWindow();
+        if (!sub)
+            return nullptr;
+        // Before the area knows which one is in front: the one on top.
+        return sub->widget();
+    };
+    const auto scheme = [front]() -> QWidget * {
+        QWidget *w = front();
+        return w && w == frmCustom() ? w : nullptr;
+    };
+    keyRegions->add({"caption strip", [this] { return FocusTakersIn(Picture1); }, {}});
+    keyRegions->add({"side panel", [this] { return FocusTakersIn(Picture2); }, {}});
+    // The scheme's toolbar, switches, answer selectors and pictures: a strip of
+    // their own, so that Tab among the boxes stays as it was.
+    keyRegions->add({"scheme commands",
+                     [scheme] {
+                         QList<QWidget *> commands;
+                         SchemeWindow *w = static_cast<SchemeWindow *>(scheme());
+                         for (QWidget *c : FocusTakersIn(w))
+                             if (IsKeyCommand(c))
+                                 commands << c;
+                         // As they are read: the toolbar from left to right (a
+                         // column from the top), then the pictures below it.
+                         const auto key = [w](const QWidget *c) {
+                             const QPoint at = c->mapTo(w, QPoint(0, 0));
+                             const bool inToolbar = at.y() < w->tools->height();
+                             return inToolbar ? std::tuple(0, at.x(), at.y()) : std::tuple(1, at.y(), at.x());
+                         };
+                         std::stable_sort(commands.begin(), commands.end(),
+                                          [&key](const QWidget *a, const QWidget *b) { return key(a) < key(b); });
+                         return commands;
+                     },
+                     {}});
+    // The window in front: the scheme's boxes (the bare scheme when it has
+    // none), the start page or the graph form.
+    keyRegions->add({"window in front",
+                     [front, scheme] {
+                         QList<QWidget *> fields;
+                         const bool isScheme = scheme() != nullptr;
+                         for (QWidget *w : FocusTakersIn(front()))
+                             if (!isScheme || !IsKeyCommand(w))
+                                 fields << w;
+                         return fields;
+                     },
+                     front});
+    keyRegions->add({"task strip", [this] { return FocusTakersIn(Taskbar); }, {}});
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    // Tab stays within the strip or panel it is in (the windows inside the MDI
+    // area keep their own order).
+    if (keyRegions && keyRegions->tabWithin(next))
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 QList<ClickLabel *> MainWindow::toolbarLabels() const

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class ClickLabel;
+class KeyRegions;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -48,6 +49,11 @@ public:
     // went down on the strip, twips in the strip).
     TitleDrag *drag = nullptr;
 
+    // The keyboard route: F10 into the caption strip, F6 and Shift+F6 through
+    // the caption strip, the side panel, the scheme's commands, the window in
+    // front (the scheme's boxes) and the task strip, the arrows along commands.
+    KeyRegions *keyRegions = nullptr;
+
     // The toolbar labels "Shared" .. "About" in order.
     QList<ClickLabel *> toolbarLabels() const;
 
@@ -70,6 +76,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -77,6 +84,7 @@ private:
     void buildCaptionStrip();
     void buildSidePanel(QWidget *body);
     void buildTaskStrip();
+    void buildKeyRoute();
     void layoutForWidth();
     void showSharedSubmenu();
     void hideSharedSubmenu();

@@ -3,6 +3,7 @@
 #include "surface/boxscheme.h"
 
 #include "common/interaction.h"
+#include "common/widgetkit.h"
 #include "common/numbers.h"
 #include "common/vbcolor.h"
 #include "common/vberror.h"
@@ -116,6 +117,17 @@ void AnswerBox::enterStep()
 
 void AnswerBox::keyPressEvent(QKeyEvent *event)
 {
+    // The Menu key opens the popup the right button opens, at the box; in build
+    // mode, where the right button clicks the box, the scheme's own.
+    if (IsPopupKey(event)) {
+        if (SchemeBuildMode(this)) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        ui().popup(digitsMenu(), KeyPopupPlace(this));
+        return;
+    }
     // F1 and F2 (KeyDown).
     if (event->key() == Qt::Key_F1) {
         event->accept();

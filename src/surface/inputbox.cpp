@@ -3,6 +3,7 @@
 #include "surface/boxscheme.h"
 
 #include "common/interaction.h"
+#include "common/widgetkit.h"
 #include "common/windowutil.h"
 #include "formula/formulastore.h"
 
@@ -27,6 +28,12 @@ void InputBox::changed() { Solve(); }
 
 void InputBox::keyPressEvent(QKeyEvent *event)
 {
+    // An input box has no popup of its own: the scheme opens its own at the
+    // box. Not a typed key, so the box keeps its content.
+    if (IsPopupKey(event)) {
+        event->ignore();
+        return;
+    }
     // First-key rule: the first key after the focus came replaces the content.
     qint16 &count = SchemeKeyCount(this);
     if (count < 32767)

@@ -4,6 +4,7 @@
 
 #include "common/accessibility.h"
 #include "common/interaction.h"
+#include "common/widgetkit.h"
 #include "common/vbcolor.h"
 #include "common/windowutil.h"
 
@@ -156,6 +157,12 @@ void LabelBox::discardTest()
 
 void LabelBox::keyPressEvent(QKeyEvent *event)
 {
+    // The Menu key opens the popup the right button opens, at the label.
+    if (IsPopupKey(event)) {
+        event->accept();
+        openPopup(KeyPopupPlace(this));
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter)
         setHeight(Height() + 200);
@@ -209,37 +216,42 @@ void LabelBox::focusOutEvent(QFocusEvent *event)
     QTextEdit::focusOutEvent(event);
 }
 
+void LabelBox::openPopup(const QPoint &globalPos)
+{
+    QMenu *menu = SchemeLabelMenu(this);
+    if (!menu)
+        return;
+    auto item = [menu](const char *name) {
+        static const QHash<QString, QString> captions = {
+            {"mnuBorder", "Border"}, {"mnuBold", "Font Bold"}, {"mnuGraphical", "Graphical"},
+            {"mnuLeft", "Left"}, {"mnuCenter", "Center"}, {"mnuRight", "Right"}};
+        return FindItem(menu, QLatin1String(name), captions.value(QLatin1String(name)));
+    };
+    if (QAction *a = item("mnuBorder"))
+        a->setChecked(m_border == 1);
+    if (QAction *a = item("mnuBold"))
+        a->setChecked(FontBold());
+    if (QAction *a = item("mnuGraphical"))
+        a->setChecked(BackColor() == GraphicalLabelColor);
+    if (QAction *a = item("mnuLeft"))
+        a->setEnabled(m_alignment != 0);
+    if (QAction *a = item("mnuRight"))
+        a->setEnabled(m_alignment != 1);
+    if (QAction *a = item("mnuCenter"))
+        a->setEnabled(m_alignment != 2);
+    SchemeLabelMenuIndex(this) = qint16(m_number);
+    const QPointer<LabelBox> self(this);
+    ui().popup(menu, globalPos);
+    if (self)  // the window may have closed while the menu was open
+        self->discardTest();
+}
+
 void LabelBox::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::RightButton) {
-        QMenu *menu = SchemeLabelMenu(this);
-        if (!menu)
-            return;
-        auto item = [menu](const char *name) {
-            static const QHash<QString, QString> captions = {
-                {"mnuBorder", "Border"}, {"mnuBold", "Font Bold"}, {"mnuGraphical", "Graphical"},
-                {"mnuLeft", "Left"}, {"mnuCenter", "Center"}, {"mnuRight", "Right"}};
-            return FindItem(menu, QLatin1String(name), captions.value(QLatin1String(name)));
-        };
-        if (QAction *a = item("mnuBorder"))
-            a->setChecked(m_border == 1);
-        if (QAction *a = item("mnuBold"))
-            a->setChecked(FontBold());
-        if (QAction *a = item("mnuGraphical"))
-            a->setChecked(BackColor() == GraphicalLabelColor);
-        if (QAction *a = item("mnuLeft"))
-            a->setEnabled(m_alignment != 0);
-        if (QAction *a = item("mnuRight"))
-            a->setEnabled(m_alignment != 1);
-        if (QAction *a = item("mnuCenter"))
-            a->setEnabled(m_alignment != 2);
-        SchemeLabelMenuIndex(this) = qint16(m_number);
-        const QPointer<LabelBox> self(this);
-        ui().popup(menu, event->globalPosition().toPoint());
-        if (self)  // the window may have closed while the menu was open
-            self->discardTest();
+        openPopup(event->globalPosition().toPoint());
     } else if (event->button() == Qt::LeftButton) {
         QPointer<LabelBox> self(this);
         MoveActiveControl(this, event->globalPosition().toPoint(), [self] {

@@ -57,6 +57,8 @@ public:
     // After a press: empties and hides the box when its corner lies in the
     // discard zone. Both comparisons strict.
     void discardTest();
+    // The label popup, its marks and enabled items as they stand, shown at globalPos.
+    void openPopup(const QPoint &globalPos);
 
     static constexpr int WidenPast = 15;
     static constexpr int MaxLength = 195;

@@ -1,6 +1,7 @@
 #include "surface/schemewindow.h"
 #include "surface/menus.h"
 
+#include "common/keyregions.h"
 #include "common/settings.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
@@ -90,7 +91,8 @@ static void StyleCheck(QCheckBox *c, const QString &name, const QString &caption
     c->setToolTip(tip);
     TwipRect{left, top, 1815, 255}.apply(c);
     StyleStripButton(c, 0xFFFFFF);
-    c->setFocusPolicy(Qt::NoFocus);
+    // Reached by the keyboard (F6, the arrows), but a click leaves the focus in its box.
+    c->setFocusPolicy(Qt::TabFocus);
 }
 
 static TwipLineEdit *HiddenText(const QString &name, const QString &text, QWidget *parent)
@@ -110,7 +112,8 @@ AnswerOption::AnswerOption(int number, QWidget *parent) : QRadioButton(parent), 
     // meet a radio button whose group the window keeps (see accessibility.h).
     setAutoExclusive(false);
     setText(QStringLiteral("Answer %1").arg(number));
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by the keyboard (F6, the arrows), but a click leaves the focus in its box.
+    setFocusPolicy(Qt::TabFocus);
     static const float columns[4] = {6400, 7600, 8800, 10000};
     static const float rows[3] = {100, 310, 530};
     m_left = columns[(number - 1) / 3];

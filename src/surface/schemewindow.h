@@ -162,6 +162,11 @@ public:
     void recalculate();
     // The close image: CloseSchemeWindow, tray icon off, Save dialog closed.
     void closeImageClick();
+    // The Menu key or Shift+F10 on the scheme itself or on a box without a popup
+    // of its own (`at`): the Operate menu while a band is drawn over it, else the
+    // surface's popup, shown at the box (on the bare scheme: at the band, else
+    // at the cross).
+    void keyPopup(QWidget *at);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -173,6 +178,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend void OpenSchemeWindow();

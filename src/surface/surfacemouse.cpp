@@ -1,6 +1,8 @@
 // The bare surface of the scheme window: the band, the cross, the two popups,
 // and the hover frames of the toolbar images.
 #include "common/interaction.h"
+#include "common/keyregions.h"
+#include "common/widgetkit.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "surface/answerbox.h"
@@ -10,7 +12,9 @@
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -111,6 +115,27 @@ void SchemeWindow::releaseStep(Qt::MouseButton button, float, float, const QPoin
         ui().popup(mnuOperate, globalPos);
         if (self)
             m_operateOpen = false;
+    }
+}
+
+void SchemeWindow::keyPopup(QWidget *at)
+{
+    const QPointer<SchemeWindow> self(this);
+    const bool onBand = m_bandShown && (at == this || IsInSelection(at));
+    QPoint place;
+    if (at != this)
+        place = KeyPopupPlace(at);
+    else if (m_bandShown)
+        place = mapToGlobal(m_bandRect.bottomLeft());
+    else
+        place = cross->mapToGlobal(QPoint(0, cross->height()));
+    if (onBand) {
+        m_operateOpen = true;
+        ui().popup(mnuOperate, place);
+        if (self)
+            m_operateOpen = false;
+    } else {
+        ui().popup(mnuPopup, place);
     }
 }
 
@@ -221,4 +246,43 @@ void SchemeWindow::paintEvent(QPaintEvent *event)
     p.setPen(QPen(VbColor(1), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(m_bandRect);
+}
+
+void SchemeWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (IsPopupKey(event)) {
+        event->accept();
+        // The scheme itself, or a box that has no popup of its own and passed the key on.
+        QWidget *focus = QApplication::focusWidget();
+        keyPopup(focus && isAncestorOf(focus) ? focus : this);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool SchemeWindow::focusNextPrevChild(bool next)
+{
+    // Tab goes round the boxes (and the heading) in their order, as it always
+    // has; the commands of the toolbar are reached by F6 and the arrow keys.
+    QList<QWidget *> fields;
+    for (QWidget *w : FocusTakersIn(this))
+        if (CanTakeKeyboard(w) && !IsKeyCommand(w))
+            fields << w;
+    if (fields.isEmpty())
+        return QWidget::focusNextPrevChild(next);
+    QWidget *focus = QApplication::focusWidget();
+    int i = int(fields.indexOf(focus));
+    if (i < 0) {
+        // From a command: on to the box that had the focus last, else the first.
+        QWidget *last = focusWidget();
+        i = int(fields.indexOf(last));
+        if (i >= 0) {
+            last->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+        i = next ? -1 : 0;
+    }
+    const int n = int(fields.size());
+    fields[((i + (next ? 1 : -1)) % n + n) % n]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }

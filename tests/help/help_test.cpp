@@ -739,3 +739,105 @@ TEST_F(HelpTest, EveryPageNamesItsCommandsAndAPressTurnsThePageAfterItReturns)
     QCoreApplication::processEvents();
     EXPECT_FALSE(frame->isVisible());
 }
+
+// ---------------------------------------------------------------- keyboard
+
+namespace {
+
+// Where the platform sends a key: the focus widget, or the active window.
+void HelpKey(Qt::Key key)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_NE(target, nullptr) << "no window takes the keys";
+    QTest::keyClick(target, key);
+    FlushDeletes();
+}
+
+QString HelpFocusName()
+{
+    QWidget *w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("(none)");
+}
+
+} // namespace
+
+// Tab goes through every topic of the index and "Exit Help", then on to the
+// page's link and navigation; Enter or Space on a topic shows its page.
+TEST_F(HelpTest, TabReachesEveryTopicAndEnterOrSpaceShowsIt)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QStringList round;
+    for (int i = 0; i < 60; ++i) {
+        HelpKey(Qt::Key_Tab);
+        if (!round.isEmpty() && HelpFocusName() == round.first())
+            break;
+        round << HelpFocusName();
+    }
+    for (const Row &row : kIndex) {
+        if (!row.page && QString(row.label) != "Label20")
+            EXPECT_FALSE(round.contains(row.label)) << row.label << ": a heading is no command";
+        else
+            EXPECT_TRUE(round.contains(row.label)) << row.label << " not reached; Tab went " << round.join(' ').toStdString();
+    }
+    // Each topic by Enter, then by Space, from the index.
+    int k = 0;
+    for (const Row &row : kIndex) {
+        if (!row.page)
+            continue;
+        SCOPED_TRACE(row.label);
+        for (int i = 0; i < 60 && HelpFocusName() != row.label; ++i)
+            HelpKey(Qt::Key_Tab);
+        ASSERT_EQ(HelpFocusName(), row.label);
+        // The focused topic shows its frame.
+        QLabel *label = IndexLabel(row.label);
+        const QImage focused = label->grab().toImage();
+        HelpKey(k++ % 2 ? Qt::Key_Space : Qt::Key_Return);
+        EXPECT_EQ(PageName(), row.page);
+        EXPECT_EQ(HelpFocusName(), row.label);  // the index keeps the keyboard
+        label->clearFocus();
+        EXPECT_NE(label->grab().toImage(), focused) << "no focus frame";
+        label->setFocus(Qt::TabFocusReason);
+    }
+}
+
+// A lesson walked by the keyboard alone: Tab to "Next", Enter, and on; the focus
+// stays on the same command of each new page; the link opens by Space.
+TEST_F(HelpTest, ALessonIsWalkedByTabAndEnter)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    ClickTopic("Label28");  // Build Equation: a lesson of five pages
+    ASSERT_EQ(PageName(), "frmClickAdd");
+    for (int i = 0; i < 80 && HelpFocusName() != "Next"; ++i)
+        HelpKey(Qt::Key_Tab);
+    ASSERT_EQ(HelpFocusName(), "Next");
+    QStringList pages;
+    for (int i = 0; i < 4; ++i) {
+        HelpKey(Qt::Key_Return);
+        pages << PageName();
+        EXPECT_TRUE(OnlyPage() && OnlyPage()->isAncestorOf(QApplication::focusWidget()))
+            << "the focus left the page at " << PageName().toStdString();
+    }
+    EXPECT_EQ(pages, (QStringList{"frmClick2", "frmClick3", "frmClick4", "frmClick5"}));
+    EXPECT_EQ(HelpFocusName(), "Done");
+    // Previous by Shift+Tab and Space.
+    HelpKey(Qt::Key_Backtab);
+    ASSERT_EQ(HelpFocusName(), "Previous");
+    HelpKey(Qt::Key_Space);
+    EXPECT_EQ(PageName(), "frmClick4");
+    EXPECT_EQ(HelpFocusName(), "Previous");
+
+    // The link of "Online Schemes" by Tab and Space.
+    ClickTopic("Label18");
+    opener.opened.clear();
+    for (int i = 0; i < 80 && !(OnlyPage() && OnlyPage()->isAncestorOf(QApplication::focusWidget())); ++i)
+        HelpKey(Qt::Key_Tab);
+    ASSERT_EQ(HelpFocusName(), "Label1");
+    HelpKey(Qt::Key_Space);
+    EXPECT_EQ(opener.opened.size(), 1u);
+    // "Exit Help" by Enter closes the window.
+    for (int i = 0; i < 80 && HelpFocusName() != "Label20"; ++i)
+        HelpKey(Qt::Key_Tab);
+    ASSERT_EQ(HelpFocusName(), "Label20");
+    HelpKey(Qt::Key_Return);
+    EXPECT_FALSE(frame->isVisible());
+}

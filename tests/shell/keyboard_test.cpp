@@ -2,7 +2,9 @@
 // window at once, with the focus where it belongs, so that what the user types
 // right after opening it reaches it and never a box of the scheme beneath.
 // Escape ends each window as its own Close or Cancel command does; Enter runs
-// its default command where it has one and nothing anywhere else.
+// the focused command, else the window's default command where it has one, and
+// nothing anywhere else. The routes of the main window (F10, F6, the arrows,
+// the Menu key) and Tab through every dialog's commands are tested here too.
 //
 // Keys go where the platform delivers them: to the focus widget of the active
 // window, or to the active window itself when none of its controls has the
@@ -36,10 +38,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
 
 #include <functional>
+#include "common/keyregions.h"
 
 namespace {
 
@@ -70,6 +74,18 @@ struct KeyCase {
 
 class KeyboardTest : public KeysTest {
 protected:
+    // openScheme, with the caption strip's commands shown as the start-up shows them.
+    void openSchemeAsStarted()
+    {
+        openScheme();
+        for (ClickLabel *l : main->toolbarLabels())
+            l->show();
+        main->Label2->show();
+        main->Label3->show();
+        main->Image15->hide();
+        main->Image14->show();
+    }
+
     // Opens the case's window as the user does and checks that it took the keyboard.
     QWidget *openAndCheck(const KeyCase &c, Texts *before = nullptr)
     {
@@ -91,8 +107,9 @@ protected:
         EXPECT_EQ(QApplication::activeWindow(), window) << "active: " << NameOf(QApplication::activeWindow()).toStdString();
         QWidget *focus = QApplication::focusWidget();
         if (c.focus.isEmpty()) {
-            // No control of it takes the keys: the window itself does.
-            EXPECT_EQ(focus, nullptr) << "the keys go to " << NameOf(focus).toStdString();
+            // No control of it takes the keys (none of its commands, which Enter
+            // would run): the window itself does.
+            EXPECT_TRUE(focus == nullptr || focus == window) << "the keys go to " << NameOf(focus).toStdString();
         } else {
             EXPECT_EQ(NameOf(focus), c.focus);
             EXPECT_TRUE(focus && focus->window() == window);
@@ -258,9 +275,9 @@ TEST_F(KeyboardTest, EachWindowTheUserOpensTakesTheKeyboard)
              enters()->File1->setCurrentItem(found.first());  // the user picks the entry
          },
          [] { Click(enters()->Label10); }, [] { return static_cast<QWidget *>(frmDelete()); }, "Image8", "", {},
-         // Enter deletes nothing: only "Delete File" does.
+         // Enter runs the focused "Close Dialog": nothing deleted.
          [&](const Texts &before) {
-             EXPECT_NE(frmDelete(), nullptr);
+             EXPECT_EQ(frmDelete(), nullptr);
              EXPECT_TRUE(QFile::exists(budget));
              EXPECT_EQ(ProgramTexts(), before);
          },
@@ -395,4 +412,586 @@ TEST_F(KeyboardTest, AutomaticSaveLeavesTheKeyboardAlone)
     Settle();
     EXPECT_EQ(QApplication::activeWindow(), main);
     EXPECT_EQ(QApplication::focusWidget(), scheme->T[1]);
+}
+
+// ---------------------------------------------------------------- keyboard routes
+
+namespace {
+
+// The objectName of the control that has the keys now.
+QString FocusName() { return NameOf(QApplication::focusWidget()); }
+
+// A key with modifiers, where the platform sends it.
+void PressWith(Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    QWidget *target = KeyTarget();
+    ASSERT_NE(target, nullptr) << "no window takes the keys";
+    QTest::keyClick(target, key, mods);
+}
+
+// Tab pressed until the focus comes back where it began (at most `most` times):
+// the names of the controls it visited, in order, the one it began on first.
+QStringList TabRound(int most = 60, Qt::Key key = Qt::Key_Tab)
+{
+    QStringList seen;
+    QWidget *start = QApplication::focusWidget();
+    if (start && start != start->window())
+        seen << NameOf(start);
+    for (int i = 0; i < most; ++i) {
+        Press(key);
+        QWidget *now = QApplication::focusWidget();
+        if (!now || now == start)
+            break;
+        seen << NameOf(now);
+    }
+    return seen;
+}
+
+// What w shows, as the user sees it.
+QImage Look(QWidget *w)
+{
+    QCoreApplication::processEvents();
+    return w->grab().toImage();
+}
+
+// The focused control looks different from the same control without the focus:
+// its focus frame shows. The focus comes back to it afterwards.
+void ExpectFocusFrame(QWidget *w)
+{
+    ASSERT_TRUE(w->hasFocus()) << NameOf(w).toStdString() << " has not the focus";
+    const QImage focused = Look(w);
+    w->clearFocus();
+    const QImage unfocused = Look(w);
+    w->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(focused.isNull());
+    EXPECT_NE(focused, unfocused) << NameOf(w).toStdString() << " shows no focus frame";
+}
+
+} // namespace
+
+// Every command of a dialog that a click reaches is reached by Tab and shows a
+// focus frame when it has the focus; a dialog opened with the focus on a
+// control shows the frame at once.
+TEST_F(KeyboardTest, TabReachesEveryCommandOfADialog)
+{
+    openSchemeAsStarted();
+    struct DialogCase {
+        const char *name;
+        std::function<void()> open;
+        std::function<QWidget *()> window;
+        QStringList commands;   // reached by Tab
+        QString framedAtOpen;   // the control that has the focus and shows it at once
+        std::function<void()> before;  // what the user does first (typing a step)
+    };
+    const DialogCase cases[] = {
+        {"Save As", [this] { Click(scheme->Image4); }, [] { return static_cast<QWidget *>(frmSave()); },
+         {"Image4", "Image8"}, "", {}},
+        {"Options", [this] { Click(main->Label10); }, [] { return static_cast<QWidget *>(tOption()); },
+         {"Image1", "Check4", "Check1"}, "Option10", {}},
+        {"Formula Data",
+         [this] {
+             interaction.popupChoices = {"Formula Data"};
+             QTest::mouseClick(scheme->A[1], Qt::RightButton);
+         },
+         [] { return static_cast<QWidget *>(Valid1()); }, {"Label2", "Label3", "Label4", "Image2"}, "", {}},
+        {"Equation Wizard", [] { Click(Shared().lblWizard); }, [] { return static_cast<QWidget *>(Step()); },
+         {"lblNext", "lblClear", "lblCancel", "lblDone", "Image14", "Label1"}, "",
+         [] {
+             Type("I1*2");
+             Press(Qt::Key_Return);  // Next: a step, and Done can be pressed
+             Settle();
+         }},
+        {"About", [this] { Click(main->Label12); }, [] { return static_cast<QWidget *>(frmAbout()); },
+         {"Image2"}, "", {}},
+    };
+    for (const DialogCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        workInScheme();
+        c.open();
+        Settle();
+        QPointer<QWidget> window = c.window();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(QApplication::activeWindow(), window.data());
+        if (!c.framedAtOpen.isEmpty()) {
+            EXPECT_EQ(FocusName(), c.framedAtOpen);
+            ExpectFocusFrame(QApplication::focusWidget());
+        }
+        if (c.before)
+            c.before();
+        const QStringList round = TabRound();
+        for (const QString &command : c.commands) {
+            EXPECT_TRUE(round.contains(command)) << command.toStdString() << " not reached; Tab went "
+                                                 << round.join(' ').toStdString();
+        }
+        // Each command shows the focus when Tab brings it there.
+        for (int i = 0; i + 1 < round.size(); ++i) {
+            Press(Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            if (focus && c.commands.contains(focus->objectName()))
+                ExpectFocusFrame(focus);
+        }
+        // Shift+Tab goes the other way round.
+        const QStringList back = TabRound(60, Qt::Key_Backtab);
+        for (const QString &command : c.commands)
+            EXPECT_TRUE(back.contains(command)) << command.toStdString() << " not reached by Shift+Tab";
+        Press(Qt::Key_Escape);
+        Settle();
+        CloseWizard();
+        Settle();
+        EXPECT_TRUE(!window || !window->isVisible());
+    }
+}
+
+// The delete dialog opens on "Close Dialog" with its frame showing; Enter there
+// runs the focused command (it closes, nothing is deleted); Tab, then Space on
+// "Delete File" deletes.
+TEST_F(KeyboardTest, TheDeleteDialogOpensOnCloseWithItsFrameShowing)
+{
+    EnsureProductFolders();
+    makeMain(false);
+    Settle();
+    const QString budget = ProductFolder() + "/Budget.Tdf";
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        QFile file(budget);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        Click(main->Label7);
+        Settle();
+        ASSERT_NE(enters(), nullptr);
+        const auto found = enters()->File1->findItems("Budget.Tdf", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        enters()->File1->setCurrentItem(found.first());
+        Click(enters()->Label10);
+        Settle();
+        QPointer<DeleteDialog> dialog = frmDelete();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(FocusName(), "Image8");
+        ExpectFocusFrame(dialog->Image8);
+        if (key == Qt::Key_Return) {
+            Press(Qt::Key_Return);  // "Close Dialog"
+            Settle();
+            EXPECT_EQ(frmDelete(), nullptr);
+            EXPECT_TRUE(QFile::exists(budget));
+        } else {
+            EXPECT_EQ(TabRound(), (QStringList{"Image8", "Image1"}));
+            Press(Qt::Key_Tab);
+            ASSERT_EQ(FocusName(), "Image1");
+            ExpectFocusFrame(dialog->Image1);
+            Press(Qt::Key_Space);  // "Delete File"
+            Settle();
+            EXPECT_EQ(frmDelete(), nullptr);
+            EXPECT_FALSE(QFile::exists(budget));
+        }
+        CloseStartPage();
+        Settle();
+    }
+}
+
+// In Save As, Enter on a focused command runs that command, not the dialog's
+// default Save; Space runs it too.
+TEST_F(KeyboardTest, EnterRunsTheFocusedCommandRatherThanTheDefault)
+{
+    openSchemeAsStarted();
+    workInScheme();
+    Click(scheme->Image4);
+    Settle();
+    ASSERT_NE(frmSave(), nullptr);
+    // To "Close Dialog", then Enter: closed, nothing saved, no message.
+    for (int i = 0; i < 10 && FocusName() != "Image8"; ++i)
+        Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), "Image8");
+    Press(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(frmSave(), nullptr);
+    EXPECT_TRUE(interaction.messages().isEmpty());
+    // Again, with a name typed: Tab to "Save", Space saves it.
+    workInScheme();
+    Click(scheme->Image4);
+    Settle();
+    ASSERT_NE(frmSave(), nullptr);
+    Click(frmSave()->nameField);
+    Type("Plan3");
+    for (int i = 0; i < 10 && FocusName() != "Image4"; ++i)
+        Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), "Image4");
+    Press(Qt::Key_Space);
+    Settle();
+    EXPECT_EQ(frmSave(), nullptr);
+    EXPECT_TRUE(QFile::exists(ProductFolder() + "/Plan3.Tdf"));
+}
+
+namespace {
+
+// The main window's regions, as F6 goes through them.
+enum class Region { None, Caption, SidePanel, SchemeCommands, Scheme, TaskStrip };
+
+Region RegionOf(MainWindow *main, QWidget *w)
+{
+    if (!w)
+        return Region::None;
+    if (main->Picture1->isAncestorOf(w))
+        return Region::Caption;
+    if (main->Picture2->isAncestorOf(w))
+        return Region::SidePanel;
+    if (main->Taskbar->isAncestorOf(w))
+        return Region::TaskStrip;
+    if (SchemeWindow *scheme = frmCustom(); scheme && (scheme == w || scheme->isAncestorOf(w)))
+        return IsKeyCommand(w) ? Region::SchemeCommands : Region::Scheme;
+    return Region::None;
+}
+
+// The shown, enabled commands of window: what a click can run.
+QList<QWidget *> ShownCommands(QWidget *window)
+{
+    QList<QWidget *> commands;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->isVisible() && w->isEnabled() && IsKeyCommand(w) && w->window() == window)
+            commands << w;
+    return commands;
+}
+
+} // namespace
+
+// F10 moves into the caption strip's commands, the arrows along them (round
+// at either end), F10 again or Escape back to the box the keys came from.
+TEST_F(KeyboardTest, F10AndTheArrowsWalkTheCaptionStrip)
+{
+    openSchemeAsStarted();
+    workInScheme();
+    Press(Qt::Key_F10);
+    EXPECT_EQ(FocusName(), "Label6");  // "Shared"
+    ExpectFocusFrame(main->Label6);
+    const QStringList expected = {"Label7", "Label8", "Label9", "Label10", "Label11", "Label12",
+                                  "Label2", "Label3", "Image14", "Label6"};
+    QStringList walked;
+    for (int i = 0; i < expected.size(); ++i) {
+        Press(Qt::Key_Right);
+        walked << FocusName();
+    }
+    EXPECT_EQ(walked, expected);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(FocusName(), "Image14");
+    Press(Qt::Key_Up);
+    EXPECT_EQ(FocusName(), "Label3");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(FocusName(), "Image14");
+    Press(Qt::Key_F10);
+    EXPECT_EQ(QApplication::focusWidget(), scheme->T[1]);
+    Press(Qt::Key_F10);
+    EXPECT_EQ(FocusName(), "Label6");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), scheme->T[1]);
+    // Nothing was typed into the box on the way.
+    EXPECT_EQ(scheme->T[1]->text(), " 5");
+}
+
+// F6 goes round the regions: caption strip, side panel, the scheme's commands,
+// the scheme's boxes, the task strip; Shift+F6 the other way; each region is
+// entered where the focus was last in it.
+TEST_F(KeyboardTest, F6GoesRoundTheMainWindowsRegions)
+{
+    openSchemeAsStarted();
+    scheme->T[2]->show();
+    scheme->T[2]->setText("3");
+    workInScheme();
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), scheme->T[2]);
+    const Region order[] = {Region::TaskStrip, Region::Caption, Region::SidePanel, Region::SchemeCommands,
+                            Region::Scheme};
+    for (const Region r : order) {
+        Press(Qt::Key_F6);
+        EXPECT_EQ(RegionOf(main, QApplication::focusWidget()), r) << "at " << FocusName().toStdString();
+    }
+    // Back in the scheme: on the box it left, nothing typed into it.
+    EXPECT_EQ(QApplication::focusWidget(), scheme->T[2]);
+    EXPECT_EQ(scheme->T[2]->text(), "3");
+    const Region backwards[] = {Region::SchemeCommands, Region::SidePanel, Region::Caption, Region::TaskStrip,
+                                Region::Scheme};
+    for (const Region r : backwards) {
+        PressWith(Qt::Key_F6, Qt::ShiftModifier);
+        EXPECT_EQ(RegionOf(main, QApplication::focusWidget()), r) << "at " << FocusName().toStdString();
+    }
+    // (The Shift of Shift+F6 is the first key the box gets: it empties it, as any key does.)
+    EXPECT_EQ(QApplication::focusWidget(), scheme->T[2]);
+    EXPECT_EQ(scheme->T[1]->text(), " 5");
+}
+
+// Tab in the scheme still goes round its boxes only, in their order, although
+// its commands now take the focus from the keyboard.
+TEST_F(KeyboardTest, TabInTheSchemeGoesRoundItsBoxesOnly)
+{
+    openSchemeAsStarted();
+    scheme->T[2]->show();
+    scheme->L[1]->show();
+    workInScheme();
+    // Boxes are created labels first, then inputs, then answers.
+    EXPECT_EQ(TabRound(), (QStringList{"T1", "T2", "A1", "L1"}));
+    EXPECT_EQ(TabRound(60, Qt::Key_Backtab), (QStringList{"T1", "L1", "A1", "T2"}));
+    // From a command of the scheme, Tab goes back to the boxes.
+    Press(Qt::Key_F6);
+    Press(Qt::Key_F6);
+    Press(Qt::Key_F6);
+    Press(Qt::Key_F6);
+    ASSERT_EQ(RegionOf(main, QApplication::focusWidget()), Region::SchemeCommands);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(RegionOf(main, QApplication::focusWidget()), Region::Scheme);
+}
+
+// Every shown, enabled command of the main window is reached by the keyboard
+// alone: F6 into each region, then the arrows (commands) and Tab (fields) round it.
+TEST_F(KeyboardTest, EveryCommandOfTheMainWindowIsReachedByKeys)
+{
+    openSchemeAsStarted();
+    scheme->Option[2]->show();
+    scheme->A[2]->show();
+    workInScheme();
+    QSet<QWidget *> reached;
+    for (int region = 0; region < 6; ++region) {
+        Press(Qt::Key_F6);
+        QWidget *start = QApplication::focusWidget();
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Tab}) {
+            for (int i = 0; i < 60; ++i) {
+                reached.insert(QApplication::focusWidget());
+                Press(key);
+                if (QApplication::focusWidget() == start)
+                    break;
+            }
+        }
+    }
+    const QList<QWidget *> commands = ShownCommands(main);
+    EXPECT_GE(commands.size(), 25);
+    for (QWidget *command : commands) {
+        EXPECT_TRUE(reached.contains(command)) << NameOf(command).toStdString() << " not reached";
+        EXPECT_TRUE(command->focusPolicy() & Qt::TabFocus) << NameOf(command).toStdString();
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{scheme->Option[1], scheme->Option[2], scheme->Check1,
+                                                       scheme->Check2, scheme->Check3, scheme->Image1, scheme->Image5,
+                                                       scheme->Picture7, main->Label7, main->Label3, main->Image11,
+                                                       Shared().lblWizard, Shared().chk1})
+        EXPECT_TRUE(reached.contains(w)) << NameOf(w).toStdString();
+}
+
+// Every shown, enabled command of each dialog can take the focus and is reached by Tab.
+TEST_F(KeyboardTest, EveryCommandOfEachDialogTakesTheFocus)
+{
+    openSchemeAsStarted();
+    const std::pair<const char *, std::function<QWidget *()>> openers[] = {
+        {"Save As", [this] { Click(scheme->Image4); return frmSave(); }},
+        {"Options", [this] { Click(main->Label10); return tOption(); }},
+        {"About", [this] { Click(main->Label12); return frmAbout(); }},
+        {"Analyze", [] { Click(Shared().lblAnal); return results(); }},
+        {"Wizard", [] { Click(Shared().lblWizard); return Step(); }},
+        {"Start page", [this] { Click(main->Label7); return enters(); }},
+    };
+    for (const auto &[name, open] : openers) {
+        SCOPED_TRACE(name);
+        workInScheme();
+        QPointer<QWidget> window = open();
+        Settle();
+        ASSERT_NE(window, nullptr);
+        QWidget *top = window->window();
+        // The start page lies inside the main window: its commands are reached there.
+        if (top == main) {
+            Press(Qt::Key_F6);
+            while (RegionOf(main, QApplication::focusWidget()) != Region::None && window->isVisible()
+                   && !window->isAncestorOf(QApplication::focusWidget()))
+                Press(Qt::Key_F6);
+        }
+        const QStringList round = TabRound(100);
+        QStringList missed;
+        for (QWidget *command : ShownCommands(top)) {
+            // Of a group of option buttons Tab reaches the one set; the arrows the others.
+            auto *option = qobject_cast<QRadioButton *>(command);
+            if (option && option->autoExclusive() && !option->isChecked())
+                continue;
+            if ((top != main || window->isAncestorOf(command)) && !round.contains(command->objectName()))
+                missed << command->objectName();
+        }
+        EXPECT_TRUE(missed.isEmpty()) << "not reached by Tab: " << missed.join(' ').toStdString();
+        if (top == main)
+            CloseStartPage();
+        else
+            Press(Qt::Key_Escape);
+        CloseWizard();
+        Settle();
+    }
+}
+
+// Space and Enter run the focused command of the main window.
+TEST_F(KeyboardTest, SpaceAndEnterRunTheFocusedCommand)
+{
+    openSchemeAsStarted();
+    workInScheme();
+    // Options is the fifth command of the caption strip: Enter opens it.
+    Press(Qt::Key_F10);
+    for (int i = 0; i < 4; ++i)
+        Press(Qt::Key_Right);
+    ASSERT_EQ(FocusName(), "Label10");
+    Press(Qt::Key_Return);
+    Settle();
+    ASSERT_NE(tOption(), nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), tOption());
+    Press(Qt::Key_Escape);
+    Settle();
+    // "Add Input Box" of the scheme's toolbar: Space places a box.
+    workInScheme();
+    Press(Qt::Key_F6);
+    Press(Qt::Key_F6);
+    Press(Qt::Key_F6);
+    Press(Qt::Key_F6);
+    ASSERT_EQ(RegionOf(main, QApplication::focusWidget()), Region::SchemeCommands);
+    for (int i = 0; i < 30 && FocusName() != "Image1"; ++i)
+        Press(Qt::Key_Right);
+    ASSERT_EQ(FocusName(), "Image1");
+    ExpectFocusFrame(scheme->Image1);
+    // It places the box its counter names and gives it the focus.
+    const int n = scheme->Text1->text().toInt();
+    Press(Qt::Key_Space);
+    Settle();
+    EXPECT_EQ(scheme->Text1->text().toInt(), n + 1);
+    EXPECT_EQ(QApplication::focusWidget(), scheme->T[n]);
+}
+
+// The answer selectors and the check boxes are reached by the arrows and set by
+// Space or Enter; each shows the focus.
+TEST_F(KeyboardTest, SelectorsAndCheckBoxesWorkFromTheKeyboard)
+{
+    openSchemeAsStarted();
+    scheme->Option[2]->show();
+    scheme->A[2]->show();
+    workInScheme();
+    for (int i = 0; i < 4; ++i)
+        Press(Qt::Key_F6);
+    ASSERT_EQ(RegionOf(main, QApplication::focusWidget()), Region::SchemeCommands);
+    const auto walkTo = [](const QString &name) {
+        for (int i = 0; i < 40 && FocusName() != name; ++i)
+            Press(Qt::Key_Right);
+        ASSERT_EQ(FocusName(), name);
+    };
+    walkTo("Option2");
+    ExpectFocusFrame(scheme->Option[2]);
+    Press(Qt::Key_Space);
+    Settle();
+    EXPECT_TRUE(scheme->Option[2]->isChecked());
+    EXPECT_FALSE(scheme->Option[1]->isChecked());
+    EXPECT_EQ(scheme->ActiveAnswerNumber(), 2);
+    // Space again leaves it set: a selector is not switched off by its own press.
+    Press(Qt::Key_Space);
+    Settle();
+    EXPECT_EQ(scheme->ActiveAnswerNumber(), 2);
+    walkTo("Option1");
+    Press(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(scheme->ActiveAnswerNumber(), 1);
+    walkTo("Check1");
+    ExpectFocusFrame(scheme->Check1);
+    Press(Qt::Key_Space);
+    Settle();
+    EXPECT_TRUE(scheme->Check1->isChecked());
+    EXPECT_TRUE(scheme->Line1.first()->isVisible());
+    walkTo("Check2");
+    Press(Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(scheme->Check2->isChecked());
+    EXPECT_TRUE(scheme->Text4->isVisible());
+    EXPECT_EQ(scheme->T[1]->text(), " 5");
+}
+
+// The Menu key and Shift+F10 open the popup of the focused box or label, or the
+// scheme's own, at that box; the chosen item runs.
+TEST_F(KeyboardTest, TheMenuKeyOpensThePopupOfTheFocusedBox)
+{
+    openSchemeAsStarted();
+    scheme->L[1]->show();
+    scheme->L[1]->setPlainText("Price");
+    workInScheme();
+
+    struct PopupCase {
+        const char *name;
+        std::function<QWidget *()> focus;  // where the keys are
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char *menu;                  // objectName or title of the menu that opens
+        QString choice;
+        std::function<void()> check;
+    };
+    const PopupCase cases[] = {
+        {"answer box", [this] { return scheme->A[1]; }, Qt::Key_Menu, Qt::NoModifier, "", "Formula Data",
+         [] {
+             Settle();
+             ASSERT_NE(Valid1(), nullptr);
+             EXPECT_EQ(QApplication::activeWindow(), Valid1());
+             // Formula Data without a mouse: Tab reaches Clear, Space clears.
+             for (int i = 0; i < 10 && FocusName() != "Label3"; ++i)
+                 Press(Qt::Key_Tab);
+             ASSERT_EQ(FocusName(), "Label3");
+             Press(Qt::Key_Space);
+             Settle();
+             EXPECT_EQ(vortex().formula(1), "");
+             Press(Qt::Key_Escape);
+             Settle();
+             vortex().setFormula(1, "I1 * 2");
+         }},
+        {"label box", [this] { return scheme->L[1]; }, Qt::Key_F10, Qt::ShiftModifier, "", "Border",
+         [this] { EXPECT_EQ(scheme->L[1]->property("BorderStyle").toInt(), 1); }},
+        {"input box", [this] { return scheme->T[1]; }, Qt::Key_Menu, Qt::NoModifier, "mnuPopup",
+         "Clear All Answers", [this] {
+             EXPECT_EQ(scheme->A[1]->text(), "0");
+             EXPECT_EQ(scheme->T[1]->text(), " 5");
+         }},
+        {"scheme itself", [this] { return scheme; }, Qt::Key_F10, Qt::ShiftModifier, "mnuPopup",
+         "Clear All Inputs", [this] { EXPECT_EQ(scheme->T[1]->text(), "0"); }},
+    };
+    for (const PopupCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == main; }));
+        QWidget *at = c.focus();
+        at->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), at);
+        interaction.calls.clear();
+        interaction.popupChoices = {c.choice};
+        PressWith(c.key, c.mods);
+        const auto popups = interaction.callsOf("popup");
+        ASSERT_EQ(popups.size(), 1) << "no popup opened";
+        if (*c.menu) {
+            EXPECT_EQ(popups.first().text, c.menu);
+        }
+        // At the box: its lower left corner (the scheme: at the cross).
+        QWidget *place = at == scheme ? static_cast<QWidget *>(scheme->cross) : at;
+        EXPECT_EQ(popups.first().at, place->mapToGlobal(QPoint(0, place->height())));
+        c.check();
+    }
+}
+
+// While a band is drawn over boxes, the Menu key on a box inside it opens the
+// Operate menu there, and its item works on the band.
+TEST_F(KeyboardTest, TheMenuKeyOpensTheOperateMenuOverABand)
+{
+    openSchemeAsStarted();
+    scheme->T[2]->show();
+    scheme->T[2]->setText("4");
+    scheme->T[1]->setLeft(2400);
+    scheme->T[1]->setTop(3000);
+    scheme->T[2]->setLeft(2400);
+    scheme->T[2]->setTop(3600);
+    workInScheme();
+    // The band, being drawn with the mouse, around both boxes (twips 1800..6000, 2700..4500).
+    const QPoint from(120, 180);
+    const QPoint to(400, 300);
+    SendMouse(scheme, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(scheme, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    ASSERT_TRUE(scheme->bandShown());
+    scheme->T[1]->setFocus(Qt::OtherFocusReason);
+    interaction.calls.clear();
+    interaction.popupChoices = {"Sum of Selection"};
+    Press(Qt::Key_Menu);
+    const auto popups = interaction.callsOf("popup");
+    ASSERT_EQ(popups.size(), 1);
+    EXPECT_EQ(popups.first().text, "mnuOperate");
+    EXPECT_EQ(popups.first().at, KeyPopupPlace(scheme->T[1]));
+    // The sum of the band's inputs went to the active answer.
+    EXPECT_EQ(scheme->A[1]->text(), "9");
+    interaction.popupChoices = {""};
+    SendMouse(scheme, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }

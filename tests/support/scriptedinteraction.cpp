@@ -77,9 +77,9 @@ int ScriptedInteraction::message(const QString &text, const QString &title, MsgB
     }
 }
 
-QAction *ScriptedInteraction::popup(QMenu *menu, const QPoint &)
+QAction *ScriptedInteraction::popup(QMenu *menu, const QPoint &globalPos)
 {
-    calls << Call{"popup", menu->objectName(), menu->title(), menuSnapshot(menu), {}, 0, 0};
+    calls << Call{"popup", menu->objectName(), menu->title(), menuSnapshot(menu), {}, 0, 0, globalPos};
     const QString choice = popupChoices.isEmpty() ? QString() : popupChoices.takeFirst();
     if (choice.isEmpty())
         return nullptr;

@@ -4,6 +4,7 @@
 #include "common/interaction.h"
 
 #include <QList>
+#include <QPoint>
 #include <QStringList>
 
 class ScriptedInteraction : public Interaction {
@@ -16,6 +17,7 @@ public:
         FileRequest file;    // file dialogs: the request
         int buttons = 0;
         int icon = 0;
+        QPoint at;           // popup: where it was asked to show (global)
     };
 
     ScriptedInteraction();   // installs itself
