@@ -356,7 +356,8 @@ void GraphForm::build()
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setToolTip(QStringLiteral("Add Heading"));
     StyleStripButton(Check2, 0xFFFFFF);
-    Check2->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, but a click leaves the focus in its field.
+    Check2->setFocusPolicy(Qt::TabFocus);
     TwipRect{3480, 300, 1200, 285}.apply(Check2);
     connect(Check2, &QCheckBox::toggled, this, &GraphForm::setHeadingShown);
 

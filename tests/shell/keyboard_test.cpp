@@ -782,6 +782,7 @@ TEST_F(KeyboardTest, EveryCommandOfEachDialogTakesTheFocus)
         {"Analyze", [] { Click(Shared().lblAnal); return results(); }},
         {"Wizard", [] { Click(Shared().lblWizard); return Step(); }},
         {"Start page", [this] { Click(main->Label7); return enters(); }},
+        {"Graph form", [this] { Click(main->Label8); return graphForm(); }},
     };
     for (const auto &[name, open] : openers) {
         SCOPED_TRACE(name);
@@ -808,9 +809,10 @@ TEST_F(KeyboardTest, EveryCommandOfEachDialogTakesTheFocus)
                 missed << command->objectName();
         }
         EXPECT_TRUE(missed.isEmpty()) << "not reached by Tab: " << missed.join(' ').toStdString();
-        if (top == main)
+        if (top == main) {
             CloseStartPage();
-        else
+            UnloadGraphForm();
+        } else
             Press(Qt::Key_Escape);
         CloseWizard();
         Settle();
