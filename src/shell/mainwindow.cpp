@@ -105,6 +105,10 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     buildSidePanel(this);
     buildTaskStrip();
     buildKeyRoute();
+    // The window opens on its first field, never on a command of the caption
+    // strip, which its activation would pick first and Enter would run.
+    if (QWidget *first = FirstKeyboardControl(this))
+        first->setFocus(Qt::OtherFocusReason);
 
     // 14595 x 8880 twips, centred on the screen.
     resize(TwipsToPixels(14595), TwipsToPixels(8880));

@@ -997,3 +997,19 @@ TEST_F(KeyboardTest, TheMenuKeyOpensTheOperateMenuOverABand)
     interaction.popupChoices = {""};
     SendMouse(scheme, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
+
+// The program starts with the keyboard in a field, never on a command that an
+// Enter meant for the tip would run.
+TEST_F(KeyboardTest, TheProgramDoesNotStartOnACommand)
+{
+    makeMain();
+    Settle();
+    ASSERT_NE(frmTip(), nullptr);
+    Press(Qt::Key_Escape);
+    Settle();
+    ASSERT_EQ(frmTip(), nullptr);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == main; }));
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_FALSE(IsKeyCommand(focus)) << "starts on " << NameOf(focus).toStdString();
+}
