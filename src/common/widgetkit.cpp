@@ -1,5 +1,6 @@
 #include "common/widgetkit.h"
 
+#include "common/registries.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
 
@@ -10,11 +11,15 @@
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QDropEvent>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 
 QFont PointFont(const QString &face, double points, bool bold, bool italic)
 {
@@ -242,8 +247,7 @@ void TwipLabel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (m_border == 1) {
         QPainter p(this);
-        p.setPen(QPen(QColor(0, 0, 0), 1));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        DrawPixelFrame(p, rect(), QColor(0, 0, 0));
     }
     if (hasFocus())
         PaintFocusFrame(this);
@@ -335,22 +339,27 @@ void ClickLabel::connectNotify(const QMetaMethod &signal)
     TakeTabFocusFor(this, signal);
 }
 
+void ClickLabel::setBorderStyle(int style)
+{
+    if (m_borderStyle == style)
+        return;
+    m_borderStyle = style;
+    // The frame takes the place a one-pixel QFrame box would; it is drawn here
+    // so that it stays whole at every scale.
+    const int m = style == 1 ? 1 : 0;
+    setContentsMargins(m, m, m, m);
+    update();
+}
+
 void ClickLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
+    if (m_borderStyle == 1) {
+        QPainter p(this);
+        DrawPixelFrame(p, rect(), palette().color(foregroundRole()));
+    }
     if (hasFocus())
         PaintFocusFrame(this);
-}
-
-void ClickLabel::setBorderStyle(int style)
-{
-    m_borderStyle = style;
-    if (style == 1) {
-        setFrameShape(QFrame::Box);
-        setLineWidth(1);
-    } else {
-        setFrameShape(QFrame::NoFrame);
-    }
 }
 
 void ClickLabel::setHand(bool hand)
@@ -407,6 +416,43 @@ void TitleDrag::addStrip(QWidget *strip)
     strip->installEventFilter(this);
 }
 
+namespace {
+
+QString &MovePlatform()
+{
+    static QString name;
+    return name;
+}
+
+std::function<bool(QWindow *)> &SystemMoveRunner()
+{
+    static std::function<bool(QWindow *)> runner;
+    static const bool registered = (AddRegistryReset([] {
+                                        SystemMoveRunner() = {};
+                                        MovePlatform().clear();
+                                    }),
+                                    true);
+    (void)registered;
+    return runner;
+}
+
+} // namespace
+
+bool MovesThroughCompositor()
+{
+    SystemMoveRunner();  // registers the reset of both seams
+    const QString name = MovePlatform().isEmpty() ? QGuiApplication::platformName() : MovePlatform();
+    return name.startsWith(QLatin1String("wayland"));
+}
+
+void OverrideMovePlatform(const QString &platformName)
+{
+    SystemMoveRunner();
+    MovePlatform() = platformName;
+}
+
+void SetSystemMoveRunner(std::function<bool(QWindow *)> runner) { SystemMoveRunner() = std::move(runner); }
+
 bool TitleDrag::eventFilter(QObject *watched, QEvent *event)
 {
     auto *strip = qobject_cast<QWidget *>(watched);
@@ -416,9 +462,18 @@ bool TitleDrag::eventFilter(QObject *watched, QEvent *event)
         auto *e = static_cast<QMouseEvent *>(event);
         DragStartX = float(PixelsToTwips(e->position().x()));
         DragStartY = float(PixelsToTwips(e->position().y()));
+        m_compositorMoves = false;
+        if (e->button() == Qt::LeftButton && MovesThroughCompositor()) {
+            QWidget *window = m_window ? m_window : strip->window();
+            if (QWindow *handle = window->windowHandle()) {
+                const auto &runner = SystemMoveRunner();
+                // A compositor that refuses leaves the move to the program.
+                m_compositorMoves = runner ? runner(handle) : handle->startSystemMove();
+            }
+        }
     } else if (event->type() == QEvent::MouseMove) {
         auto *e = static_cast<QMouseEvent *>(event);
-        if (e->buttons() == Qt::LeftButton) {
+        if (e->buttons() == Qt::LeftButton && !m_compositorMoves) {
             QWidget *window = m_window ? m_window : strip->window();
             const double x = PixelsToTwips(e->position().x());
             const double y = PixelsToTwips(e->position().y());
@@ -564,6 +619,133 @@ bool IsMovingControl(const QWidget *control)
     return control && control->findChild<QObject *>(QStringLiteral("ControlMover"), Qt::FindDirectChildrenOnly);
 }
 
+// ---------------------------------------------------------------- lines at every scale
+
+namespace {
+
+// The painter's way to its device's pixels and back.
+struct DeviceGrid {
+    explicit DeviceGrid(const QPainter &p) : to(p.deviceTransform()), back(to.inverted()) {}
+    QRect pixels(const QRectF &r) const
+    {
+        const QRectF d = to.mapRect(r);
+        const int left = qRound(d.left()), top = qRound(d.top());
+        const int right = std::max(left + 1, qRound(d.right())), bottom = std::max(top + 1, qRound(d.bottom()));
+        return QRect(left, top, right - left, bottom - top);
+    }
+    // The pixels in the painter's own units: their edges lie on whole device
+    // pixels, so an unsmoothed fill takes exactly the pixels inside.
+    QRectF snapped(const QRectF &r) const { return back.mapRect(QRectF(pixels(r))); }
+    QTransform to, back;
+};
+
+// Unsmoothed fills of the given rectangles, each snapped to whole device pixels.
+void FillSnapped(QPainter &p, std::initializer_list<QRectF> rects, const QColor &colour)
+{
+    const DeviceGrid grid(p);
+    const bool smooth = p.testRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const QRectF &r : rects)
+        p.fillRect(grid.snapped(r), colour);
+    p.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+} // namespace
+
+QRect DevicePixels(const QPainter &p, const QRectF &r) { return DeviceGrid(p).pixels(r); }
+
+void FillDevicePixels(QPainter &p, const QRectF &r, const QColor &colour) { FillSnapped(p, {r}, colour); }
+
+void DrawPixelFrame(QPainter &p, const QRect &r, const QColor &colour)
+{
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    const QRectF f(r);
+    FillSnapped(p,
+                {QRectF(f.left(), f.top(), f.width(), 1), QRectF(f.left(), f.bottom() - 1, f.width(), 1),
+                 QRectF(f.left(), f.top(), 1, f.height()), QRectF(f.right() - 1, f.top(), 1, f.height())},
+                colour);
+}
+
+void DrawPixelLine(QPainter &p, const QRect &r, const QColor &colour, bool dotted)
+{
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    const bool across = r.width() >= r.height();
+    if (!dotted) {
+        FillSnapped(p, {across ? QRectF(r.left(), r.top(), r.width(), 1) : QRectF(r.left(), r.top(), 1, r.height())},
+                    colour);
+        return;
+    }
+    // The grid's lines are long and mostly repainted in part: only the dots
+    // inside the part being painted are drawn.
+    const DeviceGrid grid(p);
+    const QRect area = p.paintEngine() ? p.paintEngine()->systemClip().boundingRect() : QRect();
+    const bool smooth = p.testRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int length = across ? r.width() : r.height();
+    for (int i = 0; i < length; i += 3) {
+        const QRect dot = grid.pixels(across ? QRectF(r.left() + i, r.top(), 1, 1) : QRectF(r.left(), r.top() + i, 1, 1));
+        if (area.isEmpty() || area.intersects(dot))
+            p.fillRect(grid.back.mapRect(QRectF(dot)), colour);
+    }
+    p.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+// ---------------------------------------------------------------- pictures at every scale
+
+qreal PictureRatio(const QWidget *w)
+{
+    return w ? w->devicePixelRatioF() : qApp->devicePixelRatio();
+}
+
+namespace {
+
+// Keeps a label's picture at the ratio it is painted at: looked at before each
+// paint, drawn again only when the ratio has changed.
+class PictureKeeper : public QObject {
+public:
+    PictureKeeper(QLabel *label, std::function<QPixmap(qreal)> draw)
+        : QObject(label), m_label(label), m_draw(std::move(draw))
+    {
+        setObjectName(QStringLiteral("PictureKeeper"));
+        label->installEventFilter(this);
+        redraw();
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Paint || event->type() == QEvent::Show)
+            && (m_label->pixmap().isNull() || !qFuzzyCompare(m_drawnFor, PictureRatio(m_label))
+                || !qFuzzyCompare(m_label->pixmap().devicePixelRatio(), m_shownRatio)))
+            redraw();
+        return false;
+    }
+    // Drawn once per ratio: a picture with no drawing at that ratio keeps the
+    // one it has rather than being drawn at every paint.
+    void redraw()
+    {
+        m_drawnFor = PictureRatio(m_label);
+        m_label->setPixmap(m_draw(m_drawnFor));
+        m_shownRatio = m_label->pixmap().devicePixelRatio();
+    }
+
+private:
+    QLabel *m_label;
+    std::function<QPixmap(qreal)> m_draw;
+    qreal m_drawnFor = 0;
+    qreal m_shownRatio = 0;
+};
+
+} // namespace
+
+void ShowPicture(QLabel *label, std::function<QPixmap(qreal ratio)> draw)
+{
+    if (!label || !draw)
+        return;
+    delete label->findChild<PictureKeeper *>(QStringLiteral("PictureKeeper"), Qt::FindDirectChildrenOnly);
+    new PictureKeeper(label, std::move(draw));
+}
+
 // ---------------------------------------------------------------- window set-up
 
 void SetBackColour(QWidget *w, const QColor &colour)
@@ -592,12 +774,10 @@ void SetListColours(QWidget *list, const QColor &back, const QColor &text)
     list->setPalette(pal);
 }
 
-void SetTextAndBorderColour(QLabel *label, const QColor &colour)
+void SetTextAndBorderColour(ClickLabel *label, const QColor &colour)
 {
     SetTextColour(label, colour);
-    label->setFrameShape(QFrame::Box);
-    label->setFrameShadow(QFrame::Plain);
-    label->setLineWidth(1);
+    label->setBorderStyle(1);
 }
 
 void SetUpWindow(QWidget *window, const QString &name, const QString &title, uint back)

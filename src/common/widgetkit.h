@@ -4,9 +4,12 @@
 // the dialogs' caption and command labels, geometry in twips, and the free move
 // of a control with the mouse.
 #include "common/accessibility.h"
+#include "common/picturecanvas.h"
 
 #include <QFont>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -16,7 +19,10 @@ class QAbstractButton;
 class QColor;
 class QKeyEvent;
 class QMetaMethod;
+class QPainter;
+class QRectF;
 class QWidget;
+class QWindow;
 
 // Mime format of a scheme box being dragged; the data is the box's objectName
 // ("T7", "A3") and the drag's source is the box itself.
@@ -199,6 +205,8 @@ private:
 // Drag by title strip: a press on a strip stores the pointer's place in the strip
 // (DragStartX, DragStartY, twips); each move over it with the left button alone
 // held sets the window's Left := Left - (DragStartX - x), Top := Top - (DragStartY - y).
+// Where windows move only through the compositor (Wayland), the left press
+// hands the move to it instead.
 class TitleDrag : public QObject {
     Q_OBJECT
 public:
@@ -215,7 +223,17 @@ protected:
 
 private:
     QWidget *m_window = nullptr;
+    bool m_compositorMoves = false;  // since the last press
 };
+
+// Windows move through the compositor (QWindow::startSystemMove) on Wayland,
+// whose compositors ignore a window's own move; on X the program moves them.
+bool MovesThroughCompositor();
+// Test seams: the platform name the choice reads (empty: the application's
+// own), and what starts the compositor's move (empty: QWindow::startSystemMove;
+// returns whether the move began). Both are registries.
+void OverrideMovePlatform(const QString &platformName);
+void SetSystemMoveRunner(std::function<bool(QWindow *)> runner);
 
 // A label of a dialog with its caption, place (twips), colours and font.
 TwipLabel *DialogLabel(QWidget *parent, const QString &name, const QString &caption, float left, float top,
@@ -245,6 +263,34 @@ void MoveActiveControl(QWidget *control, const QPoint &pressGlobal,
 // True while a MoveActiveControl move of control lasts.
 bool IsMovingControl(const QWidget *control);
 
+// ---------------------------------------------------------------- lines at every scale
+
+// Lines and frames in whole device pixels. A one-pixel line drawn with a
+// one-pixel pen falls between device pixels at 125 % or 150 % and partly
+// outside the widget's own area, which Qt rounds edge by edge to the pixel
+// grid: so it thins, or vanishes. These round each edge the same way, and
+// never to less than one device pixel.
+// The device pixels that stand for the logical rectangle r on p's device.
+QRect DevicePixels(const QPainter &p, const QRectF &r);
+// Fills the device pixels that stand for r.
+void FillDevicePixels(QPainter &p, const QRectF &r, const QColor &colour);
+// A frame one logical pixel wide along the inside of r, all four edges whole.
+void DrawPixelFrame(QPainter &p, const QRect &r, const QColor &colour);
+// A horizontal or vertical line of one logical pixel across r, solid or dotted
+// (a dot in three, as a dotted pen draws one).
+void DrawPixelLine(QPainter &p, const QRect &r, const QColor &colour, bool dotted);
+
+// ---------------------------------------------------------------- pictures at every scale
+
+// Every picture the program draws is drawn at the device pixel ratio of the
+// screen it shows on, so it stays as sharp as the text beside it.
+// The ratio pictures for w are drawn at: that of its window's screen.
+qreal PictureRatio(const QWidget *w);
+// PictureCanvas (common/picturecanvas.h): the canvas they are drawn on.
+// Shows draw(ratio) on label at the label's ratio, and draws it again whenever
+// the label is painted at another ratio (its window went to another screen).
+void ShowPicture(QLabel *label, std::function<QPixmap(qreal ratio)> draw);
+
 // ---------------------------------------------------------------- window set-up
 
 // Simple looks set through the palette rather than a style sheet: a style sheet
@@ -258,7 +304,7 @@ void SetTextColour(QWidget *w, const QColor &colour);
 // "QListWidget { background: B; color: C; }".
 void SetListColours(QWidget *list, const QColor &back, const QColor &text);
 // "color: C; border: 1px solid C;" on a label.
-void SetTextAndBorderColour(QLabel *label, const QColor &colour);
+void SetTextAndBorderColour(ClickLabel *label, const QColor &colour);
 // What a small window of the program starts with: its objectName and title,
 // deleted when it closes, its back colour filled.
 void SetUpWindow(QWidget *window, const QString &name, const QString &title, uint back);

@@ -40,7 +40,7 @@ void SetUpFormulaDialog(QWidget *window, const QString &name, const QString &tit
 TwipLabel *ClosePicture(QWidget *parent, const QString &name, float left, float top)
 {
     auto *image = new TwipLabel(name, QString(), left, top, 300, 300, parent);
-    image->setPixmap(SurfaceIcon(QStringLiteral("close"), TwipsToPixels(300), TwipsToPixels(300)));
+    ShowSurfaceIcon(image, QStringLiteral("close"), TwipsToPixels(300), TwipsToPixels(300));
     image->setToolTip(QStringLiteral("Close dialog"));
     image->setCursor(Qt::PointingHandCursor);
     QObject::connect(image, &TwipLabel::mouseMoved, image, [image] { image->setBorderStyle(1); });

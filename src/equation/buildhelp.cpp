@@ -2,6 +2,7 @@
 
 #include "common/twips.h"
 #include "common/windowutil.h"
+#include "common/widgetkit.h"
 #include "surface/icons.h"
 
 #include <QFont>
@@ -29,27 +30,27 @@ QFont TextFont(bool bold = false)
 
 // The operators as they stand on the scheme: the trig pad beside the operator
 // column, with the brackets, Equals and Discard beneath.
-QPixmap OperatorsPicture()
+QPixmap OperatorsPicture(qreal ratio)
 {
     constexpr int tileW = 47, tileH = 38, gap = 6;
     const int w = 2 * tileW + 3 * gap + 8, h = 8 * (tileH + gap) + gap;
-    QPixmap pm(w, h);
-    pm.fill(QColor(128, 128, 128));
+    QImage pm = PictureCanvas(QSize(w, h), ratio, QColor(128, 128, 128));
     QPainter p(&pm);
     static const char *const trig[8] = {"SIN", "COS", "TAN", "ASIN", "ACOS", "ATAN", "x\u00b2", "\u2190"};
     static const char *const ops[6] = {"+", "\u2212", "\u00d7", "\u00f7", "\u221a", "x\u02b8"};
     const int leftX = gap, rightX = gap * 2 + tileW + 8;
     for (int i = 0; i < 8; ++i)
         p.drawPixmap(leftX, gap + i * (tileH + gap),
-                     SurfaceIcon(QStringLiteral("op:") + QString::fromUtf8(trig[i]), tileW, tileH));
+                     SurfaceIcon(QStringLiteral("op:") + QString::fromUtf8(trig[i]), tileW, tileH, ratio));
     for (int i = 0; i < 6; ++i)
         p.drawPixmap(rightX, gap + i * (tileH + gap),
-                     SurfaceIcon(QStringLiteral("op:") + QString::fromUtf8(ops[i]), tileW, tileH));
+                     SurfaceIcon(QStringLiteral("op:") + QString::fromUtf8(ops[i]), tileW, tileH, ratio));
     const int brY = gap + 6 * (tileH + gap);
-    p.drawPixmap(rightX, brY, SurfaceIcon(QStringLiteral("op:("), tileW / 2 - 1, tileH));
-    p.drawPixmap(rightX + tileW / 2 + 1, brY, SurfaceIcon(QStringLiteral("op:)"), tileW / 2 - 1, tileH));
-    p.drawPixmap(rightX, brY + tileH + gap, SurfaceIcon(QStringLiteral("op:="), tileW, tileH));
-    return pm;
+    p.drawPixmap(rightX, brY, SurfaceIcon(QStringLiteral("op:("), tileW / 2 - 1, tileH, ratio));
+    p.drawPixmap(rightX + tileW / 2 + 1, brY, SurfaceIcon(QStringLiteral("op:)"), tileW / 2 - 1, tileH, ratio));
+    p.drawPixmap(rightX, brY + tileH + gap, SurfaceIcon(QStringLiteral("op:="), tileW, tileH, ratio));
+    p.end();
+    return QPixmap::fromImage(pm);
 }
 
 void DrawBox(QPainter &p, const QRectF &r, const QColor &back, const QString &text, const QString &face)
@@ -77,11 +78,10 @@ void Arrow(QPainter &p, QPointF from, QPointF to)
 }
 
 // An example: two inputs, a right-click on each with "+" between, then Equals.
-QPixmap ExamplePicture()
+QPixmap ExamplePicture(qreal ratio)
 {
     const int w = 330, h = 118;
-    QPixmap pm(w, h);
-    pm.fill(Qt::white);
+    QImage pm = PictureCanvas(QSize(w, h), ratio, Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor input(255, 255, 255), answer(255, 192, 192);
@@ -89,16 +89,17 @@ QPixmap ExamplePicture()
     DrawBox(p, i1, input, QStringLiteral("12"), QStringLiteral("Arial Narrow"));
     DrawBox(p, i2, input, QStringLiteral("30"), QStringLiteral("Arial Narrow"));
     const QRectF plus(118, 40, 36, 30);
-    p.drawPixmap(plus.topLeft(), SurfaceIcon(QStringLiteral("op:+"), int(plus.width()), int(plus.height())));
+    p.drawPixmap(plus.topLeft(), SurfaceIcon(QStringLiteral("op:+"), int(plus.width()), int(plus.height()), ratio));
     const QRectF eq(236, 8, 81, 25), value(236, 80, 81, 25);
     DrawBox(p, eq, answer, QStringLiteral("I1 + I2"), QStringLiteral("Times New Roman"));
-    p.drawPixmap(QPointF(258, 42), SurfaceIcon(QStringLiteral("op:="), 36, 30));
+    p.drawPixmap(QPointF(258, 42), SurfaceIcon(QStringLiteral("op:="), 36, 30, ratio));
     DrawBox(p, value, answer, QStringLiteral("42"), QStringLiteral("Times New Roman"));
     Arrow(p, QPointF(i1.right() + 4, i1.center().y()), QPointF(plus.left() - 4, plus.top() + 6));
     Arrow(p, QPointF(plus.right() + 4, plus.center().y() - 6), QPointF(eq.left() - 4, eq.center().y()));
     Arrow(p, QPointF(i2.right() + 4, i2.center().y()), QPointF(plus.left() - 4, plus.bottom() - 6));
     Arrow(p, QPointF(eq.center().x() - 24, eq.bottom() + 2), QPointF(eq.center().x() - 24, value.top() - 2));
-    return pm;
+    p.end();
+    return QPixmap::fromImage(pm);
 }
 
 } // namespace
@@ -133,8 +134,8 @@ ClickBuildHelp::ClickBuildHelp(QWidget *owner) : QWidget(owner, Qt::Tool)
 
     auto *operators = new QLabel(this);
     operators->setObjectName(QStringLiteral("picOperators"));
-    operators->setPixmap(OperatorsPicture());
-    operators->setGeometry(QRect(QPoint(16, 14), operators->pixmap().size()));
+    ShowPicture(operators, OperatorsPicture);
+    operators->setGeometry(QRect(QPoint(16, 14), operators->pixmap().deviceIndependentSize().toSize()));
 
     const QStringList texts = Texts();
     const int textLeft = 160, textWidth = width() - textLeft - 16;
@@ -150,8 +151,8 @@ ClickBuildHelp::ClickBuildHelp(QWidget *owner) : QWidget(owner, Qt::Tool)
     }
     auto *example = new QLabel(this);
     example->setObjectName(QStringLiteral("picExample"));
-    example->setPixmap(ExamplePicture());
-    example->setGeometry(QRect(QPoint(textLeft, y + 4), example->pixmap().size()));
+    ShowPicture(example, ExamplePicture);
+    example->setGeometry(QRect(QPoint(textLeft, y + 4), example->pixmap().deviceIndependentSize().toSize()));
 
     auto *closing = new QLabel(texts[6], this);
     closing->setObjectName(QStringLiteral("Label7"));

@@ -57,10 +57,9 @@ TwipLabel *WizardButton(QWidget *parent, const QString &name, const QString &cap
 }
 
 // The hint: a click on a step puts it into the field above.
-QPixmap HintPicture(int w, int h)
+QPixmap HintPicture(int w, int h, qreal ratio)
 {
-    QPixmap pm(w, h);
-    pm.fill(Qt::transparent);
+    QImage pm = PictureCanvas(QSize(w, h), ratio, Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink = VbColor(0x843A28);
@@ -75,7 +74,8 @@ QPixmap HintPicture(int w, int h)
     p.setFont(f);
     p.drawText(QRect(ax + 12, 0, w - ax - 12, h), Qt::AlignVCenter | Qt::AlignLeft,
                QStringLiteral("Click a step to insert it into the field"));
-    return pm;
+    p.end();
+    return QPixmap::fromImage(pm);
 }
 } // namespace
 
@@ -118,7 +118,7 @@ EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogF
     lblNext = CommandLabel(this, "lblNext", "Next >", "Next Step", 6240, 1110, 1095, 360, White, BarColour);
 
     Image15 = new TwipLabel(QStringLiteral("Image15"), QString(), 2520, 1560, 3960, 300, this);
-    Image15->setPixmap(HintPicture(TwipsToPixels(3960), TwipsToPixels(300)));
+    ShowPicture(Image15, [](qreal ratio) { return HintPicture(TwipsToPixels(3960), TwipsToPixels(300), ratio); });
     Image15->hide();
 
     for (int k = 1; k <= 5; ++k) {
@@ -143,7 +143,7 @@ EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogF
     float top = 615;
     for (const OperatorImage &op : Operators) {
         auto *image = new TwipLabel(QStringLiteral("Image%1").arg(op.number), QString(), 8400, top, 435, 300, this);
-        image->setPixmap(SurfaceIcon(QStringLiteral("op:") + op.glyph, TwipsToPixels(435), TwipsToPixels(300)));
+        ShowSurfaceIcon(image, QStringLiteral("op:") + op.glyph, TwipsToPixels(435), TwipsToPixels(300));
         image->setToolTip(op.tip);
         image->setCursor(Qt::PointingHandCursor);
         Image[op.number] = image;
@@ -152,7 +152,7 @@ EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogF
         top += 330;
     }
     Image[14] = new TwipLabel(QStringLiteral("Image14"), QString(), 8400, top + 120, 435, 300, this);
-    Image[14]->setPixmap(SurfaceIcon(QStringLiteral("op:?"), TwipsToPixels(435), TwipsToPixels(300)));
+    ShowSurfaceIcon(Image[14], QStringLiteral("op:?"), TwipsToPixels(435), TwipsToPixels(300));
     Image[14]->setToolTip(QStringLiteral("Quick Help"));
     Image[14]->setCursor(Qt::PointingHandCursor);
     connect(Image[14], &TwipLabel::clicked, this, &EquationWizard::quickHelp);

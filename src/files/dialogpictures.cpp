@@ -5,23 +5,23 @@
 
 #include <QPainter>
 
-QPixmap DialogButtonPicture(const QString &caption)
+QPixmap DialogButtonPicture(const QString &caption, qreal ratio)
 {
     const QSize size(59, 22);
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
+    QImage pixmap = PictureCanvas(size, ratio, Qt::transparent);
     QPainter painter(&pixmap);
     DrawButtonFace(painter, size, caption,
                    {QColor(0x5A, 0x7D, 0xA8), QColor(0x2C, 0x4A, 0x70), QColor(0x1E, 0x33, 0x4F), Qt::white,
                     QStringLiteral("Arial"), 11});
-    return pixmap;
+    painter.end();
+    return QPixmap::fromImage(pixmap);
 }
 
 TwipLabel *DialogButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip, float left,
                         float top)
 {
     auto *button = new TwipLabel(name, QString(), left, top, 885, 330, parent);
-    button->setPixmap(DialogButtonPicture(caption));
+    ShowPicture(button, [caption](qreal ratio) { return DialogButtonPicture(caption, ratio); });
     button->setToolTip(tip);
     return button;
 }

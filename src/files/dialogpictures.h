@@ -6,8 +6,9 @@
 class QWidget;
 class TwipLabel;
 
-// A 59 x 22 pixel button face with the caption on it.
-QPixmap DialogButtonPicture(const QString &caption);
+// A 59 x 22 pixel button face with the caption on it, drawn at the device
+// pixel ratio given.
+QPixmap DialogButtonPicture(const QString &caption, qreal ratio = 1.0);
 // A picture button of a dialog: the face with caption, 885 x 330 twips at
 // left, top, with its tooltip.
 TwipLabel *DialogButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip, float left,

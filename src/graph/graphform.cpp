@@ -130,10 +130,9 @@ QString GraphDateText(const QDate &date)
 
 GraphNotifier &GraphNotices() { return TheNotifier<GraphNotifier>(); }
 
-QPixmap GraphToolIcon(const QString &kind, int size)
+QPixmap GraphToolIcon(const QString &kind, int size, qreal ratio)
 {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
+    QImage pm = PictureCanvas(QSize(size, size), ratio, Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const double s = size;
@@ -192,7 +191,8 @@ QPixmap GraphToolIcon(const QString &kind, int size)
         p.drawLine(QPointF(s * 0.28, s * 0.28), QPointF(s * 0.72, s * 0.72));
         p.drawLine(QPointF(s * 0.72, s * 0.28), QPointF(s * 0.28, s * 0.72));
     }
-    return pm;
+    p.end();
+    return QPixmap::fromImage(pm);
 }
 
 // ---------------------------------------------------------------- GraphPicture
@@ -338,7 +338,9 @@ void GraphForm::build()
     };
     for (const Tool &t : tools) {
         auto *img = label(QString::fromLatin1(t.name), QString(), t.left, 150, ToolSize, ToolSize);
-        img->setPixmap(GraphToolIcon(QString::fromLatin1(t.kind), TwipsToPixels(ToolSize)));
+        ShowPicture(img, [kind = QString::fromLatin1(t.kind)](qreal ratio) {
+            return GraphToolIcon(kind, TwipsToPixels(ToolSize), ratio);
+        });
         img->setAlignment(Qt::AlignCenter);
         img->setToolTip(QString::fromLatin1(t.tip));
         img->setCursor(Qt::PointingHandCursor);

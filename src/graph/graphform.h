@@ -162,4 +162,4 @@ QString GraphDateText(const QDate &date);
 class QPixmap;
 // The pictures of the graph form's and Open Data's images, drawn by the program:
 // "enter", "create", "clear", "send", "close", "open".
-QPixmap GraphToolIcon(const QString &kind, int size);
+QPixmap GraphToolIcon(const QString &kind, int size, qreal ratio = 1.0);

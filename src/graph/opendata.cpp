@@ -62,7 +62,9 @@ GraphOpenDialog::GraphOpenDialog(QWidget *parent)
     auto image = [this](const QString &name, const char *kind, const QString &tip, float top) {
         auto *img = new TwipLabel(name, QString(), 3360, top, 645, 645, this);
         img->setBackColor(0x404040);
-        img->setPixmap(GraphToolIcon(QString::fromLatin1(kind), TwipsToPixels(645)));
+        ShowPicture(img, [k = QString::fromLatin1(kind)](qreal ratio) {
+            return GraphToolIcon(k, TwipsToPixels(645), ratio);
+        });
         img->setAlignment(Qt::AlignCenter);
         img->setToolTip(tip);
         img->setCursor(Qt::PointingHandCursor);

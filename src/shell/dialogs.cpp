@@ -341,9 +341,9 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, dialogFlags(false))
     textLabel(this, "Label5", QString(), 0, 0, 1200, 4395, "background: " + CssColor(0x624011) + ";");
     auto *icon = new QLabel(this);
     icon->setObjectName("Image1");
-    icon->setPixmap(ShellPicture("product"));
+    ShowPicture(icon, [](qreal ratio) { return ProductIcon().pixmap(QSize(32, 32), ratio); });
     MoveTwips(icon, 360, 360);
-    icon->resize(icon->pixmap().size());
+    icon->resize(icon->pixmap().deviceIndependentSize().toSize());
 
     auto *name = textLabel(this, "lblProductName", "Tallory", 1560, 240, 3600, 540);
     name->setFont(PointFont("Verdana", 18, true));
@@ -367,9 +367,9 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, dialogFlags(false))
     lblNotice->setWordWrap(true);
     lblNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     imgClose = new ClickLabel(this, "Image2");
-    imgClose->setPixmap(ShellPicture("close"));
+    ShowShellPicture(imgClose, "close");
     imgClose->setToolTip("Close");
-    imgClose->resize(imgClose->pixmap().size());
+    imgClose->resize(imgClose->pixmap().deviceIndependentSize().toSize());
     MoveTwips(imgClose, 7080, 3720);
     connect(imgClose, &ClickLabel::clicked, this, &QWidget::close);
     CloseOnEscape(this, [this] { close(); });
@@ -513,9 +513,9 @@ WizardHelp::WizardHelp(QWidget *parent) : QWidget(parent, dialogFlags(false))
     }
     auto *picture = new QLabel(this);
     picture->setObjectName("Image1");
-    picture->setPixmap(ShellPicture("wizexample"));
+    ShowShellPicture(picture, "wizexample");
     MoveTwips(picture, 4680, 240);
-    picture->resize(picture->pixmap().size());
+    picture->resize(picture->pixmap().deviceIndependentSize().toSize());
     CentreTwips(this, 9075, 7320);
     MakeTopmost(this);
     CloseOnEscape(this, [this] { close(); });

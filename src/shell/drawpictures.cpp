@@ -1,201 +1,20 @@
 // Draws the shell's pictures into PNG files: drawpictures <folder>.
 // Run by hand when a picture changes; the PNGs are kept with the sources.
-#include "common/vbcolor.h"
-#include "files/buttonface.h"
+#include "shell/shellpictures.h"
 
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPainterPath>
-#include <QImage>
-
-namespace {
-
-QString folder;
-
-QImage canvas(int w, int h, QColor fill = Qt::transparent)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(fill);
-    return img;
-}
-
-void save(const QImage &img, const QString &stem) { img.save(folder + "/" + stem + ".png"); }
-
-// Antialiased drawing that fills with fill and outlines with edge.
-void fillAndFrame(QPainter &p, const QColor &fill, const QPen &edge)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(fill);
-    p.setPen(edge);
-}
-
-void windowButtons()
-{
-    QImage max = canvas(18, 16);
-    {
-        QPainter p(&max);
-        p.setPen(QPen(Qt::white, 1));
-        p.drawRect(2, 2, 13, 11);
-        p.fillRect(2, 2, 14, 3, Qt::white);
-    }
-    save(max, "maximise");
-    QImage restore = canvas(18, 16);
-    {
-        QPainter p(&restore);
-        p.setPen(QPen(Qt::white, 1));
-        p.drawRect(5, 1, 10, 8);
-        p.fillRect(5, 1, 11, 2, Qt::white);
-        p.fillRect(2, 5, 10, 9, VbColor(0x624011));
-        p.drawRect(2, 5, 10, 8);
-        p.fillRect(2, 5, 11, 2, Qt::white);
-    }
-    save(restore, "restore");
-}
-
-void trayIcons()
-{
-    QImage scheme = canvas(20, 16);
-    {
-        QPainter p(&scheme);
-        p.fillRect(2, 1, 16, 14, Qt::white);
-        p.setPen(QColor(0x40, 0x40, 0x40));
-        p.drawRect(2, 1, 15, 13);
-        p.fillRect(2, 1, 16, 3, QColor(0x40, 0x40, 0x40));
-        p.fillRect(5, 6, 5, 2, QColor(0x90, 0x90, 0x90));
-        p.fillRect(5, 10, 5, 2, QColor(0x90, 0x90, 0x90));
-        p.fillRect(12, 8, 4, 2, VbColor(HighlightColor).darker(130));
-    }
-    save(scheme, "trayscheme");
-    QImage graph = canvas(20, 16);
-    {
-        QPainter p(&graph);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r(3, 1, 14, 14);
-        const QList<QPair<int, quint32>> parts = {{140, 9592651}, {100, 8706444}, {120, 3159732}};
-        int start = 90 * 16;
-        for (const auto &part : parts) {
-            p.setBrush(VbColor(part.second));
-            p.setPen(QPen(Qt::white, 0.8));
-            p.drawPie(r, start, part.first * 16);
-            start += part.first * 16;
-        }
-    }
-    save(graph, "traygraph");
-}
-
-void startPageIcons()
-{
-    QImage blank = canvas(22, 26);
-    {
-        QPainter p(&blank);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath page;
-        page.moveTo(2, 1);
-        page.lineTo(15, 1);
-        page.lineTo(20, 6);
-        page.lineTo(20, 25);
-        page.lineTo(2, 25);
-        page.closeSubpath();
-        p.setBrush(Qt::white);
-        p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1));
-        p.drawPath(page);
-        p.setBrush(QColor(0xd8, 0xd8, 0xd8));
-        p.drawPolygon(QPolygonF({QPointF(15, 1), QPointF(15, 6), QPointF(20, 6)}));
-    }
-    save(blank, "blankscheme");
-    QImage help = canvas(22, 22);
-    {
-        QPainter p(&help);
-        fillAndFrame(p, QColor(0xf2, 0xc0, 0x2e), QPen(QColor(0xff, 0xee, 0xaa), 1));
-        p.drawEllipse(QRectF(1, 1, 20, 20));
-        p.setPen(QColor(0x30, 0x30, 0x30));
-        QFont f("DejaVu Sans");
-        f.setPixelSize(15);
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRectF(1, 1, 20, 20), Qt::AlignCenter, "?");
-    }
-    save(help, "quickhelp");
-}
-
-void closeImages()
-{
-    QImage close = canvas(24, 24);
-    {
-        QPainter p(&close);
-        fillAndFrame(p, QColor(0xb8, 0x32, 0x2a), QPen(QColor(0x80, 0x20, 0x18), 1));
-        p.drawEllipse(QRectF(1.5, 1.5, 21, 21));
-        p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(8, 8), QPointF(16, 16));
-        p.drawLine(QPointF(16, 8), QPointF(8, 16));
-    }
-    save(close, "close");
-    QImage options = canvas(96, 26);
-    {
-        QPainter p(&options);
-        DrawButtonFace(p, options.size(), "Close Options",
-                       {QColor(0xf4, 0xf4, 0xf4), QColor(0xc8, 0xc8, 0xc8), QColor(0x40, 0x40, 0x40),
-                        QColor(0x30, 0x30, 0x30), "Liberation Sans", 12});
-    }
-    save(options, "closeoptions");
-}
-
-// The worked example of the wizard's help: the steps table and the equation it builds.
-void wizardExample()
-{
-    QImage img = canvas(270, 440, Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont f("Liberation Sans");
-    f.setPixelSize(12);
-    p.setFont(f);
-    auto box = [&](QRectF r, const QString &text, QColor back) {
-        p.setBrush(back);
-        p.setPen(QColor(0x60, 0x60, 0x60));
-        p.drawRect(r);
-        p.setPen(Qt::black);
-        p.drawText(r.adjusted(6, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
-    };
-    p.fillRect(QRectF(0, 0, 270, 26), VbColor(0x624011));
-    p.setPen(Qt::white);
-    p.drawText(QRectF(8, 0, 260, 26), Qt::AlignVCenter, "Equation Wizard");
-    p.setPen(Qt::black);
-    p.drawText(QRectF(10, 36, 250, 18), "Step entry:");
-    box(QRectF(10, 56, 180, 24), "I2 * I1", Qt::white);
-    box(QRectF(200, 56, 60, 24), "Next", QColor(0xe8, 0xe8, 0xe8));
-    p.setPen(Qt::black);
-    p.drawText(QRectF(10, 96, 250, 18), "Steps:");
-    const QStringList steps = {"1   (I2 * I1)", "2   ((I2 * I1) + I8)", "3   ((I2 * I1) + I8) / I4"};
-    for (int i = 0; i < steps.size(); ++i)
-        box(QRectF(10, 116 + i * 26, 250, 24), steps[i], i == 0 ? QColor(0xdd, 0xe8, 0xf6) : Qt::white);
-    p.setPen(QPen(QColor(0x80, 0x00, 0x00), 1.5));
-    p.drawLine(QPointF(135, 204), QPointF(135, 236));
-    p.drawLine(QPointF(129, 228), QPointF(135, 236));
-    p.drawLine(QPointF(141, 228), QPointF(135, 236));
-    p.setPen(Qt::black);
-    p.drawText(QRectF(10, 244, 250, 18), "Equation:");
-    box(QRectF(10, 264, 250, 26), "((I2 * I1) + I8) / I4", VbColor(HighlightColor));
-    box(QRectF(200, 300, 60, 24), "Done", QColor(0xe8, 0xe8, 0xe8));
-    // the scheme boxes the equation reads
-    const QStringList inputs = {"I1", "I2", "I4", "I8"};
-    for (int i = 0; i < inputs.size(); ++i)
-        box(QRectF(10 + i * 64, 350, 56, 22), inputs[i], Qt::white);
-    box(QRectF(10, 392, 120, 24), "A1 = answer", VbColor(AnswerColor));
-    save(img, "wizexample");
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    folder = QString::fromLocal8Bit(argv[1]);
-    windowButtons();
-    trayIcons();
-    startPageIcons();
-    closeImages();
-    wizardExample();
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QHash<QString, QImage> pictures = DrawShellPictures(1.0);
+    for (auto it = pictures.begin(); it != pictures.end(); ++it) {
+        const QImage img = it.value().convertToFormat(QImage::Format_ARGB32);
+        if (!img.save(folder + "/" + it.key() + ".png"))
+            return 1;
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "shell/shellwidgets.h"
 
 #include "shell/picturedata.h"
+#include "shell/shellpictures.h"
 
 #include "common/twips.h"
 #include "common/vbcolor.h"
@@ -83,8 +84,13 @@ QImage pixelImage(const ShellPixels &p)
 }
 } // namespace
 
-QPixmap ShellPicture(const QString &stem)
+QPixmap ShellPicture(const QString &stem, qreal ratio)
 {
+    if (ratio != 1.0) {
+        const QImage drawn = DrawShellPicture(stem, ratio);
+        if (!drawn.isNull())
+            return QPixmap::fromImage(drawn);
+    }
     if (const ShellPixels *p = builtInPicture(stem))
         return QPixmap::fromImage(pixelImage(*p));
     return QPixmap(":/shell/" + stem + ".png");
@@ -98,15 +104,20 @@ QIcon ProductIcon()
     return icon;
 }
 
+void ShowShellPicture(QLabel *label, const QString &stem)
+{
+    ShowPicture(label, [stem](qreal ratio) { return ShellPicture(stem, ratio); });
+}
+
 ClickLabel *PictureLabel(QWidget *parent, const QString &name, const QString &stem, const QString &tip,
                          double left, double top)
 {
     auto *l = new ClickLabel(parent, name);
-    l->setPixmap(ShellPicture(stem));
+    ShowShellPicture(l, stem);
     l->setToolTip(tip);
     l->setHand(true);
     MoveTwips(l, left, top);
-    l->resize(l->pixmap().size());
+    l->resize(l->pixmap().deviceIndependentSize().toSize());
     return l;
 }
 

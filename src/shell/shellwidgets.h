@@ -28,9 +28,12 @@ int TranslucentAlpha(int percent);
 QString CssColor(unsigned bgr);
 
 
-// The shell's pictures by file stem (the PNGs under data/shell); those of the
-// first frame are built in.
-QPixmap ShellPicture(const QString &stem);
+// The shell's pictures by file stem (the PNGs under data/shell), drawn at the
+// device pixel ratio given; at ratio 1 those of the first frame are built in.
+QPixmap ShellPicture(const QString &stem, qreal ratio = 1.0);
+// Shows ShellPicture(stem) on label at the label's device pixel ratio, drawn
+// again when that changes.
+void ShowShellPicture(QLabel *label, const QString &stem);
 
 // The program's icon (data/desktop/tallory.svg, as installed) at each size it
 // was drawn in: 16, 32 and 48 pixels.

@@ -154,8 +154,7 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
         auto *img = new TemplatePicture(this, QString("Image%1").arg(n), *t);
         img->setToolTip(t->tooltip);
         img->setHand(true);
-        img->setFrameShape(QFrame::Box);
-        img->setLineWidth(1);
+        img->setBorderStyle(1);
         MoveTwips(img, p.second.first, p.second.second);
         img->setFixedSize(TwipsToPixels(2730), TwipsToPixels(2010));
         Image[n] = img;

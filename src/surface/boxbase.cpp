@@ -38,7 +38,9 @@ void StartBoxDrag(QWidget *box, const QPoint &hotSpot)
     mime->setData(BoxDragMimeType, box->objectName().toUtf8());
     drag->setMimeData(mime);
     // The box's picture follows the pointer as its outline.
-    QPixmap outline(box->size());
+    const qreal ratio = PictureRatio(box);
+    QPixmap outline(box->size() * ratio);
+    outline.setDevicePixelRatio(ratio);
     outline.fill(Qt::transparent);
     box->render(&outline);
     drag->setPixmap(outline);

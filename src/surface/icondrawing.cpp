@@ -1,5 +1,7 @@
 #include "surface/icondrawing.h"
 
+#include "common/picturecanvas.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -55,12 +57,11 @@ static void BoxIcon(QPainter &p, const QRectF &r, const QColor &box, const QStri
     p.drawLine(c - QPointF(0, 4), c + QPointF(0, 4));
 }
 
-QImage DrawSurfaceIcon(const QString &kind, int w, int h)
+QImage DrawSurfaceIcon(const QString &kind, int w, int h, qreal ratio)
 {
     // The format a pixmap filled with transparency holds, so the built-in copies
     // and the ones drawn on demand are the same pixels.
-    QImage pm(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
-    pm.fill(Qt::transparent);
+    QImage pm = PictureCanvas(QSize(std::max(1, w), std::max(1, h)), ratio, Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0, 0, w, h);

@@ -4,8 +4,9 @@
 #include <QImage>
 #include <QString>
 
-// kind as for SurfaceIcon; premultiplied ARGB32.
-QImage DrawSurfaceIcon(const QString &kind, int widthPx, int heightPx);
+// kind as for SurfaceIcon; premultiplied ARGB32, drawn at the device pixel
+// ratio given (its size in logical pixels stays widthPx x heightPx).
+QImage DrawSurfaceIcon(const QString &kind, int widthPx, int heightPx, qreal ratio = 1.0);
 
 struct SurfacePixels {
     const char *kind;

@@ -2,6 +2,8 @@
 
 #include "surface/icondrawing.h"
 
+#include "common/widgetkit.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
@@ -17,28 +19,35 @@ public:
 };
 
 // The first frame's pictures come ready-made; the others are drawn on first use.
-QPixmap MakeSurfaceIcon(const QString &kind, int w, int h)
+QPixmap MakeSurfaceIcon(const QString &kind, int w, int h, qreal ratio)
 {
     const QByteArray name = kind.toLatin1();
-    for (const SurfacePixels *b = SurfacePixelTable; b->kind; ++b)
-        if (b->width == w && b->height == h && std::strcmp(b->kind, name.constData()) == 0)
-            return QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(b->pixels), w, h, w * 4,
-                                             QImage::Format_ARGB32_Premultiplied));
-    return QPixmap::fromImage(DrawSurfaceIcon(kind, w, h));
+    if (ratio == 1.0)
+        for (const SurfacePixels *b = SurfacePixelTable; b->kind; ++b)
+            if (b->width == w && b->height == h && std::strcmp(b->kind, name.constData()) == 0)
+                return QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(b->pixels), w, h, w * 4,
+                                                 QImage::Format_ARGB32_Premultiplied));
+    return QPixmap::fromImage(DrawSurfaceIcon(kind, w, h, ratio));
 }
 } // namespace
 
-QPixmap SurfaceIcon(const QString &kind, int w, int h)
+QPixmap SurfaceIcon(const QString &kind, int w, int h, qreal ratio)
 {
     static QPointer<IconCache> cache;
     if (!cache) {
         if (!QCoreApplication::instance())
-            return MakeSurfaceIcon(kind, w, h);
+            return MakeSurfaceIcon(kind, w, h, ratio);
         cache = new IconCache(QCoreApplication::instance());
     }
-    const QString key = kind + QLatin1Char('/') + QString::number(w) + QLatin1Char('x') + QString::number(h);
+    const QString key = kind + QLatin1Char('/') + QString::number(w) + QLatin1Char('x') + QString::number(h)
+                        + QLatin1Char('@') + QString::number(ratio);
     auto it = cache->pictures.constFind(key);
     if (it == cache->pictures.constEnd())
-        it = cache->pictures.insert(key, MakeSurfaceIcon(kind, w, h));
+        it = cache->pictures.insert(key, MakeSurfaceIcon(kind, w, h, ratio));
     return *it;
+}
+
+void ShowSurfaceIcon(QLabel *label, const QString &kind, int w, int h)
+{
+    ShowPicture(label, [kind, w, h](qreal ratio) { return SurfaceIcon(kind, w, h, ratio); });
 }

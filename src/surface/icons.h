@@ -7,4 +7,10 @@
 // kind: "addinput", "addlabel", "addanswer", "save", "recalc", "close",
 // "op:<text>" (an operator tile showing text), "discard", "wizard", "analyze",
 // "clear", "tray".
-QPixmap SurfaceIcon(const QString &kind, int widthPx, int heightPx);
+// Drawn at the device pixel ratio given; widthPx x heightPx are logical pixels.
+QPixmap SurfaceIcon(const QString &kind, int widthPx, int heightPx, qreal ratio = 1.0);
+
+class QLabel;
+// Shows SurfaceIcon(kind, ...) on label at the label's device pixel ratio, drawn
+// again when that changes.
+void ShowSurfaceIcon(QLabel *label, const QString &kind, int widthPx, int heightPx);

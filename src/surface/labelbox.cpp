@@ -1,5 +1,7 @@
 #include "surface/labelbox.h"
 
+#include <QPainter>
+
 #include "surface/boxscheme.h"
 
 #include "common/accessibility.h"
@@ -15,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -126,12 +129,20 @@ void LabelBox::setAlignmentCode(int code)
 void LabelBox::setBorderStyle(int style)
 {
     m_border = style == 1 ? 1 : 0;
-    if (m_border) {
-        setFrameStyle(QFrame::Box | QFrame::Plain);
-        setLineWidth(1);
-    } else {
-        setFrameStyle(QFrame::NoFrame);
+    // The frame takes the place a one-pixel QFrame box would; it is drawn here
+    // so that it stays whole at every scale.
+    setViewportMargins(m_border, m_border, m_border, m_border);
+    update();
+}
+
+bool LabelBox::event(QEvent *event)
+{
+    const bool done = BoxEdit<QTextEdit>::event(event);
+    if (event->type() == QEvent::Paint && m_border) {
+        QPainter p(this);
+        DrawPixelFrame(p, rect(), palette().color(QPalette::WindowText));
     }
+    return done;
 }
 
 bool LabelBox::FontBold() const

@@ -226,7 +226,7 @@ void SchemeWindow::buildControls()
     for (const Pic &d : pics) {
         auto *pc = new TwipLabel(QStringLiteral("Picture%1").arg(d.n), QString(), d.n == 10 ? 9075 : 8760, d.top,
                                  d.width, 570, this);
-        pc->setPixmap(SurfaceIcon(QString::fromUtf8(d.kind), TwipsToPixels(d.width), TwipsToPixels(570)));
+        ShowSurfaceIcon(pc, QString::fromUtf8(d.kind), TwipsToPixels(d.width), TwipsToPixels(570));
         pc->setToolTip(QString::fromUtf8(d.tip));
         pc->setAcceptsBoxDrops(d.n <= 7);
         pc->setVisible(d.shown);
@@ -242,8 +242,8 @@ void SchemeWindow::buildControls()
     static const float trigTops[9] = {1200, 1920, 2640, 3360, 4080, 4800, 5520, 6960, 6240};
     for (int i = 0; i < 9; ++i) {
         auto *pc = new TwipLabel(QStringLiteral("Picture12(%1)").arg(i), QString(), 7760, trigTops[i], 705, 570, this);
-        pc->setPixmap(SurfaceIcon(QStringLiteral("op:") + QString::fromUtf8(trigText[i]), TwipsToPixels(705),
-                                  TwipsToPixels(570)));
+        ShowSurfaceIcon(pc, QStringLiteral("op:") + QString::fromUtf8(trigText[i]), TwipsToPixels(705),
+                                  TwipsToPixels(570));
         pc->setToolTip(QString::fromUtf8(trigTips[i]));
         if (i == 7) {
             pc->setCursor(Qt::PointingHandCursor);
@@ -290,7 +290,7 @@ void SchemeWindow::buildControls()
     };
     for (const Img &d : imgs) {
         auto *im = new TwipLabel(QString::fromUtf8(d.name), QString(), d.left, 90, 600, 600, tools);
-        im->setPixmap(SurfaceIcon(QString::fromUtf8(d.kind), TwipsToPixels(600), TwipsToPixels(600)));
+        ShowSurfaceIcon(im, QString::fromUtf8(d.kind), TwipsToPixels(600), TwipsToPixels(600));
         im->setAlignment(Qt::AlignCenter);
         if (*d.tip)
             im->setToolTip(QString::fromUtf8(d.tip));

@@ -40,7 +40,7 @@ static TwipLabel *MakeImage(QWidget *parent, const QString &name, const QString 
                             float h, const QString &tip)
 {
     auto *image = new TwipLabel(name, QString(), l, t, w, h, parent);
-    image->setPixmap(SurfaceIcon(kind, TwipsToPixels(w), TwipsToPixels(h)));
+    ShowSurfaceIcon(image, kind, TwipsToPixels(w), TwipsToPixels(h));
     image->setToolTip(tip);
     image->setCursor(Qt::PointingHandCursor);
     return image;

@@ -243,9 +243,7 @@ void SchemeWindow::paintEvent(QPaintEvent *event)
         }
     }
     QPainter p(this);
-    p.setPen(QPen(VbColor(1), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(m_bandRect);
+    DrawPixelFrame(p, m_bandRect.adjusted(0, 0, 1, 1), VbColor(1));
 }
 
 void SchemeWindow::keyPressEvent(QKeyEvent *event)

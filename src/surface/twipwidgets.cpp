@@ -66,7 +66,12 @@ void TwipLine::relayout()
 void TwipLine::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    QPen pen(VbColor(m_colour), 1, m_dotted ? Qt::DotLine : Qt::SolidLine);
+    if (width() == 1 || height() == 1) {
+        // Level or upright, as every line of the program is: whole device pixels.
+        DrawPixelLine(p, rect(), VbColor(m_colour), m_dotted);
+        return;
+    }
+    QPen pen(VbColor(m_colour), 0, m_dotted ? Qt::DotLine : Qt::SolidLine);
     p.setPen(pen);
     const bool down = (m_x2 - m_x1) * (m_y2 - m_y1) >= 0;
     if (down)

@@ -1,6 +1,8 @@
 // Options, tip of the day, small dialogs and the Equation Box.
 #include "shellfixture.h"
 
+#include <QWindow>
+
 #include "equation/wizard.h"
 #include "equation/wizardnotices.h"
 
@@ -118,6 +120,47 @@ TEST_F(ShellTest, OptionsTitleStripDragMovesTheDialog)
     // Another button held with the left one: no move.
     SendMouse(d->lblTop, QEvent::MouseMove, QPoint(90, 5), Qt::NoButton, Qt::LeftButton | Qt::RightButton);
     EXPECT_EQ(d->pos(), start + QPoint(40, 0));
+}
+
+// On Wayland a press on a title strip hands the move to the compositor, which
+// alone may move a window there; on X the strip moves the window itself.
+TEST_F(ShellTest, TitleStripsMoveThroughTheCompositorOnWaylandOnly)
+{
+    struct Case {
+        const char *platform;
+        bool compositorAgrees;
+        bool asked;
+        bool movesItself;
+    };
+    const Case cases[] = {{"xcb", true, false, true},
+                          {"wayland", true, true, false},
+                          {"wayland-egl", true, true, false},
+                          {"wayland", false, true, true}};  // a refusal leaves the move to the program
+    makeMain();
+    for (const Case &c : cases) {
+        OptionsDialog *d = ShowOptions();
+        for (QWidget *strip : {static_cast<QWidget *>(main->Picture1), static_cast<QWidget *>(d->lblTop)}) {
+            QWidget *window = strip->window();
+            QList<QWindow *> asked;
+            OverrideMovePlatform(QString::fromLatin1(c.platform));
+            SetSystemMoveRunner([&](QWindow *w) {
+                asked << w;
+                return c.compositorAgrees;
+            });
+            const QPoint start = window->pos();
+            QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(30, 5));
+            QTest::mouseMove(strip, QPoint(70, 15));
+            QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(70, 15));
+            const QString what = QString::fromLatin1(c.platform) + " " + strip->objectName();
+            EXPECT_EQ(asked, c.asked ? QList<QWindow *>{window->windowHandle()} : QList<QWindow *>{})
+                << what.toStdString();
+            EXPECT_EQ(window->pos(), c.movesItself ? start + QPoint(40, 10) : start) << what.toStdString();
+        }
+        d->close();
+        FlushDeletes();
+    }
+    OverrideMovePlatform(QString());
+    EXPECT_EQ(MovesThroughCompositor(), QGuiApplication::platformName().startsWith("wayland"));
 }
 
 TEST_F(ShellTest, OptionsCloseImageHoverFrame)
