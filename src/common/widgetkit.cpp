@@ -132,13 +132,17 @@ QPoint KeyPopupPlace(const QWidget *control)
 
 void PaintFocusFrame(QWidget *w)
 {
+    // Drawn with the pixel-frame helpers so that both rings stay whole at every scale.
     QPainter p(w);
-    const QRect outer = w->rect().adjusted(0, 0, -1, -1);
-    p.setPen(QPen(w->palette().color(QPalette::Highlight), 1));
-    p.drawRect(outer);
-    if (outer.width() > 4 && outer.height() > 4) {
-        p.setPen(QPen(w->palette().color(w->foregroundRole()), 1, Qt::DotLine));
-        p.drawRect(outer.adjusted(1, 1, -1, -1));
+    const QRect r = w->rect();
+    DrawPixelFrame(p, r, w->palette().color(QPalette::Highlight));
+    if (r.width() > 5 && r.height() > 5) {
+        const QColor dots = w->palette().color(w->foregroundRole());
+        const int right = r.width() - 2, bottom = r.height() - 2;
+        DrawPixelLine(p, QRect(1, 1, r.width() - 2, 1), dots, true);
+        DrawPixelLine(p, QRect(1, bottom, r.width() - 2, 1), dots, true);
+        DrawPixelLine(p, QRect(1, 1, 1, r.height() - 2), dots, true);
+        DrawPixelLine(p, QRect(right, 1, 1, r.height() - 2), dots, true);
     }
 }
 

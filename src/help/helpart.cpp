@@ -179,11 +179,12 @@ void HelpLabel::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     // The focus frame: the desktop's highlight, a dotted ring of the text colour inside.
+    // Cosmetic pens: one device pixel at any scale, so no side of a ring vanishes.
     QPainter p(this);
     const QRect outer = rect().adjusted(0, 0, -1, -1);
-    p.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    p.setPen(QPen(palette().color(QPalette::Highlight), 0));
     p.drawRect(outer);
-    p.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    p.setPen(QPen(palette().color(foregroundRole()), 0, Qt::DotLine));
     p.drawRect(outer.adjusted(1, 1, -1, -1));
 }
 
