@@ -8,6 +8,7 @@
 #include "common/vbcolor.h"
 #include "graph/graphform.h"
 #include "shell/mainwindow.h"
+#include "shell/startpage.h"
 #include "surface/schemewindow.h"
 #include "surface/labelbox.h"
 #include "surface/twipwidgets.h"
@@ -15,6 +16,10 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QScreen>
 #include <QTest>
 
@@ -321,4 +326,33 @@ TEST_F(ScalePictureTest, APictureIsDrawnAgainWhenItsRatioChanges)
     // Painted again at the same ratio: nothing drawn.
     label.grab();
     EXPECT_EQ(asked.size(), before + 1);
+}
+
+// The lists' frames, drawn by the style with a one-pixel pen, keep all four
+// edges: the start page's list of saved schemes.
+TEST_F(ScalePictureTest, TheStartPageListKeepsFourEdges)
+{
+    makeMain();
+    StartPage *page = enters();
+    ASSERT_NE(page, nullptr);
+    QListWidget *list = page->File1;
+    // The colour the style frames it in, at 100 %.
+    const QImage plain = [&] {
+        QImage img(list->size(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        QStyleOptionFrame opt;
+        opt.initFrom(list);
+        opt.rect = list->rect();
+        opt.frameShape = list->frameShape();
+        opt.lineWidth = list->lineWidth();
+        opt.state |= list->frameShadow() == QFrame::Sunken ? QStyle::State_Sunken : QStyle::State_None;
+        list->style()->drawControl(QStyle::CE_ShapedFrame, &opt, &p, list);
+        return img;
+    }();
+    const QColor edge = plain.pixelColor(list->width() / 2, 0);
+    for (const QPoint offset : Offsets) {
+        const QImage img = Shot(page, offset);
+        EXPECT_EQ(MissingEdges(img, DeviceArea(list, page, img.devicePixelRatio(), offset), edge), "") << offset.x();
+    }
 }
