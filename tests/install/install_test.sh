@@ -17,7 +17,7 @@ for f in bin/Tallory libexec/tallory/Help share/tallory/TIPOFDAY01.TXT \
 done
 [ -x "$prefix/bin/Tallory" ] || fail "bin/Tallory is not executable"
 # Qt's print support is linked into the program; nothing else lies beside it.
-ldd "$prefix/bin/Tallory" | grep -q PrintSupport || fail "bin/Tallory does not link Qt's print support"
+ldd "$prefix/bin/Tallory" | grep PrintSupport >/dev/null || fail "bin/Tallory does not link Qt's print support"
 [ ! -e "$prefix/lib" ] || fail "lib/ was installed: $(cd "$prefix" && find lib)"
 grep -qx "Exec=$prefix/bin/Tallory" "$prefix/share/applications/tallory.desktop" ||
   fail "the desktop entry does not start the installed program"
@@ -27,12 +27,12 @@ fi
 # The installed programs carry no debug information (TALLORY_INSTALL_STRIPPED);
 # the build tree's keep theirs when its build type has any.
 for f in bin/Tallory libexec/tallory/Help; do
-  ! readelf -S "$prefix/$f" | grep -q '\.debug_info' || fail "$f was installed with its debug information"
+  ! readelf -S "$prefix/$f" | grep '\.debug_info' >/dev/null || fail "$f was installed with its debug information"
 done
 if grep -Eq '^CMAKE_BUILD_TYPE:[A-Z]+=(Debug|RelWithDebInfo)$' "$build/CMakeCache.txt" &&
    grep -q '^TALLORY_INSTALL_STRIPPED:BOOL=ON$' "$build/CMakeCache.txt"; then
   for f in Tallory Help; do
-    readelf -S "$build/bin/$f" | grep -q '\.debug_info' || fail "the build tree's $f lost its debug information"
+    readelf -S "$build/bin/$f" | grep '\.debug_info' >/dev/null || fail "the build tree's $f lost its debug information"
   done
 fi
 # The build tree's files stay behind: nothing but the program lies in bin/.
