@@ -295,8 +295,10 @@ void EquationWizard::editStep(int k)
     // A second "edit" retargets the open dialog to the newly chosen step.
     theEdit->OldStepText = lblFind->text();
     theEdit->Text1->setText(text);
-    // Shown, it is the active window, with the step's text ready to change.
-    ShowActive(theEdit, theEdit->Text1);
+    // Shown, it is the active window, with the step's text ready to change. It
+    // belongs to the wizard even before the window system has made the wizard
+    // active.
+    ShowActive(theEdit, theEdit->Text1, this);
 }
 
 void EquationWizard::operatorClick(int image)
@@ -359,7 +361,7 @@ void EquationWizard::cancel()
 
 void EquationWizard::quickHelp()
 {
-    emit WizardNotices().wizHelpRequested();
+    emit WizardNotices().wizHelpRequested(this);
 }
 
 void EquationWizard::drawExamplePart()

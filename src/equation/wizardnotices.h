@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 class WizardNotifier : public QObject {
     Q_OBJECT
 public:
@@ -13,7 +15,8 @@ public:
     bool messBoxConnected() const;
 signals:
     void messBoxRequested(const QString &message);
-    void wizHelpRequested();
+    // from: the window whose command asks, which the help belongs to.
+    void wizHelpRequested(QWidget *from);
 };
 
 WizardNotifier &WizardNotices();

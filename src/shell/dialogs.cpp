@@ -108,7 +108,7 @@ Qt::WindowFlags dialogFlags(bool borderless)
 // The window of p brought forward, or a new one owned by the main window; either
 // way it is the active window afterwards. A new one starts with the focus on
 // focusOf(window) when given; an open one keeps its own.
-template <class T> T *showOne(QPointer<T> &p, QWidget *(*focusOf)(T *) = nullptr)
+template <class T> T *showOne(QPointer<T> &p, QWidget *(*focusOf)(T *) = nullptr, QWidget *owner = nullptr)
 {
     QWidget *focus = nullptr;
     if (!p) {
@@ -116,7 +116,7 @@ template <class T> T *showOne(QPointer<T> &p, QWidget *(*focusOf)(T *) = nullptr
         if (focusOf)
             focus = focusOf(p);
     }
-    ShowActive(p, focus);
+    ShowActive(p, focus, owner);
     return p;
 }
 
@@ -523,7 +523,7 @@ WizardHelp::WizardHelp(QWidget *parent) : QWidget(parent, dialogFlags(false))
 
 WizardHelp *WizHelp() { return theWizHelp; }
 
-WizardHelp *ShowWizHelp()
+WizardHelp *ShowWizHelp(QWidget *owner)
 {
-    return showOne(theWizHelp);
+    return showOne<WizardHelp>(theWizHelp, nullptr, owner);
 }

@@ -103,7 +103,8 @@ TipWindow *ShowTipOfTheDay();
 AboutBox *ShowAbout();
 MessageBoxWindow *ShowMessBox(const QString &message);
 QuickHelp *ShowQuick();
-WizardHelp *ShowWizHelp();
+// owner: the window whose command opens it (without one, the active window).
+WizardHelp *ShowWizHelp(QWidget *owner = nullptr);
 void CloseMessBox();
 
 // The open window or nullptr.

@@ -82,7 +82,7 @@ void WireMainWindow()
     GraphNotifier *graph = &GraphNotices();
     part.connect(scheme, &SchemeNotifier::messBoxCloseRequested, [] { CloseMessBox(); });
     part.connect(wizard, &WizardNotifier::messBoxRequested, [](const QString &text) { ShowMessBox(text); });
-    part.connect(wizard, &WizardNotifier::wizHelpRequested, [] { ShowWizHelp(); });
+    part.connect(wizard, &WizardNotifier::wizHelpRequested, [](QWidget *from) { ShowWizHelp(from); });
     part.connect(scheme, &SchemeNotifier::toolbarFramesClearRequested, [] { ClearToolbarFrames(); });
     part.connect(graph, &GraphNotifier::toolbarFramesClearRequested, [] { ClearToolbarFrames(); });
     part.connect(files, &FileNotifier::startPageCloseRequested, [] { CloseStartPage(); });

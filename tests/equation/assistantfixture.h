@@ -36,7 +36,10 @@ protected:
         WireFormulaTools();
         QObject::connect(&WizardNotices(), &WizardNotifier::messBoxRequested,
                          [this](const QString &text) { messBoxTexts << text; });
-        QObject::connect(&WizardNotices(), &WizardNotifier::wizHelpRequested, [this] { ++wizHelpShown; });
+        QObject::connect(&WizardNotices(), &WizardNotifier::wizHelpRequested, [this](QWidget *from) {
+            ++wizHelpShown;
+            wizHelpFrom = from;
+        });
     }
     void TearDown() override
     {
@@ -67,4 +70,5 @@ protected:
 
     QStringList messBoxTexts;
     int wizHelpShown = 0;
+    QWidget *wizHelpFrom = nullptr;
 };

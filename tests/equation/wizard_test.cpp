@@ -1,6 +1,10 @@
 // The Equation Wizard and its edit dialog, driven through their own controls.
 #include "assistantfixture.h"
 
+#include "common/windowutil.h"
+
+#include <QApplication>
+
 class WizardTest : public FormulaToolsTest {
 protected:
     // Click of lblWizard with answer k active.
@@ -318,8 +322,14 @@ TEST_F(WizardTest, ASecondEditRetargetsTheOpenEditDialog)
     next(wiz);
     type(wiz, "I2");
     next(wiz);
+    // It belongs to the wizard even while another window is still the active one.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_EQ(QApplication::activeWindow(), &other);
     wiz->editStep(1);
     StepEditDialog *edit = Step2();
+    EXPECT_EQ(OwnerOf(edit), wiz);
     wiz->editStep(2);
     EXPECT_EQ(Step2(), edit);
     EXPECT_EQ(edit->OldStepText, "(I2)");
@@ -413,6 +423,7 @@ TEST_F(WizardTest, QuickHelpAndTheDrawnExample)
     EquationWizard *wiz = openFor(1);
     QTest::mouseClick(wiz->Image[14], Qt::LeftButton);
     EXPECT_EQ(wizHelpShown, 1);
+    EXPECT_EQ(wizHelpFrom, wiz);
     EXPECT_EQ(wiz->Image[14]->toolTip(), "Quick Help");
     EXPECT_EQ(wiz->examplePartsDrawn(), 0);
     EXPECT_TRUE(wiz->Timer2->isActive());

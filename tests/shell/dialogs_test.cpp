@@ -9,6 +9,7 @@
 #include "common/settings.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
+#include "common/windowutil.h"
 #include "shell/equationbox.h"
 
 #include <QCheckBox>
@@ -293,8 +294,17 @@ TEST_F(ShellTest, WizardWindowsReachableThroughTheWizardsSignals)
     emit WizardNotices().messBoxRequested("Wizard will generate your brackets.");
     ASSERT_NE(MessBox(), nullptr);
     EXPECT_EQ(MessBox()->lblMessage->text(), "Wizard will generate your brackets.");
-    emit WizardNotices().wizHelpRequested();
-    EXPECT_NE(WizHelp(), nullptr);
+    // The help belongs to the window that asked, even while another is active
+    // (on X the asking wizard may not be active yet).
+    QWidget asker;
+    asker.show();
+    MessBox()->activateWindow();
+    QApplication::setActiveWindow(MessBox());
+    ASSERT_NE(QApplication::activeWindow(), &asker);
+    emit WizardNotices().wizHelpRequested(&asker);
+    ASSERT_NE(WizHelp(), nullptr);
+    EXPECT_EQ(OwnerOf(WizHelp()), &asker);
+    WizHelp()->close();
 }
 
 // The Equation Box: upper case as typed; Enter evaluates the raw text.
