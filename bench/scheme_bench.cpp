@@ -14,6 +14,7 @@
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "privatehome.h"
+#include "testpanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -298,7 +299,7 @@ int main(int argc, char **argv)
 
     // As the program has them when a scheme opens: the shared controls, the
     // product folders and the files' hooks (the automatic save on close).
-    EnsureSharedControls();
+    EnsureTestPanel();
     EnsureProductFolders();
     // The scheme window lives in the main window's MDI area.
     QMdiArea mdi;

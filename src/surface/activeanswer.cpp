@@ -37,7 +37,6 @@ void SchemeWindow::selectAnswer(int k)
         const QSignalBlocker quiet(Option[k]);
         Option[k]->setChecked(true);
     }
-    EnsureSharedControls();
     SharedControls &s = Shared();
     s.lblABox->setText(QStringLiteral("Answer %1 Active").arg(k));
     s.AB->setText(QString::number(k));
@@ -52,7 +51,6 @@ void SchemeWindow::selectAnswer(int k)
 
 void SchemeWindow::unselectAnswers()
 {
-    EnsureSharedControls();
     SharedControls &s = Shared();
     s.lblABox->setText(QStringLiteral("No Active Answers"));
     s.AB->setText(QStringLiteral("0"));

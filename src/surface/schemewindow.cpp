@@ -424,7 +424,6 @@ void OpenSchemeWindow()
 {
     if (openWindow)
         return;  // callers close the open one first
-    EnsureSharedControls();
     InstallFormulaTargets();
     SharedControls &s = Shared();
 

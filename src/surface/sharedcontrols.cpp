@@ -15,7 +15,6 @@ SharedControls &Shared()
     return shared;
 }
 
-static QPointer<QWidget> ownHost;   // the hidden host of EnsureSharedControls
 static QList<QPointer<QObject>> createdControls;
 
 // The panel went, and with it the main window that held the MDI area.
@@ -198,23 +197,4 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     // point at its controls any more.
     QObject::connect(s.lblABox, &QObject::destroyed, [] { Forget(); });
     InstallFormulaTargets();
-}
-
-void EnsureSharedControls()
-{
-    SharedControls &s = Shared();
-    if (s.lblABox)
-        return;
-    if (!ownHost) {
-        ownHost = new QWidget;
-        ownHost->setObjectName(QStringLiteral("MDIForm1"));
-        ownHost->setAttribute(Qt::WA_DontShowOnScreen);
-    }
-    auto *side = new QWidget(ownHost);
-    side->setObjectName(QStringLiteral("Picture2"));
-    side->setGeometry(0, 0, TwipsToPixels(2200), TwipsToPixels(8000));
-    auto *task = new QWidget(ownHost);
-    task->setObjectName(QStringLiteral("Taskbar"));
-    task->setGeometry(0, TwipsToPixels(8000), TwipsToPixels(14595), TwipsToPixels(375));
-    CreateSharedControls(side, task);
 }

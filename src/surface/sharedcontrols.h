@@ -58,7 +58,3 @@ SharedControls &Shared();
 // Creates every shared control on the two strips with its objectName, design
 // place and state; wires the lblABox hint step. Replaces controls made before.
 void CreateSharedControls(QWidget *sidePanel, QWidget *taskStrip);
-
-// Creates the shared controls on a hidden host of their own when none were
-// created (a scheme window opened without a main window, as in tests).
-void EnsureSharedControls();

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QTimer>
+#include "testpanel.h"
 
 TEST_F(FormulaToolsTest, TypingIntoTheFormulaBoxConvertsAndFollowsOneKeyBehind)
 {
@@ -253,7 +254,7 @@ TEST_F(FormulaToolsTest, ControlsMadeAfterInstallingAreWiredWhenASchemeOpens)
     EXPECT_EQ(equat1()->text(), "I1");
     CloseSchemeWindow();
     FlushToolDeletes();
-    EnsureSharedControls();
+    EnsureTestPanel();
     OpenSchemeWindow();
     w = frmCustom();
 }

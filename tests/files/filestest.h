@@ -12,6 +12,7 @@
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "testenv.h"
+#include "testpanel.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         TalloryTest::SetUp();
-        EnsureSharedControls();
+        EnsureTestPanel();
         EnsureProductFolders();
         WireSchemeFiles();
         Shared().GraphPending = 0;

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
+#include "testpanel.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ int main(int argc, char **argv)
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(folder);
-    EnsureSharedControls();
+    EnsureTestPanel();
 
     const Sample samples[] = {
         {"Packaging", "Carton Packaging Stats",

@@ -3,6 +3,7 @@
 // each test after the fixture's own wiring, and closed afterwards with every
 // registry emptied and the closed window deleted.
 #include "testenv.h"
+#include "testpanel.h"
 
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
@@ -17,6 +18,7 @@ protected:
         TalloryTest::SetUp();
         CloseSchemeWindow();
         wire();
+        EnsureTestPanel();
         OpenSchemeWindow();
         w = frmCustom();
         ASSERT_NE(w, nullptr);

@@ -103,7 +103,7 @@ TEST_F(SharedControlsTest, HintShowsExactlyWhileNoAnswerIsActive)
     }
 }
 
-TEST_F(SharedControlsTest, ControlsOfAGoneHostAreForgottenAndMadeAgainOnOpening)
+TEST_F(SharedControlsTest, ControlsOfAGoneHostAreForgottenAndTheNextPanelServesTheScheme)
 {
     {
         QWidget side, task;
@@ -112,8 +112,10 @@ TEST_F(SharedControlsTest, ControlsOfAGoneHostAreForgottenAndMadeAgainOnOpening)
     }
     EXPECT_EQ(Shared().lblABox, nullptr);
     EXPECT_EQ(Shared().Text1, nullptr);
+    QWidget side, task;
+    CreateSharedControls(&side, &task);
     OpenSchemeWindow();
-    EXPECT_NE(Shared().lblABox, nullptr);
+    EXPECT_EQ(Shared().lblABox->parentWidget(), &side);
     EXPECT_TRUE(Shared().equat1->isEnabled());
     CloseSchemeWindow();
     FlushDeletes();
