@@ -872,11 +872,11 @@ void StyleStripButton(QAbstractButton *b, uint caption)
     b->setBackgroundRole(QPalette::Window);
     QPalette p = b->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(g, QPalette::Window, VbColor(0x404040));
-        p.setColor(g, QPalette::Button, VbColor(0x404040));
+        p.setColor(g, QPalette::Window, VbColor(VbDarkGrey));
+        p.setColor(g, QPalette::Button, VbColor(VbDarkGrey));
         p.setColor(g, QPalette::WindowText, VbColor(caption));
-        p.setColor(g, QPalette::Base, VbColor(0xFFFFFF));
-        p.setColor(g, QPalette::Text, VbColor(0x000000));
+        p.setColor(g, QPalette::Base, VbColor(VbWhite));
+        p.setColor(g, QPalette::Text, VbColor(VbBlack));
     }
     b->setPalette(p);
     b->setFont(PointFont(QStringLiteral("Arial"), 8.25));

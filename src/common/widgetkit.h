@@ -5,6 +5,7 @@
 // of a control with the mouse.
 #include "common/accessibility.h"
 #include "common/picturecanvas.h"
+#include "common/vbcolor.h"
 
 #include <QFont>
 #include <QImage>
@@ -163,8 +164,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    uint m_back = 0xFFFFFF;
-    uint m_fore = 0;
+    uint m_back = VbWhite;
+    uint m_fore = VbBlack;
     int m_border = 0;
     bool m_transparent = true;
     bool m_pressInside = false;

@@ -22,9 +22,6 @@ int analyzedAnswer = 0;
 // evaluation found unbalanced brackets.
 int bracketVerdicts = 0;
 
-constexpr uint DialogBack = 0x6F5833;
-constexpr uint White = 0xFFFFFF;
-
 class ToolEvalHooks : public EvalHooks {
 public:
     void closeFormulaData() override { CloseFormulaData(); }
@@ -50,27 +47,27 @@ AnalyzeDialog::AnalyzeDialog(QWidget *parent) : QWidget(parent, FormulaDialogFla
     drag = title.drag;
     Image2 = title.close;
 
-    panel1 = DialogLabel(this, "Label1", QString(), 120, 615, 4935, 1095, 0);
-    panel1->setBackColor(White);
+    panel1 = DialogLabel(this, "Label1", QString(), 120, 615, 4935, 1095, VbBlack);
+    panel1->setBackColor(VbWhite);
     panel1->setBorderStyle(1);
-    Label4 = DialogLabel(this, "Label4", "Equation simplified:", 240, 690, 2415, 255, 0, "Arial", 8.25, true);
-    Label7 = DialogLabel(this, "Label7", QString(), 240, 1035, 4695, 495, 0, "Arial", 11.25);
+    Label4 = DialogLabel(this, "Label4", "Equation simplified:", 240, 690, 2415, 255, VbBlack, "Arial", 8.25, true);
+    Label7 = DialogLabel(this, "Label7", QString(), 240, 1035, 4695, 495, VbBlack, "Arial", 11.25);
     Label7->setAlignment(Qt::AlignCenter);
 
-    panel2 = DialogLabel(this, "Label9", QString(), 120, 1830, 4935, 1695, 0);
-    panel2->setBackColor(White);
+    panel2 = DialogLabel(this, "Label9", QString(), 120, 1830, 4935, 1695, VbBlack);
+    panel2->setBackColor(VbWhite);
     panel2->setBorderStyle(1);
-    Label5 = DialogLabel(this, "Label5", "Consider using brackets ()", 240, 1920, 4695, 300, 0x000080, "Arial", 9.75, true);
+    Label5 = DialogLabel(this, "Label5", "Consider using brackets ()", 240, 1920, 4695, 300, VbMaroon, "Arial", 9.75, true);
     Label5->setAlignment(Qt::AlignCenter);
     Label5->hide();
-    Label8 = DialogLabel(this, "Label8", QString(), 240, 2280, 4695, 495, 0, "Arial", 11.25);
+    Label8 = DialogLabel(this, "Label8", QString(), 240, 2280, 4695, 495, VbBlack, "Arial", 11.25);
     Label8->setAlignment(Qt::AlignCenter);
     Label10 = DialogLabel(this, "Label10", "Place brackets around operations to be performed first.", 240, 2880,
-                          4695, 495, 0x404040);
+                          4695, 495, VbDarkGrey);
     Label10->setAlignment(Qt::AlignCenter);
     Label10->setWordWrap(true);
     Label10->hide();
-    Label2 = DialogLabel(this, "Label2", "Analyze Complete", 240, 3660, 2415, 255, White);
+    Label2 = DialogLabel(this, "Label2", "Analyze Complete", 240, 3660, 2415, 255, VbWhite);
 
     // Moving over the dialog's own parts takes the close picture's frame off.
     for (TwipLabel *l : {Label6, Label3, panel1, panel2, Label4, Label7, Label5, Label8, Label10, Label2})

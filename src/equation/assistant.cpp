@@ -2,6 +2,7 @@
 
 #include "common/interaction.h"
 #include "common/numbers.h"
+#include "common/vbcolor.h"
 #include "equation/analysis.h"
 #include "equation/assistantdialog.h"
 #include "equation/formuladata.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr uint Designed = 14737632;  // the formula box's back colour as designed
 const QString Title = QStringLiteral("Tallory");
 
 void Message(const QString &text) { ui().message(text, Title); }
@@ -143,7 +143,7 @@ bool FormulaBoxKeyStep(QKeyEvent *key)
         if (IsEnterKey(key)) {
             const QString formula = equat1->text();
             vortex().setFormula(a, formula);
-            equat1->setBackColor(Designed);
+            equat1->setBackColor(FormulaBoxBack);
             Mind();
             const QString box = formulaTargets() ? formulaTargets()->equationBoxText() : formula;
             const QString result = EvalFormula(box);

@@ -50,11 +50,10 @@ TwipLabel *ClosePicture(QWidget *parent, const QString &name, float left, float 
 DialogTitle AddDialogTitle(QWidget *dialog, const QString &barName, const QString &captionName,
                            const QString &caption, float width, float closeLeft)
 {
-    constexpr uint White = 0xFFFFFF;
     DialogTitle title;
-    title.bar = DialogLabel(dialog, barName, QString(), 0, 0, width, 495, White);
-    title.bar->setBackColor(0x404040);
-    title.caption = DialogLabel(dialog, captionName, caption, 240, 120, 4200, 255, White, QStringLiteral("Arial"),
+    title.bar = DialogLabel(dialog, barName, QString(), 0, 0, width, 495, VbWhite);
+    title.bar->setBackColor(VbDarkGrey);
+    title.caption = DialogLabel(dialog, captionName, caption, 240, 120, 4200, 255, VbWhite, QStringLiteral("Arial"),
                                 9.75, true);
     title.drag = new TitleDrag(dialog, dialog);
     title.drag->addStrip(title.bar);

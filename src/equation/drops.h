@@ -30,6 +30,3 @@ void ClearTracker();
 // The message of a failed drop and its title.
 inline constexpr const char *DropFailureText = "Memory OverFlow.";
 inline constexpr const char *DropFailureTitle = "Brackenworth";
-// The clear label's back colour while the tracker holds a record, and after a clear.
-inline constexpr unsigned TrackerMarkColor = 65535;
-inline constexpr unsigned TrackerClearColor = 6438929;

@@ -1,6 +1,7 @@
 #include "equation/formuladata.h"
 
 #include "common/numbers.h"
+#include "common/vbcolor.h"
 #include "common/windowutil.h"
 #include "equation/assistantdialog.h"
 #include "formula/formulastore.h"
@@ -14,9 +15,6 @@
 
 namespace {
 QPointer<FormulaDataDialog> theDialog;
-
-constexpr uint DialogBack = 0x6F5833;
-constexpr uint White = 0xFFFFFF;
 } // namespace
 
 FormulaDataDialog::FormulaDataDialog(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
@@ -32,20 +30,20 @@ FormulaDataDialog::FormulaDataDialog(QWidget *parent) : QWidget(parent, FormulaD
     // Here the caption drags the dialog too.
     drag->addStrip(Label6);
 
-    Label5 = DialogLabel(this, "Label5", QString(), 120, 600, 5055, 1815, 0);
-    Label5->setBackColor(White);
+    Label5 = DialogLabel(this, "Label5", QString(), 120, 600, 5055, 1815, VbBlack);
+    Label5->setBackColor(VbWhite);
     Label5->setBorderStyle(1);
-    Label1 = DialogLabel(this, "Label1", "Enter a Formula for the Answer box:", 240, 690, 3000, 255, 0);
-    Label13 = DialogLabel(this, "Label13", "e.g.  (I2 * I5) + A2", 3240, 690, 1815, 255, 0x808080);
+    Label1 = DialogLabel(this, "Label1", "Enter a Formula for the Answer box:", 240, 690, 3000, 255, VbBlack);
+    Label13 = DialogLabel(this, "Label13", "e.g.  (I2 * I5) + A2", 3240, 690, 1815, 255, VbGrey);
     west = new TwipLineEdit(QStringLiteral("west"), 240, 1020, 3720, 345, this);
-    west->setBackColor(0xC0FFFF);
+    west->setBackColor(PaleYellow);
     west->setFontSpec(QStringLiteral("Arial"), 9.75, true);
     west->installEventFilter(this);
     Label1->setBuddy(west);  // its name for screen readers
-    Label2 = CommandLabel(this, "Label2", "Enter", "Enter Formula", 4080, 1035, 975, 315, 0, 0xE0E0E0);
-    Label12 = DialogLabel(this, "Label12", QString(), 240, 1500, 4815, 255, 0x800000);
-    Label3 = CommandLabel(this, "Label3", "Clear", "Clear Formula", 2880, 1920, 975, 315, 0, 0xE0E0E0);
-    Label4 = CommandLabel(this, "Label4", "Reveal", "Reveal Formula", 4080, 1920, 975, 315, 0, 0xE0E0E0);
+    Label2 = CommandLabel(this, "Label2", "Enter", "Enter Formula", 4080, 1035, 975, 315, VbBlack, VbLightGrey);
+    Label12 = DialogLabel(this, "Label12", QString(), 240, 1500, 4815, 255, VbNavy);
+    Label3 = CommandLabel(this, "Label3", "Clear", "Clear Formula", 2880, 1920, 975, 315, VbBlack, VbLightGrey);
+    Label4 = CommandLabel(this, "Label4", "Reveal", "Reveal Formula", 4080, 1920, 975, 315, VbBlack, VbLightGrey);
     Text1 = new TwipLineEdit(QStringLiteral("Text1"), 6000, 3000, 495, 285, this);
     Text1->setFocusPolicy(Qt::NoFocus);
 

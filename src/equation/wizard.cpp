@@ -24,13 +24,6 @@ namespace {
 QPointer<EquationWizard> theWizard;
 QPointer<StepEditDialog> theEdit;
 
-constexpr uint WizardBack = 0xEAEAEA;
-constexpr uint BarColour = 0x404040;
-constexpr uint StripColour = 0x624011;
-constexpr uint White = 0xFFFFFF;
-constexpr uint OddStep = 0x000080;
-constexpr uint EvenStep = 0x004000;
-constexpr uint CaptionColour = 0x843A28;
 constexpr float CaptionStart = 6240, CaptionEnd = 4440;
 const QString FirstPrompt = QStringLiteral("What is the first step for your equation?");
 const QString NextPrompt = QStringLiteral("What is the next step for your equation?");
@@ -52,7 +45,7 @@ const OperatorImage Operators[] = {
 TwipLabel *WizardButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
                         float left, float top)
 {
-    TwipLabel *b = CommandLabel(parent, name, caption, tip, left, top, 1095, 375, White, BarColour);
+    TwipLabel *b = CommandLabel(parent, name, caption, tip, left, top, 1095, 375, VbWhite, VbDarkGrey);
     return b;
 }
 
@@ -62,7 +55,7 @@ QPixmap HintPicture(int w, int h, qreal ratio)
     QImage pm = PictureCanvas(QSize(w, h), ratio, Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = VbColor(0x843A28);
+    const QColor ink = VbColor(WizardInk);
     p.setPen(QPen(ink, 2));
     const int ax = 10;
     p.drawLine(ax, h - 3, ax, 4);
@@ -90,19 +83,20 @@ bool WizardDropsKey(QChar upper)
 
 EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
 {
-    SetUpFormulaDialog(this, QStringLiteral("Step"), QStringLiteral("Step-by-Step Equation Builder"), WizardBack,
+    SetUpFormulaDialog(this, QStringLiteral("Step"), QStringLiteral("Step-by-Step Equation Builder"), PaleGrey,
                        9030, 5535);
 
-    lblTop = DialogLabel(this, "lblTop", "Step-by-Step Equation Builder", 0, 0, 9030, 495, White, "Arial", 9.75, true);
-    lblTop->setBackColor(BarColour);
+    lblTop = DialogLabel(this, "lblTop", "Step-by-Step Equation Builder", 0, 0, 9030, 495, VbWhite, "Arial", 9.75,
+                         true);
+    lblTop->setBackColor(VbDarkGrey);
     lblTop->setIndent(16);
     drag = new TitleDrag(this, this);
     drag->addStrip(lblTop);
-    DialogLabel(this, "lblSteps", "Equation steps", 120, 615, 1800, 255, White, "Arial", 9.75, true);
+    DialogLabel(this, "lblSteps", "Equation steps", 120, 615, 1800, 255, VbWhite, "Arial", 9.75, true);
 
-    auto *work = DialogLabel(this, "work", QString(), 2160, 615, 6030, 4215, 0);
-    work->setBackColor(White);
-    Label7 = DialogLabel(this, "Label7", FirstPrompt, 2400, 720, 5640, 285, 0, "Arial", 8.25, true);
+    auto *work = DialogLabel(this, "work", QString(), 2160, 615, 6030, 4215, VbBlack);
+    work->setBackColor(VbWhite);
+    Label7 = DialogLabel(this, "Label7", FirstPrompt, 2400, 720, 5640, 285, VbBlack, "Arial", 8.25, true);
 
     Text1 = new TwipLineEdit(QStringLiteral("Text1"), 2520, 1080, 3480, 420, this);
     Text1->setFrame(false);
@@ -111,11 +105,11 @@ EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogF
     Text1->installEventFilter(this);
     Label7->setBuddy(Text1);  // the prompt names the field for screen readers
     // Four thin lines frame the field.
-    new TwipLine(QStringLiteral("Line1"), 2505, 1065, 6015, 1065, 0x808080, false, this);
-    new TwipLine(QStringLiteral("Line2"), 2505, 1515, 6015, 1515, 0x808080, false, this);
-    new TwipLine(QStringLiteral("Line3"), 2505, 1065, 2505, 1515, 0x808080, false, this);
-    new TwipLine(QStringLiteral("Line4"), 6015, 1065, 6015, 1515, 0x808080, false, this);
-    lblNext = CommandLabel(this, "lblNext", "Next >", "Next Step", 6240, 1110, 1095, 360, White, BarColour);
+    new TwipLine(QStringLiteral("Line1"), 2505, 1065, 6015, 1065, VbGrey, false, this);
+    new TwipLine(QStringLiteral("Line2"), 2505, 1515, 6015, 1515, VbGrey, false, this);
+    new TwipLine(QStringLiteral("Line3"), 2505, 1065, 2505, 1515, VbGrey, false, this);
+    new TwipLine(QStringLiteral("Line4"), 6015, 1065, 6015, 1515, VbGrey, false, this);
+    lblNext = CommandLabel(this, "lblNext", "Next >", "Next Step", 6240, 1110, 1095, 360, VbWhite, VbDarkGrey);
 
     Image15 = new TwipLabel(QStringLiteral("Image15"), QString(), 2520, 1560, 3960, 300, this);
     ShowPicture(Image15, [](qreal ratio) { return HintPicture(TwipsToPixels(3960), TwipsToPixels(300), ratio); });
@@ -124,15 +118,15 @@ EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogF
     for (int k = 1; k <= 5; ++k) {
         const float top = 1980 + (k - 1) * 540;
         StepLabel[k] = DialogLabel(this, QStringLiteral("Label%1").arg(k), QString(), 2280, top, 2100, 375,
-                                   k % 2 ? OddStep : EvenStep, "Arial", 9.75, true);
+                                   k % 2 ? VbMaroon : VbDarkGreen, "Arial", 9.75, true);
         StepLabel[k]->setAlignment(Qt::AlignCenter);
         StepLabel[k]->setCursor(Qt::PointingHandCursor);
         StepLabel[k]->hide();
         Label6[k] = DialogLabel(this, QStringLiteral("Label6(%1)").arg(k), QStringLiteral("Step %1").arg(k),
-                                CaptionStart, top, 960, 375, CaptionColour, "Arial", 12);
+                                CaptionStart, top, 960, 375, WizardInk, "Arial", 12);
         Label6[k]->hide();
         ed[k] = DialogLabel(this, QStringLiteral("ed%1").arg(k), QStringLiteral("edit"), 5520, top + 60, 555, 255,
-                            0x0000FF, "Arial", 8.25);
+                            VbRed, "Arial", 8.25);
         ed[k]->setCursor(Qt::PointingHandCursor);
         ed[k]->setAccessibleName(QStringLiteral("Edit Step %1").arg(k));  // five links say "edit"
         ed[k]->hide();
@@ -376,12 +370,12 @@ void EquationWizard::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     QPainter p(this);
     // The dark left strip under the steps' heading.
-    p.fillRect(QRect(0, TwipsToPixels(495), TwipsToPixels(2040), height() - TwipsToPixels(495)), VbColor(StripColour));
+    p.fillRect(QRect(0, TwipsToPixels(495), TwipsToPixels(2040), height() - TwipsToPixels(495)), VbColor(CaptionBlue));
     // The example, slanted 60 degrees upwards, in three coloured parts from one start point.
     static const struct {
         const char *text;
         uint colour;
-    } parts[3] = {{"(I1 * I2)", 65535}, {"             + I8)", 8421631}, {"                       / I4", 65280}};
+    } parts[3] = {{"(I1 * I2)", VbYellow}, {"             + I8)", LightRed}, {"                       / I4", VbGreen}};
     QFont f(QStringLiteral("Ariel"));
     f.setPixelSize(18);
     p.setFont(f);
@@ -439,21 +433,21 @@ bool EquationWizard::eventFilter(QObject *watched, QEvent *event)
 
 StepEditDialog::StepEditDialog(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
 {
-    SetUpFormulaDialog(this, QStringLiteral("Step2"), QStringLiteral("Edit Step"), 0x6F5833, 4320, 1935);
+    SetUpFormulaDialog(this, QStringLiteral("Step2"), QStringLiteral("Edit Step"), DialogBack, 4320, 1935);
 
-    lblTop = DialogLabel(this, "lblTop", "Edit Step", 0, 0, 4320, 375, White, "Arial", 9.75, true);
-    lblTop->setBackColor(BarColour);
+    lblTop = DialogLabel(this, "lblTop", "Edit Step", 0, 0, 4320, 375, VbWhite, "Arial", 9.75, true);
+    lblTop->setBackColor(VbDarkGrey);
     lblTop->setIndent(12);
     drag = new TitleDrag(this, this);
     drag->addStrip(lblTop);
     Text1 = new TwipLineEdit(QStringLiteral("Text1"), 240, 600, 3840, 405, this);
-    Text1->setBackColor(0x6F5833);
-    Text1->setForeColor(White);
+    Text1->setBackColor(DialogBlue);
+    Text1->setForeColor(VbWhite);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFontSpec(QStringLiteral("Arial"), 9.75, true);
     Text1->installEventFilter(this);
     lblTop->setBuddy(Text1);  // the caption names the field for screen readers
-    lblDone = CommandLabel(this, "lblDone", "Done", "Click to Change", 1612, 1260, 1095, 375, White, BarColour);
+    lblDone = CommandLabel(this, "lblDone", "Done", "Click to Change", 1612, 1260, 1095, 375, VbWhite, VbDarkGrey);
     connect(lblDone, &TwipLabel::clicked, this, &StepEditDialog::done);
 }
 

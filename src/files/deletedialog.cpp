@@ -2,6 +2,7 @@
 
 #include "common/specialfolder.h"
 #include "common/twips.h"
+#include "common/vbcolor.h"
 #include "common/windowutil.h"
 #include "files/dialogpictures.h"
 #include "files/filenotices.h"
@@ -66,11 +67,11 @@ DeleteDialog::DeleteDialog()
     setMouseTracking(true);
 
     Label1 = new TwipLabel("Label1", "Are you sure you want to delete this file?", 120, 120, 3735, 375, this);
-    Label1->setForeColor(0x400000);
+    Label1->setForeColor(DarkNavy);
     Label1->setFontSpec("Arial", 9.75);
     Label1->setAlignment(Qt::AlignCenter);
     Label2 = new TwipLabel("Label2", QString(), 360, 600, 3375, 375, this);
-    Label2->setForeColor(0x80);
+    Label2->setForeColor(VbMaroon);
     Label2->setFontSpec("Arial Narrow", 11.25);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setBorderStyle(1);

@@ -32,7 +32,7 @@ QWidget *Frame(const QString &name, int x, int y, int w, int h, QWidget *parent)
 {
     auto *line = new QWidget(parent);
     line->setObjectName(name);
-    SetBackColour(line, VbColor(0x684537));
+    SetBackColour(line, VbColor(SaveLineBlue));
     line->setGeometry(x, y, w, h);
     return line;
 }
@@ -49,15 +49,15 @@ void SetFieldColour(QLineEdit *field, std::uint32_t colour)
 SaveDialog::SaveDialog()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    SetUpWindow(this, "frmSave", "Save As", 0x6F5833);
+    SetUpWindow(this, "frmSave", "Save As", DialogBack);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(TwipsToPixels(4455), TwipsToPixels(4455));
     setMouseTracking(true);
 
     Label6 = new TwipLabel("Label6", QString(), 0, 0, 4455, 495, this);
     Label6->setTransparent(false);
-    Label6->setBackColor(0x404040);
-    Label6->setForeColor(0xE0E0E0);
+    Label6->setBackColor(VbDarkGrey);
+    Label6->setForeColor(VbLightGrey);
     Label3 = new TwipLabel("Label3", "Save Scheme", 120, 120, 1800, 285, this);
     Label3->setForeColor(VbWhite);
     Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -71,7 +71,7 @@ SaveDialog::SaveDialog()
     nameField->setObjectName("nameField");
     nameField->setGeometry(TwipsToPixels(1320), TwipsToPixels(720), TwipsToPixels(2655), TwipsToPixels(405));
     nameField->setText(Hint);
-    SetFieldColour(nameField, 0x808080);
+    SetFieldColour(nameField, VbGrey);
     nameField->installEventFilter(this);
     Label2 = new TwipLabel("Label2", "Click to overwrite", 360, 1320, 2400, 285, this);
     File1 = new QListWidget(this);

@@ -34,24 +34,21 @@
 
 const GraphRowNames GraphRows[10] = {
     {},
-    {"Text01", "Text6", "Label6", "Label41", "Label11", "Label1", "Label30", 15724527, 885, "text10", "text31"},
-    {"Text2", "Text7", "Label7", "Label40", "Label12", "Label2", "Label42", 16513499, 1245, "text11", "text32"},
-    {"Text3", "Text8", "Label8", "Label39", "Label13", "Label3", "Label43", 15724527, 1605, "text12", "text33"},
-    {"Text4", "Text9", "Label9", "Label38", "Label14", "Label4", "Label44", 16513499, 1965, "text13", "text34"},
-    {"Text5", "Text10", "Label10", "Label37", "Label15", "Label5", "Label45", 15724527, 2215, "text14", "text35"},
-    {"Text11", "Text18", "Label23", "Label36", "Label28", "Label19", "Label46", 16513499, 2565, "text15", "text36"},
-    {"Text12", "Text17", "Label22", "Label35", "Label27", "Label18", "Label47", 15724527, 2920, "text16", "text37"},
-    {"Text13", "Text16", "Label21", "Label32", "Label26", "Label17", "Label48", 16513499, 3255, "text17", "text38"},
-    {"Text14", "Text15", "Label20", "Label31", "Label24", "Label16", "Label49", 15724527, 3615, "text18", "text39"},
+    {"Text01", "Text6", "Label6", "Label41", "Label11", "Label1", "Label30", StripeGrey, 885, "text10", "text31"},
+    {"Text2", "Text7", "Label7", "Label40", "Label12", "Label2", "Label42", StripeBlue, 1245, "text11", "text32"},
+    {"Text3", "Text8", "Label8", "Label39", "Label13", "Label3", "Label43", StripeGrey, 1605, "text12", "text33"},
+    {"Text4", "Text9", "Label9", "Label38", "Label14", "Label4", "Label44", StripeBlue, 1965, "text13", "text34"},
+    {"Text5", "Text10", "Label10", "Label37", "Label15", "Label5", "Label45", StripeGrey, 2215, "text14", "text35"},
+    {"Text11", "Text18", "Label23", "Label36", "Label28", "Label19", "Label46", StripeBlue, 2565, "text15", "text36"},
+    {"Text12", "Text17", "Label22", "Label35", "Label27", "Label18", "Label47", StripeGrey, 2920, "text16", "text37"},
+    {"Text13", "Text16", "Label21", "Label32", "Label26", "Label17", "Label48", StripeBlue, 3255, "text17", "text38"},
+    {"Text14", "Text15", "Label20", "Label31", "Label24", "Label16", "Label49", StripeGrey, 3615, "text18", "text39"},
 };
 
 namespace {
 
 QPointer<GraphForm> openForm;
 
-constexpr std::uint32_t DarkStrip = 0x404040;
-constexpr std::uint32_t PanelGrey = 0xE0E0E0;
-constexpr std::uint32_t LegendGrey = 0xE0E0E0;
 constexpr float ToolSize = 645;
 // The legend frame and the data-entry panel over it.
 constexpr float LegendLeft = 5520, LegendTop = 1920, LegendWidth = 6480, LegendHeight = 4575;
@@ -144,14 +141,14 @@ QPixmap GraphToolIcon(const QString &kind, int size, qreal ratio)
         p.setBrush(QColor(250, 250, 250));
         p.setPen(QPen(QColor(90, 90, 90), 1.5));
         p.drawRect(r);
-        p.fillRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.22), VbColor(9592651));
+        p.fillRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.22), VbColor(PieSectionColors[1]));
         for (int i = 1; i < 4; ++i) {
             const double y = r.top() + r.height() * (0.22 + 0.195 * i);
             p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
         }
         p.drawLine(QPointF(r.left() + r.width() * 0.6, r.top()), QPointF(r.left() + r.width() * 0.6, r.bottom()));
         if (kind == QLatin1String("open")) {
-            p.setPen(QPen(VbColor(3159732), 3));
+            p.setPen(QPen(VbColor(PieSectionColors[3]), 3));
             p.drawLine(QPointF(s * 0.5, s * 0.95), QPointF(s * 0.5, s * 0.62));
             p.drawLine(QPointF(s * 0.38, s * 0.74), QPointF(s * 0.5, s * 0.62));
             p.drawLine(QPointF(s * 0.62, s * 0.74), QPointF(s * 0.5, s * 0.62));
@@ -228,7 +225,7 @@ GraphForm::GraphForm(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Graph"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
-    SetBackColour(this, VbColor(0xFFFFFF));
+    SetBackColour(this, VbColor(VbWhite));
     resize(TwipsToPixels(12600), TwipsToPixels(7800));
     build();
 }
@@ -250,7 +247,7 @@ void GraphForm::build()
 
     // Legend first, so that the data-entry panel lies over it.
     Label51 = label(QStringLiteral("Label51"), QString(), LegendLeft, LegendTop, LegendWidth, LegendHeight);
-    Label51->setBackColor(LegendGrey);
+    Label51->setBackColor(VbLightGrey);
     Label51->setBorderStyle(1);
     for (int k = 1; k <= 9; ++k) {
         const GraphRowNames &row = GraphRows[k];
@@ -291,7 +288,7 @@ void GraphForm::build()
 
     // The data-entry panel.
     Picture1 = label(QStringLiteral("Picture1"), QString(), LegendLeft, LegendTop, LegendWidth, LegendHeight);
-    Picture1->setBackColor(PanelGrey);
+    Picture1->setBackColor(VbLightGrey);
     auto *nameHead = label(QStringLiteral("Label29"), QStringLiteral("Name"), 720, 180, 2055, 255, Picture1);
     nameHead->setFontSpec(QStringLiteral("Arial"), 8.25, true);
     auto *dataHead = label(QStringLiteral("Label54"), QStringLiteral("Data"), 2895, 180, 1215, 255, Picture1);
@@ -327,7 +324,7 @@ void GraphForm::build()
 
     // Top strip and toolbar.
     Label34 = label(QStringLiteral("Label34"), QString(), 0, 0, 12600, 880);
-    Label34->setBackColor(DarkStrip);
+    Label34->setBackColor(VbDarkGrey);
     struct Tool { TwipLabel **slot; const char *name; const char *kind; const char *tip; float left; };
     const Tool tools[] = {
         {&Image6, "Image6", "enter", "Enter Data", 480},
@@ -357,7 +354,7 @@ void GraphForm::build()
     Check2 = new QCheckBox(QStringLiteral("Heading"), this);
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setToolTip(QStringLiteral("Add Heading"));
-    StyleStripButton(Check2, 0xFFFFFF);
+    StyleStripButton(Check2, VbWhite);
     // Reached by Tab, but a click leaves the focus in its field.
     Check2->setFocusPolicy(Qt::TabFocus);
     TwipRect{3480, 300, 1200, 285}.apply(Check2);
@@ -365,7 +362,7 @@ void GraphForm::build()
 
     Label33 = label(QStringLiteral("Label33"), QString(), 4920, 285, 5400, 315);
     Label33->setFontSpec(QStringLiteral("Arial"), 9.75, true);
-    Label33->setForeColor(0xFFFFFF);
+    Label33->setForeColor(VbWhite);
     Label33->setAlignment(Qt::AlignCenter);
 
     // Moves over these count as moves over the bare form.

@@ -45,8 +45,6 @@ struct GraphRowNames {
 // Rows 1..9 at [1]..[9].
 extern const GraphRowNames GraphRows[10];
 
-inline constexpr std::uint32_t StripeHoverColour = 12648447;  // &HC0FFFF
-
 class GraphForm : public QWidget {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "common/interaction.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
+#include "common/vbcolor.h"
 #include "common/vberror.h"
 #include "common/widgetkit.h"
 #include "common/windowutil.h"
@@ -29,7 +30,7 @@ constexpr float DialogWidth = 4455, DialogHeight = 3855;
 GraphOpenDialog::GraphOpenDialog(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    SetUpWindow(this, QStringLiteral("frmGROpen"), QStringLiteral("Open Data"), 0xEAEAEA);
+    SetUpWindow(this, QStringLiteral("frmGROpen"), QStringLiteral("Open Data"), PaleGrey);
     setAttribute(Qt::WA_ShowWithoutActivating, true);
     setMouseTracking(true);
     resize(TwipsToPixels(DialogWidth), TwipsToPixels(DialogHeight));
@@ -37,8 +38,8 @@ GraphOpenDialog::GraphOpenDialog(QWidget *parent)
     Label3 = new TwipLabel(QStringLiteral("Label3"), QStringLiteral("Open Graph Data"), 0, 0, DialogWidth, 495, this);
     // The caption stands off the strip's left edge by an indent, not by blanks.
     Label3->setIndent(8);
-    Label3->setBackColor(0x404040);
-    Label3->setForeColor(0xFFFFFF);
+    Label3->setBackColor(VbDarkGrey);
+    Label3->setForeColor(VbWhite);
     Label3->setFontSpec(QStringLiteral("Arial"), 9.75, true);
     drag = new TitleDrag(Label3);
 
@@ -62,7 +63,7 @@ GraphOpenDialog::GraphOpenDialog(QWidget *parent)
 
     auto image = [this](const QString &name, const char *kind, const QString &tip, float top) {
         auto *img = new TwipLabel(name, QString(), 3360, top, 645, 645, this);
-        img->setBackColor(0x404040);
+        img->setBackColor(VbDarkGrey);
         ShowPicture(img, [k = QString::fromLatin1(kind)](qreal ratio) {
             return GraphToolIcon(k, TwipsToPixels(645), ratio);
         });

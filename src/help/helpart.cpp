@@ -1,5 +1,7 @@
 #include "helpart.h"
 
+#include "common/vbcolor.h"
+
 #include <QBitmap>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -97,12 +99,12 @@ QPixmap Drawn(int size, Draw draw)
 QIcon HelpIcon()
 {
     return QIcon(Drawn(32, [](QPainter &p) {
-        p.setBrush(VbColor(0x003A3227));
+        p.setBrush(VbColor(HelpStripBlue));
         p.setPen(Qt::NoPen);
         p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
         p.setBrush(Qt::white);
         p.drawRect(QRectF(7, 5, 18, 22));
-        p.setPen(QPen(VbColor(0x00400000), 1.5));
+        p.setPen(QPen(VbColor(DarkNavy), 1.5));
         for (int y = 10; y <= 22; y += 4)
             p.drawLine(QPointF(10, y), QPointF(22, y));
     }));

@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces every help window shares: the clickable label, the pointing-hand
-// cursor, the drawn icons and the twips arithmetic.
+// cursor, the drawn icons and the twips arithmetic. Colours are the program's
+// colour numbers (common/vbcolor.h).
 #include <QColor>
 #include <QCursor>
 #include <QIcon>
@@ -11,9 +12,6 @@ namespace help {
 
 constexpr int TwipsPerPixel = 15;
 inline int Px(double twips) { return qRound(twips / TwipsPerPixel); }
-
-// A colour number in the &H00BBGGRR form (red in the low byte).
-inline QColor VbColor(quint32 v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
 // Places a widget in twips and keeps the twips as its Left/Top/Width/Height.
 void PlaceTw(QWidget *w, double left, double top, double width, double height);

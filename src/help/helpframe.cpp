@@ -5,6 +5,8 @@
 #include "helppage.h"
 #include "linkopener.h"
 
+#include "common/vbcolor.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -90,7 +92,7 @@ HelpFrame::HelpFrame(LinkOpener *opener, QWidget *parent) : QWidget(parent), ope
     panel_->setProperty("Width", double(kPanelWidthTw));
     panel_->setAutoFillBackground(true);
     QPalette pp = panel_->palette();
-    pp.setColor(QPalette::Window, VbColor(0x003A3227));
+    pp.setColor(QPalette::Window, VbColor(HelpStripBlue));
     pp.setColor(QPalette::WindowText, Qt::white);
     panel_->setPalette(pp);
     layout->addWidget(panel_);

@@ -3,6 +3,8 @@
 #include "helpart.h"
 #include "linkopener.h"
 
+#include "common/vbcolor.h"
+
 #include <QFrame>
 #include <QPainter>
 #include <QTextDocument>
@@ -67,7 +69,7 @@ QPixmap ValidEntriesPicture()
     head.setBold(true);
     QFont body(QStringLiteral("Arial"));
     body.setPointSizeF(9.75);
-    p.fillRect(0, 0, width, rowH, VbColor(0x00E0E0E0));
+    p.fillRect(0, 0, width, rowH, VbColor(VbLightGrey));
     p.setFont(head);
     p.drawText(QRect(8, 0, col1, rowH), Qt::AlignVCenter, QStringLiteral("Entry"));
     p.drawText(QRect(col1 + 8, 0, width - col1, rowH), Qt::AlignVCenter, QStringLiteral("Meaning"));
@@ -78,7 +80,7 @@ QPixmap ValidEntriesPicture()
         p.drawText(QRect(col1 + 8, y, width - col1, rowH), Qt::AlignVCenter,
                    QString::fromLatin1(rows[i][1]));
     }
-    p.setPen(VbColor(0x00808080));
+    p.setPen(VbColor(VbGrey));
     for (int i = 0; i <= count + 1; ++i)
         p.drawLine(0, rowH * i, width, rowH * i);
     p.drawLine(0, 0, 0, rowH * (count + 1));
@@ -155,7 +157,7 @@ HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
             line->setObjectName(QStringLiteral("Line%1").arg(part));
             line->setAutoFillBackground(true);
             QPalette lp = line->palette();
-            lp.setColor(QPalette::Window, VbColor(0x00808080));
+            lp.setColor(QPalette::Window, VbColor(VbGrey));
             line->setPalette(lp);
             item.widget = line;
             break;
@@ -168,7 +170,7 @@ HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
             font.setBold(true);
             link->setFont(font);
             QPalette lp = link->palette();
-            lp.setColor(QPalette::WindowText, VbColor(0x00400000));
+            lp.setColor(QPalette::WindowText, VbColor(DarkNavy));
             link->setPalette(lp);
             link->setCursor(Qt::PointingHandCursor);
             connect(link, &HelpLabel::clicked, this,

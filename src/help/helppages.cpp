@@ -1,15 +1,13 @@
 // The words and pictures of every page of the manual.
 #include "helppage.h"
 
+#include "common/vbcolor.h"
+
 namespace help {
 
 namespace {
 
-constexpr quint32 kDarkBlue = 0x00400000;
-constexpr quint32 kDarkGreen = 0x00004000;
-constexpr quint32 kDarkRed = 0x00000040;
-
-PageBlock T(const char *text, quint32 color = 0, double points = 9.75)
+PageBlock T(const char *text, quint32 color = VbBlack, double points = 9.75)
 {
     PageBlock b;
     b.kind = PageBlock::Text;
@@ -35,14 +33,14 @@ PageBlock R()
     return b;
 }
 
-PageBlock H(const char *text, quint32 color = 0)
+PageBlock H(const char *text, quint32 color = VbBlack)
 {
     PageBlock b = T(text, color);
     b.kind = PageBlock::Hint;
     return b;
 }
 
-PageBlock W(const char *text, quint32 color = kDarkRed)
+PageBlock W(const char *text, quint32 color = DarkMaroon)
 {
     PageBlock b = T(text, color);
     b.kind = PageBlock::Warning;
@@ -92,7 +90,7 @@ QVector<PageDef> BuildPages()
     QVector<PageDef> pages;
 
     pages << P("first", "Welcome to Tallory", 10920, {
-        T("Visit %HOST% for more help, tips and ideas.", kDarkBlue),
+        T("Visit %HOST% for more help, tips and ideas.", DarkNavy),
         T("Tallory lets you build your own calculation schemes, or start from one of the "
           "templates that come with it, for the sums you meet at work, at home or at school."),
         T("You place input boxes, answer boxes, labels and even a graph wherever you like on "
@@ -156,7 +154,7 @@ QVector<PageDef> BuildPages()
         T("Click the Print icon to print the graph or the scheme. A printer dialog opens "
           "first, where you choose the printer and the number of copies."),
         H("Tip: the background is printed as well, so a scheme on a plain background saves "
-          "ink.", kDarkGreen),
+          "ink.", VbDarkGreen),
         S("print.png"),
     });
 
@@ -178,7 +176,7 @@ QVector<PageDef> BuildPages()
         T("Two examples with the square root R, written after its value:"),
         T("2 * (100R)   gives 20, two times the root of 100.\n"
           "10 * 10R   gives 10, the root of 10 times 10: R takes the root of all that "
-          "stands before it inside its brackets.", kDarkBlue, 9),
+          "stands before it inside its brackets.", DarkNavy, 9),
     });
 
     pages << P("frmDragIn", "Adding an Input Box", 10095, {
@@ -232,7 +230,7 @@ QVector<PageDef> BuildPages()
         T("Drop the first two boxes on the same operator: a calculation needs a number to start "
           "from."),
         T("Example: drop Input 1 and then Input 2 on the Add operator, then drop Input 3 on "
-          "the Subtract operator. The answer box shows Input 1 + Input 2 - Input 3.", kDarkBlue),
+          "the Subtract operator. The answer box shows Input 1 + Input 2 - Input 3.", DarkNavy),
         S("operators.png"),
         T("To discard an input or answer box, drop it into the trash container. A graph is "
           "discarded by double-clicking it."),
@@ -268,7 +266,7 @@ QVector<PageDef> BuildPages()
         T("In a formula, input box n is written I followed by its number (I1, I2 ...) and "
           "answer box n is A followed by its number (A1, A2 ...). Use brackets, the operators "
           "of the Equation Box and plain numbers."),
-        T("Example: (I1 + I2 + I3) / 3 gives the average of the first three inputs.", kDarkBlue),
+        T("Example: (I1 + I2 + I3) / 3 gives the average of the first three inputs.", DarkNavy),
         T("Press Enter to assign the formula to the chosen answer box and show its answer. "
           "Clear removes the formula, Reveal shows it."),
         T("Rest the pointer on an answer box to see its formula, or its plain name when it has "

@@ -62,8 +62,8 @@ void UndoBox(SchemeWindow &w)
     const float right = r->left() + r->width_();
     const float bottom = r->top() + r->height_();
     const auto *heading = qobject_cast<const TwipLineEdit *>(w.Text4);
-    const uint back = heading ? heading->backColor() : 16777215u;
-    const uint fore = heading ? heading->foreColor() : 0u;
+    const uint back = heading ? heading->backColor() : VbWhite;
+    const uint fore = heading ? heading->foreColor() : VbBlack;
     for (int i = 1; i <= 20; ++i) {
         LabelBox *l = w.L[i];
         if (l && r->left() <= l->Left() && r->top() <= l->Top() && l->Left() < right && l->Top() < bottom) {

@@ -73,7 +73,7 @@ QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, dou
 // The dark strip across the top of a borderless window, its caption set off by an indent.
 QLabel *titleStrip(QWidget *window, const QString &name, const QString &caption, double width, bool bold)
 {
-    QString style = "background: " + CssColor(0x404040) + "; color: white;";
+    QString style = "background: " + CssColor(VbDarkGrey) + "; color: white;";
     if (bold)
         style += " font-weight: bold;";
     QLabel *strip = textLabel(window, name, caption, 0, 0, width, 330, style);
@@ -126,7 +126,7 @@ template <class T> T *showOne(QPointer<T> &p, QWidget *(*focusOf)(T *) = nullptr
 
 OptionsDialog::OptionsDialog(QWidget *parent) : QWidget(parent, dialogFlags(true))
 {
-    SetUpWindow(this, "tOption", "Tallory Options", 0x6F5833);
+    SetUpWindow(this, "tOption", "Tallory Options", DialogBack);
     setMouseTracking(true);
     resize(TwipsToPixels(6510), TwipsToPixels(3240));
 
@@ -227,11 +227,11 @@ OptionsDialog *ShowOptions()
 
 TipWindow::TipWindow(QWidget *parent) : QWidget(parent, dialogFlags(true))
 {
-    SetUpWindow(this, "frmTip", "Tip of the Day", 0x624011);
+    SetUpWindow(this, "frmTip", "Tip of the Day", CaptionBlue);
 
     // Palette looks, not style sheets: this window is part of the first frame.
     auto *panel = textLabel(this, "Picture1", QString(), 120, 120, 5385, 1905);
-    SetBackColour(panel, VbColor(0x7A5A2A));
+    SetBackColour(panel, VbColor(TipPanelBlue));
     QLabel *did = textLabel(panel, "Label1", "Did you know...", 120, 60, 3000, 330);
     SetTextColour(did, Qt::white);
     did->setFont(PointFont("Arial", 12, true));
@@ -335,10 +335,10 @@ QUrl AboutPageUrl() { return QUrl(QStringLiteral("https://") + TALLORY_SITE_HOST
 
 AboutBox::AboutBox(QWidget *parent) : QWidget(parent, dialogFlags(false))
 {
-    SetUpWindow(this, "frmAbout", "Tallory 7", 0xFFFFFF);
+    SetUpWindow(this, "frmAbout", "Tallory 7", VbWhite);
     setFixedSize(TwipsToPixels(7815), TwipsToPixels(4395));
 
-    textLabel(this, "Label5", QString(), 0, 0, 1200, 4395, "background: " + CssColor(0x624011) + ";");
+    textLabel(this, "Label5", QString(), 0, 0, 1200, 4395, "background: " + CssColor(CaptionBlue) + ";");
     auto *icon = new QLabel(this);
     icon->setObjectName("Image1");
     ShowPicture(icon, [](qreal ratio) { return ProductIcon().pixmap(QSize(32, 32), ratio); });
@@ -353,7 +353,7 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, dialogFlags(false))
     lblLink = new ClickLabel(this, "lblLink");
     lblLink->setText(TALLORY_SITE_HOST);
     lblLink->setToolTip("Website");
-    lblLink->setStyleSheet("color: " + CssColor(0xC0) + "; text-decoration: underline;");
+    lblLink->setStyleSheet("color: " + CssColor(LinkRed) + "; text-decoration: underline;");
     lblLink->setHand(true);
     PlaceTwips(lblLink, 2160, 1680, 3000, 300);
     lblLink->resize(lblLink->sizeHint().width(), lblLink->height());
@@ -398,7 +398,7 @@ AboutBox *ShowAbout()
 
 MessageBoxWindow::MessageBoxWindow(QWidget *parent) : QWidget(parent, dialogFlags(true))
 {
-    SetUpWindow(this, "MessBox", "Tallory", 0x6F5833);
+    SetUpWindow(this, "MessBox", "Tallory", DialogBack);
     lblTop = titleStrip(this, "lblTop", "Tallory", 4560, false);
     drag = new TitleDrag(lblTop);
     lblMessage = textLabel(this, "lblMessage", QString(), 240, 540, 4080, 780, "color: white;");
@@ -445,7 +445,7 @@ void CloseMessBox()
 
 QuickHelp::QuickHelp(QWidget *parent) : QWidget(parent, dialogFlags(true))
 {
-    SetUpWindow(this, "Quick", "Quick Help", 0x6F5833);
+    SetUpWindow(this, "Quick", "Quick Help", DialogBack);
     Label3 = titleStrip(this, "Label3", "Quick Help", 6015, true);
     drag = new TitleDrag(Label3);
 
@@ -461,12 +461,12 @@ QuickHelp::QuickHelp(QWidget *parent) : QWidget(parent, dialogFlags(true))
         const double top = 600 + i * 360;
         auto *bullet = new QLabel(this);
         bullet->setObjectName(QString("Shape1(%1)").arg(i));
-        bullet->setStyleSheet("background: " + CssColor(0x404040) + ";");
+        bullet->setStyleSheet("background: " + CssColor(VbDarkGrey) + ";");
         PlaceTwips(bullet, 300, top + 90, 90, 90);
         textLabel(this, QString("Label2(%1)").arg(i), lines[i], 480, top, 5300, 300);
     }
-    textLabel(this, "Label4", "I1 for data in Input 1", 3600, 2760, 2300, 300, "color: " + CssColor(0x800000) + ";");
-    textLabel(this, "Label5", "A1 for data in Answer 1", 3600, 3060, 2300, 300, "color: " + CssColor(0x0000FF) + ";");
+    textLabel(this, "Label4", "I1 for data in Input 1", 3600, 2760, 2300, 300, "color: " + CssColor(VbNavy) + ";");
+    textLabel(this, "Label5", "A1 for data in Answer 1", 3600, 3060, 2300, 300, "color: " + CssColor(VbRed) + ";");
 
     Image2 = PictureLabel(this, "Image2", "close", "Close dialog", 5400, 3720);
     connect(Image2, &ClickLabel::clicked, this, &QWidget::close);
@@ -485,11 +485,11 @@ QuickHelp *ShowQuick()
 
 WizardHelp::WizardHelp(QWidget *parent) : QWidget(parent, dialogFlags(false))
 {
-    SetUpWindow(this, "WizHelp", "Equation Wizard Help", 0xFFFFFF);
+    SetUpWindow(this, "WizHelp", "Equation Wizard Help", VbWhite);
     setFixedSize(TwipsToPixels(9075), TwipsToPixels(7320));
 
-    const QString explain = "color: " + CssColor(0x800000) + ";";
-    const QString instruct = "color: " + CssColor(0x000080) + ";";
+    const QString explain = "color: " + CssColor(VbNavy) + ";";
+    const QString instruct = "color: " + CssColor(VbMaroon) + ";";
     const QList<QPair<QString, bool>> lines = {
         {"This example will show the steps in building the equation ((I2 * I1) + I8) / I4.", false},
         {"Enter the first step for your equation.", true},

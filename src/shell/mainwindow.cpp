@@ -37,8 +37,6 @@ static void initResources() { Q_INIT_RESOURCE(shell); }
 
 namespace {
 
-constexpr unsigned FrameBack = 0x9D9D9D;
-constexpr unsigned CaptionBack = 0x624011;
 
 ClickLabel *toolLabel(QWidget *parent, const QString &name, const QString &caption, int left)
 {
@@ -94,13 +92,13 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     setObjectName("MDIForm1");
     setWindowTitle("Tallory  7               by Brackenworth");
     setWindowIcon(ProductIcon());
-    SetBackColour(this, VbColor(FrameBack));
+    SetBackColour(this, VbColor(FrameGrey));
     setAttribute(Qt::WA_QuitOnClose, true);
 
     buildCaptionStrip();
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName("mdiArea");
-    mdiArea->setBackground(VbColor(FrameBack));
+    mdiArea->setBackground(VbColor(FrameGrey));
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     buildSidePanel(this);
     buildTaskStrip();
@@ -139,7 +137,7 @@ void MainWindow::buildCaptionStrip()
 {
     Picture1 = new QWidget(this);
     Picture1->setObjectName("Picture1");
-    SetBackColour(Picture1, VbColor(CaptionBack));
+    SetBackColour(Picture1, VbColor(CaptionBlue));
     Picture1->setMouseTracking(true);
     Picture1->installEventFilter(this);
     // Installed after the filter above, so the drag sees every event first. The
@@ -150,7 +148,7 @@ void MainWindow::buildCaptionStrip()
     Label13 = new QLabel("Tallory", Picture1);
     Label13->setObjectName("Label13");
     Label13->setFont(PointFont("Arial", 9.75));
-    SetTextColour(Label13, VbColor(0xC0C0C0));
+    SetTextColour(Label13, VbColor(VbSilver));
     Label13->setAttribute(Qt::WA_TransparentForMouseEvents);
     PlaceTwips(Label13, 8800, 0, 1815, 255);
 
@@ -214,7 +212,7 @@ void MainWindow::buildSidePanel(QWidget *body)
 
 void MainWindow::buildTaskStrip()
 {
-    Taskbar = new TaskStrip(this, VbColor(FrameBack));
+    Taskbar = new TaskStrip(this, VbColor(FrameGrey));
     Taskbar->setObjectName("Taskbar");
 
     Image12 = PictureLabel(Taskbar, "Image12", "traygraph", "Switch to Graph", 1680, 70);

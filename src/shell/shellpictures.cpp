@@ -5,6 +5,7 @@
 #include "common/vbcolor.h"
 #include "common/widgetkit.h"
 #include "files/buttonface.h"
+#include "surface/piepicture.h"
 
 #include <QHash>
 #include <QPainter>
@@ -64,7 +65,7 @@ void windowButtons()
         p.setPen(QPen(Qt::white, 1));
         p.drawRect(5, 1, 10, 8);
         p.fillRect(5, 1, 11, 2, Qt::white);
-        p.fillRect(2, 5, 10, 9, VbColor(0x624011));
+        p.fillRect(2, 5, 10, 9, VbColor(CaptionBlue));
         p.drawRect(2, 5, 10, 8);
         p.fillRect(2, 5, 11, 2, Qt::white);
     }
@@ -92,7 +93,8 @@ void trayIcons()
         QPainter p(&graph);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r(3, 1, 14, 14);
-        const QList<QPair<int, quint32>> parts = {{140, 9592651}, {100, 8706444}, {120, 3159732}};
+        const QList<QPair<int, quint32>> parts = {
+            {140, PieSectionColors[1]}, {100, PieSectionColors[2]}, {120, PieSectionColors[3]}};
         int start = 90 * 16;
         for (const auto &part : parts) {
             p.setBrush(VbColor(part.second));
@@ -183,7 +185,7 @@ void wizardExample()
         p.setPen(Qt::black);
         p.drawText(r.adjusted(6, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
     };
-    p.fillRect(QRectF(0, 0, 270, 26), VbColor(0x624011));
+    p.fillRect(QRectF(0, 0, 270, 26), VbColor(CaptionBlue));
     p.setPen(Qt::white);
     p.drawText(QRectF(8, 0, 260, 26), Qt::AlignVCenter, "Equation Wizard");
     p.setPen(Qt::black);

@@ -66,7 +66,7 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
 
     Label11 = new QLabel(this);
     Label11->setObjectName("Label11");
-    SetBackColour(Label11, VbColor(0x404040));
+    SetBackColour(Label11, VbColor(VbDarkGrey));
     Label11->setMouseTracking(true);
     Label11->installEventFilter(this);
     PlaceTwips(Label11, 0, 0, 4335, 7800);
@@ -87,8 +87,8 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     openHeading->setObjectName("Label3(1)");
     SetTextColour(openHeading, white);
     PlaceTwips(openHeading, 480, 1800, 2100, 300);
-    Label7 = pageLabel(this, "Label7", "Open", 2640, 1800, 600, VbColor(0x00FFFF));
-    Label10 = pageLabel(this, "Label10", "Delete", 3270, 1830, 700, VbColor(0x0000FF));
+    Label7 = pageLabel(this, "Label7", "Open", 2640, 1800, 600, VbColor(VbYellow));
+    Label10 = pageLabel(this, "Label10", "Delete", 3270, 1830, 700, VbColor(VbRed));
     Label7->hide();
     Label10->hide();
     // The caption strip has an "Open" of its own, which shows this page.
@@ -98,7 +98,7 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
 
     File1 = new QListWidget(this);
     File1->setObjectName("File1");
-    SetListColours(File1, VbColor(0x404040), VbColor(0xE0E0E0));
+    SetListColours(File1, VbColor(VbDarkGrey), VbColor(VbLightGrey));
     PlaceTwips(File1, 840, 2160, 2895, 2430);
     KeepFrameWhole(File1);
     File1->setAccessibleName(openHeading->text());  // the heading names the list for screen readers
@@ -136,13 +136,13 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     for (int y : {1560, 4920, 7080}) {
         auto *line = new QLabel(this);
         line->setObjectName(QString("Line%1").arg(y));
-        SetBackColour(line, VbColor(0xEBF9FE));
+        SetBackColour(line, VbColor(StartLineCream));
         PlaceTwips(line, 240, y, 3855, 15);
         line->setFixedHeight(1);
     }
 
     auto *templatesHeading = pageLabel(this, "Label6", "or Choose a template", 5160, 600, 3600,
-                                       VbColor(0x404040));
+                                       VbColor(VbDarkGrey));
     templatesHeading->setFont(PointFont("Arial", 12, true));
     templatesHeading->resize(templatesHeading->width(), TwipsToPixels(360));
     const QList<QPair<int, QPair<int, int>>> places = {{3, {5280, 960}}, {4, {8400, 960}}, {6, {5280, 3240}},
@@ -172,7 +172,7 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     Label4->setToolTip("Close");
     Label4->setAccessibleName("Close");  // "X" says nothing to a screen reader
     Label4->setFont(PointFont("Arial", 12, true));
-    SetTextColour(Label4, VbColor(0x808080));
+    SetTextColour(Label4, VbColor(VbGrey));
     Label4->setHand(true);
     PlaceTwips(Label4, 0, 120, 300, 360);
     connect(Label4, &ClickLabel::clicked, this, [] { CloseStartPage(); });

@@ -48,7 +48,7 @@ AnswerBox::AnswerBox(int n, QWidget *parent) : BoxLine(WidenPast, parent), m_num
     // Never placed, the box waits hidden under the tool strip beside the input
     // boxes: four rows at tops 120 to 480, columns 240 twips apart from Left 3840.
     setFace(3840.0f + 240.0f * float((n - 1) / 4), 120.0f + 120.0f * float((n - 1) % 4), 1215, 375,
-            HighlightColor, 0x400000);
+            HighlightColor, DarkNavy);
     QLineEdit::setText(QStringLiteral("0"));
     NoContextMenu(this);
     setAcceptDrops(false);

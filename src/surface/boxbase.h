@@ -3,6 +3,7 @@
 // widget follows at 15 twips a pixel, never the other way round), colour numbers
 // applied to the widget, and the drag that input and answer boxes start. What a
 // box reads of the window that holds it is in boxscheme.h.
+#include "common/vbcolor.h"
 #include "common/widgetkit.h"
 
 #include <QContextMenuEvent>
@@ -93,7 +94,7 @@ private:
 
     QWidget *m_widget;
     TwipRect m_rect;
-    uint m_back = 16777215, m_fore = 0;
+    uint m_back = VbWhite, m_fore = VbBlack;
 };
 
 // What input and answer boxes share over their line edit: the one way to set

@@ -35,5 +35,3 @@ QString &SchemeHoverFormula(const QWidget *box);
 // Opens the Formula Data dialog for answer n (through the scheme hooks; nothing
 // while no dialog is installed).
 void SchemeOpenFormulaData(const QWidget *box, int n);
-// The scheme window's back colour (white).
-inline constexpr uint SchemeBackColor = 16777215;

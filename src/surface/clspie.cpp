@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double TwoPi = 6.283185307179586;
-constexpr std::uint32_t RimColor = 4210752;  // &H404040
 
 // An arc counter-clockwise (as seen on the screen) from start over span radians,
 // measured from 3 o'clock.
@@ -44,7 +43,7 @@ void clsPie::DrawPie(QImage &picture, qint16 Radius) const
         painter.setPen(p);
     };
 
-    pen(RimColor);
+    pen(VbDarkGrey);
     const double rimStart = 1.57 / 3.1, rimEnd = 1.56 * 2.3;
     Arc(painter, cx - 0.5, cy - 0.5, Radius, rimStart, rimEnd - rimStart);
     Arc(painter, cx - 0.75, cy - 1, Radius, rimStart, rimEnd - rimStart);

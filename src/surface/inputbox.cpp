@@ -3,6 +3,7 @@
 #include "surface/boxscheme.h"
 
 #include "common/interaction.h"
+#include "common/vbcolor.h"
 #include "common/widgetkit.h"
 #include "common/windowutil.h"
 #include "formula/formulastore.h"
@@ -18,7 +19,7 @@ InputBox::InputBox(int n, QWidget *parent) : BoxLine(WidenPast, parent), m_numbe
     setAccessibleName(QStringLiteral("Input %1").arg(n));
     // Never placed, the box waits hidden under the tool strip, where no band can
     // start: four rows at tops 120, 240, 360 and 480, columns 240 twips apart.
-    setFace(240.0f * float((n - 1) / 4), 120.0f + 120.0f * float((n - 1) % 4), 1215, 375, 16777215, 0);
+    setFace(240.0f * float((n - 1) / 4), 120.0f + 120.0f * float((n - 1) % 4), 1215, 375, VbWhite, VbBlack);
     NoContextMenu(this);
     setAcceptDrops(false);
     hide();

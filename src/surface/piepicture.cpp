@@ -24,8 +24,8 @@ PiePicture::PiePicture(QWidget *parent) : PixelPicture(parent), TwipGeometry(thi
     Label13->setAttribute(Qt::WA_TranslucentBackground);
     Label13->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette pal = Label13->palette();
-    pal.setColor(QPalette::WindowText, VbColor(0x400000));
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, VbColor(0x400000));
+    pal.setColor(QPalette::WindowText, VbColor(DarkNavy));
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, VbColor(DarkNavy));
     Label13->setPalette(pal);
     Label13->setGeometry(TwipsToPixels(600), TwipsToPixels(2505), TwipsToPixels(1935), TwipsToPixels(255));
     Label13->setEnabled(false);

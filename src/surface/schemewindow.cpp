@@ -90,7 +90,7 @@ static void StyleCheck(QCheckBox *c, const QString &name, const QString &caption
     c->setText(caption);
     c->setToolTip(tip);
     TwipRect{left, top, 1815, 255}.apply(c);
-    StyleStripButton(c, 0xFFFFFF);
+    StyleStripButton(c, VbWhite);
     // Reached by the keyboard (F6, the arrows), but a click leaves the focus in its box.
     c->setFocusPolicy(Qt::TabFocus);
 }
@@ -120,7 +120,7 @@ AnswerOption::AnswerOption(int number, QWidget *parent) : QRadioButton(parent), 
     m_top = rows[(number - 1) % 3];
     m_width = (number <= 2 || number >= 10) ? 1215 : 1095;
     TwipRect{m_left, m_top, m_width, 255}.apply(this);
-    StyleStripButton(this, 0xE0E0E0);
+    StyleStripButton(this, VbLightGrey);
     hide();
 }
 
@@ -139,7 +139,7 @@ SchemeWindow::SchemeWindow(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, VbColor(0xFFFFFF));
+    p.setColor(QPalette::Window, VbColor(SchemeBackColor));
     setPalette(p);
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(9.75);
@@ -160,13 +160,13 @@ void SchemeWindow::buildControls()
 {
     // Drawn beneath everything: grid lines and grouping rectangles.
     int li = 0;
-    Line1.append(new TwipLine(QStringLiteral("Line1(%1)").arg(li++), 720, 1200, 19800, 1200, 0x808080, true, this));
+    Line1.append(new TwipLine(QStringLiteral("Line1(%1)").arg(li++), 720, 1200, 19800, 1200, VbGrey, true, this));
     for (int y = 1800; y <= 9000; y += 600)
-        Line1.append(new TwipLine(QStringLiteral("Line1(%1)").arg(li++), 120, y, 19200, y, 0x808080, true, this));
-    Line1.append(new TwipLine(QStringLiteral("Line1(%1)").arg(li++), 120, 9480, 19200, 9480, 0x808080, true, this));
+        Line1.append(new TwipLine(QStringLiteral("Line1(%1)").arg(li++), 120, y, 19200, y, VbGrey, true, this));
+    Line1.append(new TwipLine(QStringLiteral("Line1(%1)").arg(li++), 120, 9480, 19200, 9480, VbGrey, true, this));
     for (int x = 1680; x <= 17520; x += 1440)
         Line1.append(new TwipLine(QStringLiteral("Line1(%1)").arg(li++), x, x == 10320 ? 1080 : 1200, x, 9480,
-                                  0x808080, true, this));
+                                  VbGrey, true, this));
     for (QWidget *l : std::as_const(Line1))
         l->hide();
 
@@ -179,7 +179,7 @@ void SchemeWindow::buildControls()
 
     // The grey column behind the operator pictures.
     Label2 = new TwipLabel(QStringLiteral("Label2"), QString(), 8640, 880, 975, 7335, this);
-    Label2->setBackColor(0x808080);
+    Label2->setBackColor(VbGrey);
 
     // Pie picture with its section name and the hidden legend.
     for (int i = 4; i <= 22; ++i) {
@@ -201,8 +201,8 @@ void SchemeWindow::buildControls()
     heading->setAccessibleName(QStringLiteral("Heading"));  // whatever text it holds
     heading->setFrame(false);
     heading->setAlignment(Qt::AlignCenter);
-    heading->setBackColor(0xFFFFFF);
-    heading->setForeColor(0);
+    heading->setBackColor(VbWhite);
+    heading->setForeColor(VbBlack);
     heading->setFontSpec(QStringLiteral("Arial"), 14.25, true);
     heading->hide();
     Text4 = heading;
@@ -256,7 +256,7 @@ void SchemeWindow::buildControls()
 
     // Print header strip (hidden; printing fills and shows it).
     Picture11 = new TwipLabel(QStringLiteral("Picture11"), QString(), 0, 0, 10455, 855, this);
-    Picture11->setBackColor(0xFFFFFF);
+    Picture11->setBackColor(VbWhite);
     Picture[11] = Picture11;
     for (int i = 0; i <= 12; ++i) {
         Label26[i] = new TwipLabel(QStringLiteral("Label26(%1)").arg(i), QString(), 120 + (i % 4) * 2580,
@@ -281,7 +281,7 @@ void SchemeWindow::buildControls()
 
     // Toolbar strip with its images, then the switches and selectors over it.
     tools = new TwipLabel(QStringLiteral("tools"), QString(), 0, 0, 12000, 880, this);
-    tools->setBackColor(0x404040);
+    tools->setBackColor(VbDarkGrey);
     struct Img { TwipLabel **slot; const char *name; const char *kind; const char *tip; float left; };
     const Img imgs[] = {
         {&Image1, "Image1", "addinput", "Add Input Box", 240},   {&Image2, "Image2", "addlabel", "Add Labels", 900},
@@ -295,7 +295,7 @@ void SchemeWindow::buildControls()
         if (*d.tip)
             im->setToolTip(QString::fromUtf8(d.tip));
         im->setCursor(Qt::PointingHandCursor);
-        im->setForeColor(0xE0E0E0);
+        im->setForeColor(VbLightGrey);
         *d.slot = im;
     }
     Image5->setAccessibleName(QStringLiteral("Close Scheme"));  // the one picture without a tooltip

@@ -1,6 +1,7 @@
 #include "surface/sharedcontrols.h"
 
 #include "common/twips.h"
+#include "common/vbcolor.h"
 #include "surface/icons.h"
 #include "surface/schemewindow.h"
 #include "surface/twipwidgets.h"
@@ -51,7 +52,7 @@ static TwipLabel *MakeToggle(QWidget *parent, const QString &name, float l, floa
                              const QString &accessibleName)
 {
     auto *chk = new TwipLabel(name, QString(), l, t, 135, 210, parent);
-    chk->setBackColor(0xE0E0E0);
+    chk->setBackColor(VbLightGrey);
     chk->setBorderStyle(1);
     chk->setAlignment(Qt::AlignCenter);
     chk->setFontSpec(QStringLiteral("Arial"), 6.75, true);
@@ -82,14 +83,13 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     const int firstTaskChild = task ? task->children().size() : 0;
 
     const QString arial = QStringLiteral("Arial"), times = QStringLiteral("Times New Roman");
-    const uint white = 0xFFFFFF, yellow = 0x00FFFF, paleYellow = 0x80FFFF;
 
     // Shared submenu of the caption strip's "Shared", shown by hovering it.
     for (int i = 0; i < 2; ++i) {
         TwipLabel *item = new TwipLabel(i == 0 ? "Label5" : "Label22", i == 0 ? "Open" : "Save", 240, 240 * i,
                                         855, 255, side);
-        item->setBackColor(6438929);
-        item->setForeColor(white);
+        item->setBackColor(CaptionBlue);
+        item->setForeColor(VbWhite);
         item->setBorderStyle(1);
         item->setAlignment(Qt::AlignCenter);
         item->setFontSpec(arial, 8.25);
@@ -103,9 +103,9 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     s.AB = new TwipLineEdit(QStringLiteral("AB"), 1680, 480, 375, 285, side);
     s.AB->setText(QStringLiteral("0"));
     s.AB->hide();
-    s.lblABox = MakeLabel(side, "lblABox", "No Active Answers", 120, 780, 1935, 285, yellow, arial, 9.75);
+    s.lblABox = MakeLabel(side, "lblABox", "No Active Answers", 120, 780, 1935, 285, VbYellow, arial, 9.75);
     s.lblABox->setAlignment(Qt::AlignCenter);
-    s.Label20 = MakeLabel(side, "Label20", "(select an Answer option)", 120, 1080, 1815, 255, paleYellow, times, 8.25, true);
+    s.Label20 = MakeLabel(side, "Label20", "(select an Answer option)", 120, 1080, 1815, 255, LightYellow, times, 8.25, true);
     s.Label20->setAlignment(Qt::AlignCenter);
     // Hint: shown exactly while no answer is active.
     QObject::connect(s.lblABox, &TwipLabel::changed, s.Label20, [] {
@@ -116,21 +116,21 @@ void CreateSharedControls(QWidget *side, QWidget *task)
 
     const float sepY[3] = {1560, 3600, 4920};
     for (int i = 0; i < 3; ++i)
-        s.separators[i] = new TwipLine(QStringLiteral("Line%1").arg(i + 1), 240, sepY[i], 1920, sepY[i], 0x808080, false, side);
+        s.separators[i] = new TwipLine(QStringLiteral("Line%1").arg(i + 1), 240, sepY[i], 1920, sepY[i], VbGrey, false, side);
 
     // Wizard and analysis images, disabled until a scheme (and an answer) asks for them.
     s.lblWizard = MakeImage(side, "lblWizard", "wizard", 400, 1800, 375, 375, "Equation Wizard");
     s.lblWizard->setEnabled(false);
-    MakeLabel(side, "lblWizardName", "Equation Wizard", 840, 1880, 1335, 255, white, arial, 8.25);
+    MakeLabel(side, "lblWizardName", "Equation Wizard", 840, 1880, 1335, 255, VbWhite, arial, 8.25);
     s.lblAnal = MakeImage(side, "lblAnal", "analyze", 400, 2340, 375, 375, "Analyze Formulas");
     s.lblAnal->setEnabled(false);
-    MakeLabel(side, "lblAnalName", "Analyze Formulas", 840, 2420, 1335, 255, white, arial, 8.25);
+    MakeLabel(side, "lblAnalName", "Analyze Formulas", 840, 2420, 1335, 255, VbWhite, arial, 8.25);
 
     // Clear Formula and its notice.
     s.lblClear = MakeImage(side, "lblClear", "clear", 400, 2920, 315, 315, "Clear Formula");
     s.lblClear->setEnabled(false);
-    s.lblxcl = MakeLabel(side, "lblxcl", "Clear", 840, 3000, 855, 255, white, arial, 8.25);
-    s.Label15 = MakeLabel(side, "Label15", "Cleared", 840, 3240, 855, 255, yellow, arial, 8.25);
+    s.lblxcl = MakeLabel(side, "lblxcl", "Clear", 840, 3000, 855, 255, VbWhite, arial, 8.25);
+    s.Label15 = MakeLabel(side, "Label15", "Cleared", 840, 3240, 855, 255, VbYellow, arial, 8.25);
     s.Label15->hide();
     s.Timer1 = new QTimer(side);
     s.Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -139,37 +139,37 @@ void CreateSharedControls(QWidget *side, QWidget *task)
 
     // Label style toggles.
     s.chk1 = MakeToggle(side, "chk1", 480, 3840, "Check for Label borders", "Label Borders");
-    s.Label16 = MakeLabel(side, "Label16", "Label Borders", 720, 3840, 1335, 255, white, arial, 8.25);
+    s.Label16 = MakeLabel(side, "Label16", "Label Borders", 720, 3840, 1335, 255, VbWhite, arial, 8.25);
     s.chk2 = MakeToggle(side, "chk2", 480, 4440, "Check for Bold font", "Label Font Bold");
-    s.Label17 = MakeLabel(side, "Label17", "Label Font Bold", 720, 4440, 1335, 255, white, arial, 8.25);
+    s.Label17 = MakeLabel(side, "Label17", "Label Font Bold", 720, 4440, 1335, 255, VbWhite, arial, 8.25);
 
     // Formula box.
-    s.Label14 = MakeLabel(side, "Label14", "Enter or edit formula:", 360, 5280, 1695, 255, white, arial, 8.25);
+    s.Label14 = MakeLabel(side, "Label14", "Enter or edit formula:", 360, 5280, 1695, 255, VbWhite, arial, 8.25);
     s.equat1 = new TwipLineEdit(QStringLiteral("equat1"), 120, 5620, 1935, 375, side);
-    s.equat1->setBackColor(14737632);
-    s.equat1->setForeColor(0);
+    s.equat1->setBackColor(FormulaBoxBack);
+    s.equat1->setForeColor(VbBlack);
     s.equat1->setFontSpec(arial, 8.25);
     s.equat1->setAlignment(Qt::AlignCenter);
     s.equat1->setToolTip(QStringLiteral("Formula data"));
     s.equat1->setEnabled(false);
     s.Label14->setBuddy(s.equat1);  // the caption names the box for screen readers
-    s.Label4 = MakeLabel(side, "Label4", "Click to Assign", 120, 6000, 1815, 255, paleYellow, times, 8.25);
+    s.Label4 = MakeLabel(side, "Label4", "Click to Assign", 120, 6000, 1815, 255, LightYellow, times, 8.25);
     s.Label4->setAlignment(Qt::AlignCenter);
     s.Label4->setCursor(Qt::PointingHandCursor);
     s.Label4->hide();
-    s.Label21 = MakeLabel(side, "Label21", "Press Enter when finished", 120, 6000, 1815, 255, paleYellow, times, 8.25, true);
+    s.Label21 = MakeLabel(side, "Label21", "Press Enter when finished", 120, 6000, 1815, 255, LightYellow, times, 8.25, true);
     s.Label21->setAlignment(Qt::AlignCenter);
     s.Label21->hide();
 
     // Drop tracker: belongs to the main window, kept from one scheme to the next.
-    s.lblTracker = MakeLabel(side, "lblTracker", "DragDrop Tracker", 120, 6420, 1815, 255, white, arial, 8.25);
+    s.lblTracker = MakeLabel(side, "lblTracker", "DragDrop Tracker", 120, 6420, 1815, 255, VbWhite, arial, 8.25);
     s.lblTracker->setAlignment(Qt::AlignCenter);
     s.Text4 = new TwipLineEdit(QStringLiteral("Text4"), 120, 6720, 1575, 285, side);
-    s.Text4->setBackColor(14737632);
+    s.Text4->setBackColor(VbLightGrey);
     s.Text4->setAlignment(Qt::AlignCenter);
     s.Text4->setFontSpec(arial, 8.25);
     s.Text4->setToolTip(QStringLiteral("Tracks Operator Drops"));
-    s.Label19 = MakeLabel(side, "Label19", "C", 1800, 6735, 255, 255, white, arial, 8.25);
+    s.Label19 = MakeLabel(side, "Label19", "C", 1800, 6735, 255, 255, VbWhite, arial, 8.25);
     s.Label19->setBorderStyle(1);
     s.Label19->setAlignment(Qt::AlignCenter);
     s.Label19->setToolTip(QStringLiteral("Clear Tracker"));

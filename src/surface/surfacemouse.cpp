@@ -243,7 +243,7 @@ void SchemeWindow::paintEvent(QPaintEvent *event)
         }
     }
     QPainter p(this);
-    DrawPixelFrame(p, m_bandRect.adjusted(0, 0, 1, 1), VbColor(1));
+    DrawPixelFrame(p, m_bandRect.adjusted(0, 0, 1, 1), VbColor(BandColor));
 }
 
 void SchemeWindow::keyPressEvent(QKeyEvent *event)

@@ -3,6 +3,7 @@
 // in twips (float, never read back from pixels) and carry the properties the
 // rest of the program reads and writes by name. The labels and pictures come
 // from the widget kit.
+#include "common/vbcolor.h"
 #include "common/widgetkit.h"
 
 #include <QLineEdit>
@@ -36,8 +37,8 @@ public:
 
 private:
     void applyColours();
-    uint m_back = 0xFFFFFF;
-    uint m_fore = 0;
+    uint m_back = VbWhite;
+    uint m_fore = VbBlack;
 };
 
 // A straight line control (grid lines, separators): drawn only, never takes

@@ -21,12 +21,12 @@ StandInFrame::StandInFrame()
 {
     setObjectName("MDIForm1");
     resize(TwipsToPixels(14595), TwipsToPixels(8880));
-    Fill(this, 0x9D9D9D);
+    Fill(this, FrameGrey);
     const int sideWidth = TwipsToPixels(2200);
     const int taskHeight = TwipsToPixels(375);
     auto *side = new QWidget(this);
     side->setObjectName("Picture2");
-    Fill(side, 0x6F5833);
+    Fill(side, DialogBlue);
     side->setGeometry(0, 0, sideWidth, height() - taskHeight);
     auto *task = new QWidget(this);
     task->setObjectName("Taskbar");
