@@ -15,6 +15,7 @@
 #include "formula/formulastore.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
+#include "testpanel.h"
 
 #include <QApplication>
 #include <QFile>
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char name[] = "loadscheme_fuzz";
     static char *argv[] = {name, nullptr};
     new QApplication(argc, argv);
-    EnsureSharedControls();
+    EnsureTestPanel();
     EnsureProductFolders();
     const QString folder = FuzzHome() + "/work/";
     g_main = folder + "Fuzz.Tdf";

@@ -17,6 +17,7 @@
 #include "surface/schemewindow.h"
 #include "surface/shapes.h"
 #include "surface/sharedcontrols.h"
+#include "testpanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -128,7 +129,7 @@ int main(int argc, char **argv)
     const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     PrepareFuzzProcess();
     QApplication app(argc, argv);
-    EnsureSharedControls();
+    EnsureTestPanel();
     EnsureProductFolders();
 
     BuildFullScheme();
