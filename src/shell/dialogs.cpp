@@ -107,7 +107,8 @@ Qt::WindowFlags dialogFlags(bool borderless)
 
 // The window of p brought forward, or a new one owned by the main window; either
 // way it is the active window afterwards. A new one starts with the focus on
-// focusOf(window) when given; an open one keeps its own.
+// focusOf(window) when given; an open one keeps its own. It belongs to owner
+// when given, else to the active window (see BelongTo).
 template <class T> T *showOne(QPointer<T> &p, QWidget *(*focusOf)(T *) = nullptr, QWidget *owner = nullptr)
 {
     QWidget *focus = nullptr;
