@@ -5,22 +5,22 @@
 #   bash scripts/setup.sh            that and the tests, the benchmarks, the
 #                                    screenshots, the sanitizer and fuzz builds
 set -euo pipefail
-# Building and running the programs (Qt's own CMake files call pkg-config;
-# libcups tells the print command when a print server refuses a job).
+# Building and running the programs (Qt's own CMake files call pkg-config).
 programs=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6 libcups2-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
   libfontconfig-dev fontconfig fonts-liberation fonts-dejavu-core
 )
 # The rest: the tests (GoogleTest, pdftotext for the printed pages, the desktop
-# entry's check, a virtual display and xprop to read what its windows tell the
+# entry's check, AppStream's validator and catalogue composer for the software
+# centres' metadata, a virtual display and xprop to read what its windows tell the
 # desktop, a German locale for the decimal comma, a private print server with
 # its queue tools, a private D-Bus session with the accessibility bus that screen
 # readers use), the benchmarks (muparser is their evaluator yardstick), and the
 # sanitizer and fuzz builds (clang, its runtimes, llvm-symbolizer).
 rest=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  xvfb xauth x11-utils desktop-file-utils poppler-utils locales cups-daemon cups-client
+  xvfb xauth x11-utils desktop-file-utils appstream appstream-compose poppler-utils locales cups-daemon cups-client
   dbus-daemon dbus-bin at-spi2-core
   clang libclang-rt-14-dev llvm-14
 )

@@ -348,7 +348,7 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, dialogFlags(false))
 
     auto *name = textLabel(this, "lblProductName", "Tallory", 1560, 240, 3600, 540);
     name->setFont(PointFont("Verdana", 18, true));
-    textLabel(this, "lblVersion", "Version 7.0", 1560, 840, 3600, 300);
+    textLabel(this, "lblVersion", QStringLiteral("Version " TALLORY_VERSION), 1560, 840, 3600, 300);
     textLabel(this, "Label2", "Do you have the latest version?", 1560, 1320, 4800, 300);
     textLabel(this, "Label3", "Go to", 1560, 1680, 600, 300);
     lblLink = new ClickLabel(this, "lblLink");

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -202,4 +203,28 @@ TEST_F(Installed, DesktopEntryNamesTheWindowClass)
     // The program's application name, which Qt gives its windows as their class.
     EXPECT_TRUE(lines.contains("StartupWMClass=Tallory"));
     EXPECT_TRUE(lines.contains("Icon=tallory"));
+}
+
+// One version: the about box shows the project's version, which the install
+// script reads from the build, and the installed metainfo gives it as its release.
+TEST_F(Installed, AboutAndMetainfoShowTheProjectVersion)
+{
+    const QString version = qEnvironmentVariable("TALLORY_EXPECT_VERSION");
+    ASSERT_FALSE(version.isEmpty()) << "install_test.sh gives the project's version";
+    makeMain();
+    Click(main->Label12);
+    ASSERT_NE(frmAbout(), nullptr);
+    auto *shown = frmAbout()->findChild<QLabel *>("lblVersion");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text().toStdString(), ("Version " + version).toStdString());
+
+    QFile metainfo(Beside("../share/metainfo/org.brackenworth.Tallory.metainfo.xml"));
+    ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&metainfo);
+    QStringList releases;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("release"))
+            releases << xml.attributes().value("version").toString();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(releases, QStringList{version});
 }

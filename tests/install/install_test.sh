@@ -1,28 +1,59 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks the installed tree:
-#   install_test.sh BUILD_DIR CHECK_PROGRAM
+#   install_test.sh BUILD_DIR CHECK_PROGRAM PROJECT_VERSION
 set -euo pipefail
 build=$1
 check=$2
+version=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/tallory-install-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+appstream_id=org.brackenworth.Tallory
+metainfo=$prefix/share/metainfo/$appstream_id.metainfo.xml
 for f in bin/Tallory libexec/tallory/Help share/tallory/TIPOFDAY01.TXT \
          share/tallory/Packaging.Tdf share/tallory/Packaging.Tdf2 \
-         share/applications/tallory.desktop share/icons/hicolor/scalable/apps/tallory.svg; do
+         share/applications/tallory.desktop share/icons/hicolor/scalable/apps/tallory.svg \
+         "share/metainfo/$appstream_id.metainfo.xml"; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
 [ -x "$prefix/bin/Tallory" ] || fail "bin/Tallory is not executable"
 # Qt's print support is linked into the program; nothing else lies beside it.
 ldd "$prefix/bin/Tallory" | grep PrintSupport >/dev/null || fail "bin/Tallory does not link Qt's print support"
+# libcups, and the libraries it brings, load with Qt's print plugin when a print
+# needs them, not at every start.
+for f in bin/Tallory libexec/tallory/Help; do
+  needed=$(readelf -d "$prefix/$f" | grep NEEDED) || fail "$f names no libraries"
+  ! grep -q libcups <<<"$needed" || fail "$f links libcups: $needed"
+done
 [ ! -e "$prefix/lib" ] || fail "lib/ was installed: $(cd "$prefix" && find lib)"
 grep -qx "Exec=$prefix/bin/Tallory" "$prefix/share/applications/tallory.desktop" ||
   fail "the desktop entry does not start the installed program"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/tallory.desktop"
+fi
+# The software centres' metadata: its release is the project's version, it passes
+# AppStream's validator (warnings and hints too), and a catalogue composed from
+# the install lists the program with its launcher and icon.
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$metainfo" ||
+  fail "the metainfo's release is not the project's version $version: $(grep '<release' "$metainfo")"
+grep -q "<launchable type=\"desktop-id\">tallory.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not name tallory.desktop as its launcher"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --strict --no-color "$metainfo" || fail "the metainfo does not validate"
+  # Composing needs appstream-compose (scripts/setup.sh).
+  if appstreamcli compose --help >/dev/null 2>&1; then
+    report=$(appstreamcli compose --no-net --no-color --print-report=full --origin tallory \
+      --result-root="$work/catalogue" --prefix=/ "$prefix" 2>&1) || fail "composing the catalogue failed: $report"
+    ! grep -Eq '^ *[EWI]: ' <<<"$report" || fail "composing the catalogue reported: $report"
+    catalogue=$(zcat "$work/catalogue/share/swcatalog/xml/tallory.xml.gz") || fail "no catalogue was composed"
+    for want in "<id>$appstream_id</id>" '<launchable type="desktop-id">tallory.desktop</launchable>' \
+                '<icon type="cached"' "<release type=\"stable\" version=\"$version\""; do
+      grep -qF "$want" <<<"$catalogue" || fail "the composed catalogue lacks $want: $catalogue"
+    done
+  fi
 fi
 # The installed programs carry no debug information (TALLORY_INSTALL_STRIPPED);
 # the build tree's keep theirs when its build type has any.
@@ -45,7 +76,7 @@ mkdir -p "$empty"
 
 # The checks run from inside the installed tree, as the installed program does.
 cp "$check" "$prefix/bin/"
-XDG_DATA_DIRS=$empty "$prefix/bin/$(basename "$check")" --gtest_filter='Installed.*'
+TALLORY_EXPECT_VERSION=$version XDG_DATA_DIRS=$empty "$prefix/bin/$(basename "$check")" --gtest_filter='Installed.*'
 rm "$prefix/bin/$(basename "$check")"
 
 # A lone copy finds the data through the XDG data folders, and without them

@@ -253,6 +253,19 @@ TEST_F(ShellTest, AboutLinkOpensTheProductPageAndCloses)
     EXPECT_EQ(frmAbout(), nullptr);
 }
 
+// The about box's version is the one the build gives the project (and the
+// installed metainfo's release); its title keeps the product's "7".
+TEST_F(ShellTest, AboutShowsTheProjectVersion)
+{
+    makeMain();
+    Click(main->Label12);
+    ASSERT_NE(frmAbout(), nullptr);
+    auto *version = frmAbout()->findChild<QLabel *>("lblVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text().toStdString(), "Version " TALLORY_PROJECT_VERSION);
+    EXPECT_EQ(frmAbout()->windowTitle(), "Tallory 7");
+}
+
 TEST_F(ShellTest, OpenShowsTheStartPageAgainAndOptionsOpensOnce)
 {
     makeMain();
