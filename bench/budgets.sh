@@ -1,7 +1,10 @@
 #!/bin/sh
 # Runs the benchmarks behind the performance budget and prints their medians
 # and the ratios the budget is written in.
-#   bench/budgets.sh [build folder]     (default: build)
+#   bench/budgets.sh [build folder [earlier bench folder]]   (default: build)
+# An earlier bench folder (a copy of another build's build/bench, taken before
+# a change) joins the start-up pairs with its startup_harness: the before_
+# figures then stand beside this build's, taken in the same run.
 # Budgets: start to the main window painted with its start page and tip at most
 # 1.25 x a bare Qt window of sixty line edits (bare_window, started in turn with
 # the program in the same run; offscreen, and on an X server), steady memory at most 35 MB RSS; EvalFormula on
@@ -15,6 +18,11 @@
 # a quiet machine, and ratios taken in one run.
 set -eu
 bin="${1:-build}/bench"
+if [ -n "${2:-}" ]; then
+    [ -x "$2/startup_harness" ] || { echo "no startup_harness in $2" >&2; exit 1; }
+    TALLORY_BENCH_BEFORE=$(cd "$2" && pwd)/startup_harness
+    export TALLORY_BENCH_BEFORE
+fi
 for b in formula_bench scheme_bench startup_bench startup_harness bare_window; do
     if [ ! -x "$bin/$b" ]; then
         echo "missing $bin/$b: build the target $b first" >&2

@@ -239,6 +239,10 @@ double Median(const std::vector<double> &v)
 // map their windows.
 // Twenty-one pairs: with eleven, the median ratio on X moved by 0.1 from one
 // run to the next on a shared virtual machine.
+// TALLORY_BENCH_BEFORE names the startup_harness of an earlier build: it then
+// joins each pair, the three taking turns at going first, and the counters
+// prefixed before_ give its figures, so that a change is judged before and
+// after in one run, under one load.
 void StartAgainstBareWindow(benchmark::State &state, bool onDisplay)
 {
     if (onDisplay && qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -251,39 +255,57 @@ void StartAgainstBareWindow(benchmark::State &state, bool onDisplay)
         state.SkipWithError("no startup_harness or bare_window program beside the benchmark");
         return;
     }
+    const std::string before = qEnvironmentVariable("TALLORY_BENCH_BEFORE").toStdString();
+    if (!before.empty() && access(before.c_str(), X_OK) != 0) {
+        state.SkipWithError("TALLORY_BENCH_BEFORE names no program");
+        return;
+    }
     QTemporaryDir dir(QDir::tempPath() + "/tallory-start-XXXXXX");
     const std::vector<std::string> env = ChildEnvironment(MakeHome(dir), onDisplay);
     const int pairs = int(state.range(0));
-    std::vector<double> ours, theirs, ratios, ourRss, theirRss;
+    // The programs of a round and their figures: this build, the bare window,
+    // and the earlier build when one is named.
+    struct Runner {
+        std::string program;
+        std::vector<double> ms, rss, ratios;
+    };
+    std::vector<Runner> runners{{harness, {}, {}, {}}, {bare, {}, {}, {}}};
+    if (!before.empty())
+        runners.push_back({before, {}, {}, {}});
+    const size_t count = runners.size();
     for (auto _ : state) {
         for (int i = 0; i < pairs; ++i) {
-            double a = 0, b = 0, ra = 0, rb = 0;
-            bool ok = true;
-            if (i % 2 == 0) {
-                ok = TimedStart(harness, {}, env, a, ra) && TimedStart(bare, {}, env, b, rb);
-            } else {
-                ok = TimedStart(bare, {}, env, b, rb) && TimedStart(harness, {}, env, a, ra);
+            std::vector<double> ms(count), rss(count);
+            for (size_t k = 0; k < count; ++k) {
+                const size_t r = (size_t(i) + k) % count;
+                if (!TimedStart(runners[r].program, {}, env, ms[r], rss[r])) {
+                    state.SkipWithError("a program did not report its first paint");
+                    return;
+                }
             }
-            if (!ok) {
-                state.SkipWithError("a program did not report its first paint");
-                return;
+            for (size_t r = 0; r < count; ++r) {
+                runners[r].ms.push_back(ms[r]);
+                runners[r].rss.push_back(rss[r]);
+                runners[r].ratios.push_back(ms[r] / ms[1]);
             }
-            ours.push_back(a);
-            theirs.push_back(b);
-            ratios.push_back(a / b);
-            ourRss.push_back(ra);
-            theirRss.push_back(rb);
         }
-        state.SetIterationTime(Median(ours) / 1000.0);
+        state.SetIterationTime(Median(runners[0].ms) / 1000.0);
     }
-    state.counters["tallory_ms"] = Median(ours);
-    state.counters["bare_ms"] = Median(theirs);
-    state.counters["ratio"] = Median(ratios);
+    state.counters["tallory_ms"] = Median(runners[0].ms);
+    state.counters["bare_ms"] = Median(runners[1].ms);
+    state.counters["ratio"] = Median(runners[0].ratios);
     // The spread of the pairs, so that one run's median can be judged against it.
-    state.counters["ratio_q1"] = Quantile(ratios, 0.25);
-    state.counters["ratio_q3"] = Quantile(ratios, 0.75);
-    state.counters["tallory_RSS_MB"] = Median(ourRss);
-    state.counters["bare_RSS_MB"] = Median(theirRss);
+    state.counters["ratio_q1"] = Quantile(runners[0].ratios, 0.25);
+    state.counters["ratio_q3"] = Quantile(runners[0].ratios, 0.75);
+    state.counters["tallory_RSS_MB"] = Median(runners[0].rss);
+    state.counters["bare_RSS_MB"] = Median(runners[1].rss);
+    if (count > 2) {
+        state.counters["before_ms"] = Median(runners[2].ms);
+        state.counters["before_ratio"] = Median(runners[2].ratios);
+        state.counters["before_ratio_q1"] = Quantile(runners[2].ratios, 0.25);
+        state.counters["before_ratio_q3"] = Quantile(runners[2].ratios, 0.75);
+        state.counters["before_RSS_MB"] = Median(runners[2].rss);
+    }
 }
 void BM_StartAgainstBareWindow(benchmark::State &state)
 {
