@@ -205,8 +205,8 @@ TEST_F(Installed, DesktopEntryNamesTheWindowClass)
     EXPECT_TRUE(lines.contains("Icon=tallory"));
 }
 
-// One version: the about box shows the project's version, which the install
-// script reads from the build, and the installed metainfo gives it as its release.
+// One version: the about box shows the project's version, which the build
+// hands to the install script, and the installed metainfo gives it as its release.
 TEST_F(Installed, AboutAndMetainfoShowTheProjectVersion)
 {
     const QString version = qEnvironmentVariable("TALLORY_EXPECT_VERSION");

@@ -35,8 +35,8 @@ if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/tallory.desktop"
 fi
 # The software centres' metadata: its release is the project's version, it passes
-# AppStream's validator (warnings and hints too), and a catalogue composed from
-# the install lists the program with its launcher and icon.
+# AppStream's validator with no warning or note (--strict), and a catalogue
+# composed from the install lists the program with its launcher and icon.
 grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$metainfo" ||
   fail "the metainfo's release is not the project's version $version: $(grep '<release' "$metainfo")"
 grep -q "<launchable type=\"desktop-id\">tallory.desktop</launchable>" "$metainfo" ||
