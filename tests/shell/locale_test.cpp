@@ -208,8 +208,9 @@ TEST_P(LocaleNumbersTest, GraphDataReadsTheLocalesDecimals)
 }
 
 // Digits typed in the locale's own script, or any other, count as the digits
-// they are: an input box, the formula box and the graph's data fields keep
-// them as 0-9, and the Arabic decimal separator as ".".
+// they are: the input and answer boxes, the formula box, the Equation Box and
+// the graph's data fields keep them as 0-9, and the Arabic decimal separator
+// as ".".
 TEST_P(LocaleNumbersTest, DigitsTypedInAnyScriptAreKeptAsZeroToNine)
 {
     vortex().setFormula(1, "I1 * I2");
@@ -228,6 +229,17 @@ TEST_P(LocaleNumbersTest, DigitsTypedInAnyScriptAreKeptAsZeroToNine)
     Press(Qt::Key_Return);
     EXPECT_EQ(vortex().formula(1), "I1 * 2");
     EXPECT_EQ(w->A[1]->text(), "25");
+
+    // An answer box typed into keeps its text as its formula; the Equation Box.
+    w->A[2]->setText(QString());
+    ASSERT_NO_FATAL_FAILURE(typeInto(w->A[2], QString::fromUtf8("۷٫۵")));
+    EXPECT_EQ(w->A[2]->text(), "7.5");
+    EXPECT_EQ(vortex().formula(2), "7.5");
+    QLineEdit *equationBox = Shared().Text1;
+    ASSERT_NE(equationBox, nullptr);
+    equationBox->clear();
+    ASSERT_NO_FATAL_FAILURE(typeInto(equationBox, QString::fromUtf8("٢ * ٣")));
+    EXPECT_EQ(equationBox->text(), "2 * 3");
 
     ShowGraphForm();
     GraphForm *g = graphForm();
