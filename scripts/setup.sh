@@ -40,9 +40,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends \
     -o DPkg::Lock::Timeout=300 "${missing[@]}"
 fi
-# The locale tests run under de_DE.UTF-8: generate it once.
-if [ "${1:-all}" = all ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
-  $sudo_cmd sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo_cmd tee -a /etc/locale.gen >/dev/null
-  $sudo_cmd locale-gen
+# The locale tests run under a German decimal comma and under locales whose own
+# digits are not 0-9 (Arabic-Indic, Persian, Devanagari): generate each once.
+if [ "${1:-all}" = all ]; then
+  generate=0
+  for loc in de_DE ar_EG fa_IR hi_IN; do
+    locale -a 2>/dev/null | grep -qix "${loc}\.utf-\?8" && continue
+    generate=1
+    $sudo_cmd sed -i "s/^# *\(${loc}\.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^${loc}\.UTF-8 UTF-8" /etc/locale.gen || echo "${loc}.UTF-8 UTF-8" | $sudo_cmd tee -a /etc/locale.gen >/dev/null
+  done
+  [ "$generate" = 0 ] || $sudo_cmd locale-gen
 fi

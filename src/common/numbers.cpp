@@ -2,6 +2,10 @@
 
 #include "common/vberror.h"
 
+#include <QChar>
+#include <QDate>
+#include <QStringView>
+
 #include <cfloat>
 #include <charconv>
 #include <algorithm>
@@ -197,16 +201,10 @@ Sci sciOf(double value, int precision)
 }
 
 // Writes the digits in plain or exponent form. `leadingZero` puts "0" before the
-// point of a magnitude below 1.
-void appendNumber(std::string &out, const Sci &s, int precision, bool leadingZero, const QString &sep,
-                  bool sepIsDot)
+// point of a magnitude below 1. The point is "."; callers change it where they must.
+void appendNumber(std::string &out, const Sci &s, int precision, bool leadingZero)
 {
-    auto appendSep = [&]() {
-        if (sepIsDot)
-            out.push_back('.');
-        else
-            out.append(sep.toStdString());
-    };
+    auto appendSep = [&]() { out.push_back('.'); };
     if (s.zero) {
         out.push_back('0');
         return;
@@ -423,7 +421,7 @@ QString TextOfValue(double value)
     out.reserve(24);
     if (!s.negative)
         out.push_back(' ');
-    appendNumber(out, s, 15, false, QString(), true);
+    appendNumber(out, s, 15, false);
     return latin1(out);
 }
 
@@ -434,25 +432,77 @@ QString TextOfValue(float value)
     std::string out;
     if (!s.negative)
         out.push_back(' ');
-    appendNumber(out, s, 7, false, QString(), true);
+    appendNumber(out, s, 7, false);
     return latin1(out);
+}
+
+QString ShownDecimalSeparator(const QLocale &locale)
+{
+    return locale.decimalPoint() == QLatin1String(",") ? QStringLiteral(",") : QStringLiteral(".");
+}
+
+QString LatinDigits(const QString &text)
+{
+    QString out;
+    const qsizetype len = text.size();
+    for (qsizetype i = 0; i < len; ++i) {
+        const QChar c = text[i];
+        char32_t u = c.unicode();
+        qsizetype units = 1;
+        if (c.isHighSurrogate() && i + 1 < len && text[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(c, text[i + 1]);
+            units = 2;
+        }
+        const bool foreignDigit = u > 127 && QChar::category(u) == QChar::Number_DecimalDigit;
+        if (foreignDigit && out.isNull())
+            out = text.left(i);  // the text is copied only once a digit needs changing
+        if (foreignDigit)
+            out.append(QChar(u'0' + QChar::digitValue(u)));
+        else if (!out.isNull())
+            out.append(QStringView(text).mid(i, units));
+        i += units - 1;
+    }
+    return out.isNull() ? text : out;
+}
+
+QString TypedNumberText(const QString &text)
+{
+    QString out = LatinDigits(text);
+    out.replace(QChar(0x066B), QLatin1Char('.'));  // ARABIC DECIMAL SEPARATOR
+    return out;
+}
+
+QString LocaleDateText(const QDate &date, const QString &format, const QLocale &locale)
+{
+    return LatinDigits(locale.toString(date, format));
 }
 
 QString LocaleTextOfValue(double value, const QLocale &locale)
 {
-    const QString sep = locale.decimalPoint();
-    const bool dot = sep == QLatin1String(".");
     std::string out;
     out.reserve(24);
-    appendNumber(out, sciOf(value, 15), 15, true, sep, dot);
-    return dot ? latin1(out) : QString::fromStdString(out);
+    const bool dot = ShownDecimalSeparator(locale) == QLatin1String(".");
+    appendNumber(out, sciOf(value, 15), 15, true);
+    if (!dot)
+        std::replace(out.begin(), out.end(), '.', ',');
+    return latin1(out);
+}
+
+QString LocaleTextOfSingle(float value, const QLocale &locale)
+{
+    // A float widens to double exactly, so its seven digits round the same way.
+    std::string out;
+    appendNumber(out, sciOf(double(value), 7), 7, true);
+    if (ShownDecimalSeparator(locale) != QLatin1String("."))
+        std::replace(out.begin(), out.end(), '.', ',');
+    return latin1(out);
 }
 
 QString GeneralNumberText(double value)
 {
     std::string out;
     out.reserve(24);
-    appendNumber(out, sciOf(value, 15), 15, true, QString(), true);
+    appendNumber(out, sciOf(value, 15), 15, true);
     return latin1(out);
 }
 
@@ -463,7 +513,35 @@ QString FixedDecimalsText(double value, int decimals, const QLocale &locale)
     double r = RoundAwayFromZero(value, decimals);
     if (r == 0)
         r = 0.0;  // no "-0.00"
-    return locale.toString(r, 'f', decimals);
+    // The locale's own text keeps its grouping (1,234.50; 12,34,567.89); its
+    // digits, signs and separators then become the shown ones.
+    const QString text = locale.toString(r, 'f', decimals);
+    const QString minus = locale.negativeSign();
+    const QString point = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    const QString shownPoint = ShownDecimalSeparator(locale);
+    const bool ownPoint = point == QLatin1String(".") || point == QLatin1String(",");
+    const QString shownGroup = ownPoint ? group : QStringLiteral(",");
+    QString out;
+    out.reserve(text.size());
+    const QStringView view(text);
+    for (qsizetype i = 0; i < view.size();) {
+        const QStringView rest = view.mid(i);
+        if (!minus.isEmpty() && rest.startsWith(minus)) {
+            out.append(QLatin1Char('-'));  // without the locale's direction marks
+            i += minus.size();
+        } else if (!point.isEmpty() && rest.startsWith(point)) {
+            out.append(shownPoint);
+            i += point.size();
+        } else if (!group.isEmpty() && rest.startsWith(group)) {
+            out.append(shownGroup);
+            i += group.size();
+        } else {
+            out.append(view[i]);
+            ++i;
+        }
+    }
+    return LatinDigits(out);
 }
 
 namespace {

@@ -7,16 +7,18 @@
 #include <QtGlobal>
 #include <string_view>
 
+class QDate;
+
 // Lenient reading of a box's text: blanks, tabs and line feeds are skipped
 // anywhere; then an optional sign, digits with at most one decimal point and
 // an optional exponent ("E" or "D"); "&H"/"&O" read a hexadecimal or octal
 // whole number. Reading stops at the first other character; a text without a
 // leading number gives 0 ("12abc" 12, ".5" 0.5, "1 2" 12).
 // The point is "." in every locale. Where the locale's decimal separator is
-// another (","), that one is a point as well: the program writes some box
-// texts in the locale's form ("2,5" from a drop or "2 Decimal Places", the
-// graph's percentages) and reads them back as the same number. In a "."
-// locale the reading is exactly the "." one.
+// another ("," or the Arabic "٫"), that one is a point as well: the program
+// writes some box texts in the locale's form ("2,5" from a drop or "2 Decimal
+// Places", the graph's percentages) and reads them back as the same number. In
+// a "." locale the reading is exactly the "." one.
 // Throws VbError 6 "Overflow" when the leading number lies beyond the range of
 // a double (1E400); a number too small to hold reads as 0.
 double ValueOfText(const QString &text);
@@ -40,9 +42,32 @@ QString TextOfValue(double value);
 // from 1E+07 on (" 1234567", " 1.234568E+07").
 QString TextOfValue(float value);
 
+// Every number text the program shows or writes has the digits 0-9, whatever
+// the locale's own digits (Arabic-Indic, Persian, Devanagari, ...), and one of
+// two decimal separators: "," where that is the locale's own, "." in every
+// other locale. So "٫" is never shown, nor written into a file whose code
+// page cannot hold it, and a text written in one locale reads the same in all.
+QString ShownDecimalSeparator(const QLocale &locale = QLocale());
+
+// The text with every decimal digit of any script as the digit 0-9 of the same
+// value ("١٩" and "१९" give "19"); nothing else changes.
+QString LatinDigits(const QString &text);
+
+// A typed text as a field that takes numbers or formulas keeps it: LatinDigits,
+// and the Arabic decimal separator "٫" as ".", which every reading takes as the
+// point in every locale (the evaluator's too).
+QString TypedNumberText(const QString &text);
+
+// A date in the locale's words and order (QLocale::toString with `format`),
+// its numbers in the digits 0-9.
+QString LocaleDateText(const QDate &date, const QString &format, const QLocale &locale = QLocale());
+
 // "12.5", "0.5", "-0.25", "1E-05": TextOfValue without the leading blank, with
-// a zero before the point and the locale's decimal separator.
+// a zero before the point and ShownDecimalSeparator.
 QString LocaleTextOfValue(double value, const QLocale &locale = QLocale());
+// The same for a single-precision number (seven significant digits): the
+// positions and sizes of a scheme's record file ("1440", "1234,5").
+QString LocaleTextOfSingle(float value, const QLocale &locale = QLocale());
 
 // The general number text of the selection operations and box writers: the
 // double rounded to 15 significant digits, trailing zeros dropped, a zero before
@@ -56,8 +81,10 @@ QString GeneralNumberText(double value);
 QString FourDecimalNumberText(double value);
 
 // The value rounded to `decimals` places with ties away from zero and written
-// with exactly that many decimals in the locale's form (separator, grouping):
-// the "2 Decimal Places" style of text ("32.26", "30.0000", "0.0000").
+// with exactly that many decimals in the locale's form (grouping, with
+// ShownDecimalSeparator and the digits 0-9): the "2 Decimal Places" style of
+// text ("32.26", "30.0000", "0.0000", "1,234.50", "1.234,50"). Where the
+// locale's separator is neither "." nor ",", the grouping is ",".
 // A zero result is written without a sign.
 QString FixedDecimalsText(double value, int decimals, const QLocale &locale = QLocale());
 

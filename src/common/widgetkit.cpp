@@ -1,5 +1,6 @@
 #include "common/widgetkit.h"
 
+#include "common/numbers.h"
 #include "common/registries.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
@@ -10,6 +11,7 @@
 #include <QAccessibleActionInterface>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QDropEvent>
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,6 +23,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QValidator>
 #include <QWindow>
 
 QFont PointFont(const QString &face, double points, bool bold, bool italic)
@@ -881,3 +884,29 @@ void StyleStripButton(QAbstractButton *b, uint caption)
     b->setPalette(p);
     b->setFont(PointFont(QStringLiteral("Arial"), 8.25));
 }
+
+// ---------------------------------------------------------------- fields that take numbers
+
+namespace {
+
+// A validator is the one hook of QLineEdit that every way of entering text
+// passes through (keys, input methods, paste, drop, setText).
+class LatinDigitsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        const QString kept = TypedNumberText(input);
+        if (kept != input) {
+            // A digit outside the first plane takes two units and becomes one.
+            pos = int(TypedNumberText(input.left(pos)).size());
+            input = kept;
+        }
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+void TakeLatinDigits(QLineEdit *field) { field->setValidator(new LatinDigitsValidator(field)); }

@@ -20,6 +20,7 @@ class QAbstractButton;
 class QColor;
 class QFrame;
 class QKeyEvent;
+class QLineEdit;
 class QMetaMethod;
 class QPainter;
 class QRectF;
@@ -297,6 +298,14 @@ qreal PictureRatio(const QWidget *w);
 // Shows draw(ratio) on label at the label's ratio, and draws it again whenever
 // the label is painted at another ratio (its window went to another screen).
 void ShowPicture(QLabel *label, std::function<QPixmap(qreal ratio)> draw);
+
+// ---------------------------------------------------------------- fields that take numbers
+
+// Digits of any script that reach a field taking numbers or formulas, typed,
+// pasted or written, become the digits 0-9 as they arrive, and the Arabic
+// decimal separator "." (TypedNumberText), through a validator that accepts
+// every text.
+void TakeLatinDigits(QLineEdit *field);
 
 // ---------------------------------------------------------------- window set-up
 

@@ -39,6 +39,7 @@ FormulaDataDialog::FormulaDataDialog(QWidget *parent) : QWidget(parent, FormulaD
     west->setBackColor(PaleYellow);
     west->setFontSpec(QStringLiteral("Arial"), 9.75, true);
     west->installEventFilter(this);
+    TakeLatinDigits(west);
     Label1->setBuddy(west);  // its name for screen readers
     Label2 = CommandLabel(this, "Label2", "Enter", "Enter Formula", 4080, 1035, 975, 315, VbBlack, VbLightGrey);
     Label12 = DialogLabel(this, "Label12", QString(), 240, 1500, 4815, 255, VbNavy);

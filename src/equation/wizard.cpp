@@ -103,6 +103,7 @@ EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogF
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFontSpec(QStringLiteral("Arial"), 12);
     Text1->installEventFilter(this);
+    TakeLatinDigits(Text1);
     Label7->setBuddy(Text1);  // the prompt names the field for screen readers
     // Four thin lines frame the field.
     new TwipLine(QStringLiteral("Line1"), 2505, 1065, 6015, 1065, VbGrey, false, this);
@@ -446,6 +447,7 @@ StepEditDialog::StepEditDialog(QWidget *parent) : QWidget(parent, FormulaDialogF
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFontSpec(QStringLiteral("Arial"), 9.75, true);
     Text1->installEventFilter(this);
+    TakeLatinDigits(Text1);
     lblTop->setBuddy(Text1);  // the caption names the field for screen readers
     lblDone = CommandLabel(this, "lblDone", "Done", "Click to Change", 1612, 1260, 1095, 375, VbWhite, VbDarkGrey);
     connect(lblDone, &TwipLabel::clicked, this, &StepEditDialog::done);

@@ -110,16 +110,7 @@ void SchemeRecord::setText(RecField field, const QString &text)
 
 void SchemeRecord::setNumber(RecField field, float value, const QLocale &locale)
 {
-    // Single precision in the locale's form: seven significant digits.
-    QString text = TextOfValue(value);
-    if (text.startsWith(QLatin1Char(' ')))
-        text.remove(0, 1);
-    if (text.startsWith(QLatin1Char('.')))
-        text.prepend(QLatin1Char('0'));
-    else if (text.startsWith(QLatin1String("-.")))
-        text.insert(1, QLatin1Char('0'));
-    text.replace(QLatin1Char('.'), locale.decimalPoint());
-    setText(field, text);
+    setText(field, LocaleTextOfSingle(value, locale));
 }
 
 void SchemeRecord::setFlag(RecField field, bool on) { setText(field, on ? "True" : "Fals"); }

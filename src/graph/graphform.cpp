@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDate>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -122,7 +121,7 @@ bool SaveDataSetting(bool whenUnset)
 
 QString GraphDateText(const QDate &date)
 {
-    return QLocale().toString(date, QStringLiteral("dddd, MMMM dd, yyyy"));
+    return LocaleDateText(date, QStringLiteral("dddd, MMMM dd, yyyy"));
 }
 
 GraphNotifier &GraphNotices() { return TheNotifier<GraphNotifier>(); }
@@ -305,6 +304,7 @@ void GraphForm::build()
         DataBox[k]->setFontSpec(QStringLiteral("Arial"), 8.25);
         DataBox[k]->setAlignment(Qt::AlignCenter);
         DataBox[k]->setText(QStringLiteral("0"));
+        TakeLatinDigits(DataBox[k]);
         // By row and column, as the table's headings and numbers show them.
         NameBox[k]->setAccessibleName(QStringLiteral("Row %1 Name").arg(k));
         DataBox[k]->setAccessibleName(QStringLiteral("Row %1 Data").arg(k));

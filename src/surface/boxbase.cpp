@@ -150,6 +150,7 @@ BoxLine::BoxLine(int widenPast, QWidget *parent)
     : BoxEdit<QLineEdit>(parent), SchemeBox(this), m_widenPast(widenPast)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { changeStep(); });
+    TakeLatinDigits(this);
 }
 
 void BoxLine::setText(const QString &text)

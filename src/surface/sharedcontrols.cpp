@@ -152,6 +152,7 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     s.equat1->setAlignment(Qt::AlignCenter);
     s.equat1->setToolTip(QStringLiteral("Formula data"));
     s.equat1->setEnabled(false);
+    TakeLatinDigits(s.equat1);
     s.Label14->setBuddy(s.equat1);  // the caption names the box for screen readers
     s.Label4 = MakeLabel(side, "Label4", "Click to Assign", 120, 6000, 1815, 255, LightYellow, times, 8.25);
     s.Label4->setAlignment(Qt::AlignCenter);
@@ -186,6 +187,7 @@ void CreateSharedControls(QWidget *side, QWidget *task)
         s.Text1->setAlignment(Qt::AlignCenter);
         s.Text1->setToolTip(QStringLiteral("Enter Equation & press Enter"));
         s.Text1->setAccessibleName(QStringLiteral("Equation Box"));
+        TakeLatinDigits(s.Text1);
     }
 
     for (int i = firstChild; i < side->children().size(); ++i)

@@ -2,8 +2,10 @@
 #include "common/vberror.h"
 #include "coretestenv.h"
 
+#include <QDate>
 #include <cmath>
 #include <limits>
+#include <map>
 
 class NumbersTest : public CoreTest {};
 
@@ -43,6 +45,23 @@ TEST_F(NumbersTest, ValueOfTextOverflowIsAFailure)
     }
     const QString manyDigits = QString(400, QLatin1Char('9'));
     EXPECT_THROW(ValueOfText(manyDigits), VbError);
+    // A hexadecimal or octal whole number beyond the range overflows as well:
+    // 256 hex digits F are 2^1024 - 1, 342 octal digits 7 are 2^1026 - 1.
+    for (const QString &text : {QStringLiteral("&H") + QString(256, QLatin1Char('F')),
+                                QStringLiteral("&h") + QString(300, QLatin1Char('f')),
+                                QStringLiteral("&O") + QString(342, QLatin1Char('7')),
+                                QStringLiteral("&H") + QString(200, QLatin1Char('F')) + QString(200, QLatin1Char('0'))}) {
+        try {
+            const double v = ValueOfText(text);
+            ADD_FAILURE() << text.left(6).toStdString() << "... (" << text.size() << " characters) read as " << v;
+        } catch (const VbError &e) {
+            EXPECT_EQ(e.number, 6);
+            EXPECT_EQ(e.description, "Overflow");
+        }
+    }
+    // One digit fewer still fits.
+    EXPECT_EQ(ValueOfText(QStringLiteral("&H") + QString(255, QLatin1Char('F'))), std::ldexp(1.0, 1020));
+    EXPECT_EQ(ValueOfText(QStringLiteral("&O") + QString(341, QLatin1Char('7'))), std::ldexp(1.0, 1023));
     EXPECT_EQ(ValueOfText(QStringLiteral("0.") + QString(400, QLatin1Char('0')) + "1"), 0);
     EXPECT_DOUBLE_EQ(ValueOfText(QStringLiteral("1.79769313486231E+308")), 1.79769313486231e308);
 }
@@ -295,3 +314,140 @@ TEST_F(NumbersTest, FourDecimalFixedPoint)
                      std::numeric_limits<double>::quiet_NaN()})
         EXPECT_THROW(FixedFourOfValue(v), VbError) << v;
 }
+
+// Number texts in locales whose digits or decimal separator are not C's. Each
+// row runs with the locale set as the default, and once more in the locale the
+// process starts in (the ctest entries numbers.<locale> start it under LC_ALL):
+// whatever is written has the digits 0-9, shows "," only where that is the
+// locale's separator and "." everywhere else, and reads back as the number
+// written, in this locale and, where a file holds it, in every other.
+namespace {
+
+struct NumberLocale {
+    const char *name;
+    const char *locale;  // nullptr: the locale the process started in
+};
+
+void PrintTo(const NumberLocale &l, std::ostream *os) { *os << l.name; }
+
+const char *const OtherLocales[] = {"C", "de_DE", "ar_EG", "fa_IR", "hi_IN", "en_US", "fr_FR"};
+
+class NumberTextsTest : public CoreTest, public ::testing::WithParamInterface<NumberLocale> {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        if (const QByteArray expected = qgetenv("TALLORY_EXPECT_LOCALE"); !expected.isEmpty() && !GetParam().locale) {
+            ASSERT_EQ(QLocale::system().name(), QString::fromLatin1(expected));
+        }
+        QLocale::setDefault(GetParam().locale ? QLocale(QString::fromLatin1(GetParam().locale)) : QLocale::system());
+        comma = QLocale().decimalPoint() == QLatin1String(",");
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    // A text written with "." in this locale's shown form.
+    QString shown(const char *text) const
+    {
+        QString t = QString::fromUtf8(text);
+        if (comma)
+            t.replace(QLatin1Char('.'), QLatin1Char(','));
+        return t;
+    }
+
+    bool comma = false;
+};
+
+bool AllAscii(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 128)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+TEST_P(NumberTextsTest, WrittenNumbersHaveTheDigitsZeroToNine)
+{
+    EXPECT_EQ(ShownDecimalSeparator().toStdString(), comma ? "," : ".");
+
+    struct Row { double value; const char *text; };
+    const Row values[] = {
+        {19.5, "19.5"}, {-0.25, "-0.25"}, {444.24, "444.24"}, {1234.5, "1234.5"}, {1.5e16, "1.5E+16"},
+        {1e-5, "1E-05"}, {0, "0"}, {0.333333333333333, "0.333333333333333"}, {1234567890, "1234567890"},
+    };
+    for (const Row &r : values) {
+        const QString text = LocaleTextOfValue(r.value);
+        EXPECT_EQ(text.toStdString(), shown(r.text).toStdString()) << r.text;
+        EXPECT_EQ(ValueOfText(text), r.value) << r.text;
+        EXPECT_EQ(StrictValueOfText(text), r.value) << r.text;
+    }
+
+    // The graph's percentages and the inverse trigonometry's angles.
+    const Row fixed[] = {
+        {19.1, "19.10"}, {0.5, "0.50"}, {100, "100.00"}, {-2.675, "-2.68"}, {32.258, "32.26"}, {-0.001, "0.00"},
+    };
+    for (const Row &r : fixed) {
+        const QString text = FixedDecimalsText(r.value, 2);
+        EXPECT_EQ(text.toStdString(), shown(r.text).toStdString()) << r.text;
+        // The pie's writer reads the percentage as the scheme's files take it.
+        EXPECT_EQ(FileValueOfText(text), RoundAwayFromZero(r.value, 2)) << r.text;
+    }
+    // Grouped as the locale groups, with the digits 0-9 and "," where the
+    // locale's own separators are Arabic.
+    const std::map<QString, QString> grouped = {
+        {"de_DE", "-1.234.567,89"}, {"ar_EG", "-1,234,567.89"},
+        {"fa_IR", "-1,234,567.89"}, {"hi_IN", "-12,34,567.89"}, {"en_US", "-1,234,567.89"},
+    };
+    if (const auto it = grouped.find(QLocale().name()); it != grouped.end()) {
+        EXPECT_EQ(FixedDecimalsText(-1234567.891, 2).toStdString(), it->second.toStdString());
+    }
+
+    // A record file's positions: read back in every locale, whichever wrote them.
+    for (float v : {1440.0f, 1234.5f, 0.5f, -600.25f}) {
+        const QString text = LocaleTextOfSingle(v);
+        EXPECT_TRUE(AllAscii(text)) << text.toStdString();
+        for (const char *other : OtherLocales)
+            EXPECT_EQ(StrictValueOfAnyLocaleText(text, QLocale(QString::fromLatin1(other))), v)
+                << text.toStdString() << " in " << other;
+    }
+    EXPECT_EQ(LocaleTextOfSingle(1234.5f).toStdString(), shown("1234.5").toStdString());
+    EXPECT_EQ(LocaleTextOfSingle(-0.5f).toStdString(), shown("-0.5").toStdString());
+
+    // The graph's date: the locale's words, the digits 0-9.
+    const QString date = LocaleDateText(QDate(2026, 12, 16), QStringLiteral("dddd, MMMM dd, yyyy"));
+    EXPECT_TRUE(date.endsWith(QStringLiteral(" 16, 2026"))) << date.toStdString();
+    EXPECT_EQ(LocaleDateText(QDate(2026, 3, 5), QStringLiteral("dd.MM.yyyy")).toStdString(), "05.03.2026");
+}
+
+TEST_P(NumberTextsTest, DigitsOfEveryScriptAreTypedAsZeroToNine)
+{
+    struct Row { const char *typed; const char *kept; double value; };
+    const Row rows[] = {
+        {"١٩٫٥", "19.5", 19.5},             // Arabic-Indic digits and separator
+        {"۱۹٫۵", "19.5", 19.5},             // Persian (Extended Arabic-Indic)
+        {"१९.५", "19.5", 19.5},             // Devanagari, with the "." typed
+        {"-٠٫٢٥", "-0.25", -0.25},
+        {"１２３", "123", 123},              // fullwidth
+        {"𝟏𝟗", "19", 19},                   // mathematical bold, outside the first plane
+        {"٤٤٤٫٢٤", "444.24", 444.24},
+        {"12.5", "12.5", 12.5},
+        {"x²", "x²", 0},                    // a superscript is no decimal digit
+        {"", "", 0},
+    };
+    for (const Row &r : rows) {
+        const QString kept = TypedNumberText(QString::fromUtf8(r.typed));
+        EXPECT_EQ(kept.toStdString(), r.kept) << r.typed;
+        EXPECT_EQ(ValueOfText(kept), r.value) << r.typed;
+    }
+    EXPECT_EQ(TypedNumberText(QString::fromUtf8("(I١ + ٢٫٥) * A١٢")).toStdString(), "(I1 + 2.5) * A12");
+    EXPECT_EQ(LatinDigits(QString::fromUtf8("٠١٢٣٤٥٦٧٨٩ ۰۱۲۳۴۵۶۷۸۹ ०१२३४५६७८९ ০১২৩৪৫৬৭৮৯")).toStdString(),
+              "0123456789 0123456789 0123456789 0123456789");
+    EXPECT_EQ(LatinDigits(QString::fromUtf8("٫ ½ Ⅻ ①")).toStdString(), "٫ ½ Ⅻ ①");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumberTextsTest,
+                         ::testing::Values(NumberLocale{"C", "C"}, NumberLocale{"German", "de_DE"},
+                                           NumberLocale{"Egyptian", "ar_EG"}, NumberLocale{"Persian", "fa_IR"},
+                                           NumberLocale{"Hindi", "hi_IN"}, NumberLocale{"System", nullptr}),
+                         [](const ::testing::TestParamInfo<NumberLocale> &info) { return std::string(info.param.name); });
