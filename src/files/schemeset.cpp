@@ -179,6 +179,10 @@ bool SchemeLock::heldElsewhere() const { return m_lock->error() == QLockFile::Lo
 
 SchemeReadGuard::SchemeReadGuard(const QString &mainPath) : m_lock(mainPath)
 {
+    // Nothing to guard where there is no scheme (a folder, a device, no file):
+    // its reading fails at once.
+    if (!QFileInfo(mainPath).isFile() && !QFileInfo::exists(CommitMarkPath(mainPath)))
+        return;
     if (m_lock.lock(SaveLockWait()))
         CompleteUnfinishedSave(mainPath);
 }
