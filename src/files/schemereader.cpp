@@ -286,8 +286,8 @@ void LoadSchemeFiles(const QString &mainPath, const QString &recordPath, const Q
     std::exception_ptr mainFailure, recordFailure, pieFailure;
     bool recordPresent = false;
     qint64 recordSize = 0;
-    {
-        const SchemeReadGuard guard(mainPath);
+    ReadWholeSet(mainPath, {mainPath, recordPath, piePath}, [&] {
+        mainFailure = recordFailure = pieFailure = nullptr;
         try {
             mainBytes = ReadWholeFile(mainPath);
         } catch (...) {
@@ -309,7 +309,7 @@ void LoadSchemeFiles(const QString &mainPath, const QString &recordPath, const Q
         } catch (...) {
             pieFailure = std::current_exception();
         }
-    }
+    });
 
     // Step 3: the main file, before anything on the screen changes.
     QStringList items;

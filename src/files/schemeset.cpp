@@ -187,6 +187,32 @@ SchemeReadGuard::SchemeReadGuard(const QString &mainPath) : m_lock(mainPath)
         CompleteUnfinishedSave(mainPath);
 }
 
+void ReadWholeSet(const QString &mainPath, const QStringList &paths, const std::function<void()> &read)
+{
+    const QString mark = CommitMarkPath(mainPath);
+    // Putting a file in place renames a new one over it, which changes its
+    // change time: the same times before and after the reading mean that no
+    // save came between.
+    const auto stamp = [&paths] {
+        QList<qint64> times;
+        for (const QString &path : paths) {
+            const QFileInfo info(path);
+            times << info.exists() << info.size()
+                  << info.fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch()
+                  << info.lastModified().toMSecsSinceEpoch();
+        }
+        return times;
+    };
+    if (!QFileInfo::exists(mark)) {
+        const QList<qint64> before = stamp();
+        read();
+        if (stamp() == before && !QFileInfo::exists(mark))
+            return;
+    }
+    const SchemeReadGuard guard(mainPath);
+    read();
+}
+
 bool CompleteUnfinishedSave(const QString &mainPath)
 {
     const QFileInfo mark(CommitMarkPath(mainPath));

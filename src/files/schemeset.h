@@ -20,6 +20,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -77,6 +78,12 @@ public:
 private:
     SchemeLock m_lock;
 };
+
+// Runs read, which reads the files at paths of the scheme whose main file is
+// mainPath, so that it sees one whole set: at once when no save of the scheme
+// is pending and none came between (the usual case, which takes no lock), else
+// again under a SchemeReadGuard.
+void ReadWholeSet(const QString &mainPath, const QStringList &paths, const std::function<void()> &read);
 
 // Hidden files beside a set.
 QString SchemeLockPath(const QString &mainPath);

@@ -531,3 +531,27 @@ TEST_F(SaveSetTest, DeletingASchemeFinishesItsCutSaveFirstSoNothingComesBack)
     EXPECT_EQ(readSet(named), (SetState{"-", "-", "-", "-"}));
     EXPECT_EQ(hiddenFiles(product()), QStringList());
 }
+
+TEST_F(SaveSetTest, AReadThatAnotherSaveCameBetweenIsReadAgainWhole)
+{
+    const QStringList paths{shared.main, shared.record, shared.pie};
+    CommitSchemeSet(shared.main, {{shared.record, "old record"}, {shared.main, "old main"}, {shared.pie, "old pie"}});
+    int reads = 0;
+    QByteArray main, record;
+    ReadWholeSet(shared.main, paths, [&] {
+        ++reads;
+        main = readFile(shared.main);
+        if (reads == 1)   // another program's save, between the main file and the record file
+            CommitSchemeSet(shared.main,
+                            {{shared.record, "the new record"}, {shared.main, "the new main"}, {shared.pie, "the new pie"}});
+        record = readFile(shared.record);
+    });
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(main, "the new main");
+    EXPECT_EQ(record, "the new record");
+
+    // With nothing between, it is read once.
+    reads = 0;
+    ReadWholeSet(shared.main, paths, [&] { ++reads; });
+    EXPECT_EQ(reads, 1);
+}
