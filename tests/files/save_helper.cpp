@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
