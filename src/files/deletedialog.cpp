@@ -6,6 +6,7 @@
 #include "common/windowutil.h"
 #include "files/dialogpictures.h"
 #include "files/filenotices.h"
+#include "files/schemeset.h"
 #include "files/schemewriter.h"
 #include "surface/twipwidgets.h"
 
@@ -43,6 +44,11 @@ void DeleteSchemeFiles(const QString &entry)
     try {
         const QString product = SpecialFolder(LocalAppDataFolder) + "/Tallory";
         const QString resource = product + "/resource";
+        // Not while another Tallory saves it, and a save of it cut short is
+        // finished first, so that it cannot bring the files back later.
+        SchemeLock lock(product + '/' + entry);
+        if (lock.lock(SaveLockWait()))
+            CompleteUnfinishedSave(product + '/' + entry);
         RemoveInside(product, entry);
         RemoveInside(resource, entry + "2");
         RemoveInside(resource, entry + "3");

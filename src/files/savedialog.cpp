@@ -7,6 +7,7 @@
 #include "common/widgetkit.h"
 #include "common/windowutil.h"
 #include "files/dialogpictures.h"
+#include "files/schemeset.h"
 #include "files/schemewriter.h"
 #include "surface/piepicture.h"
 #include "surface/schemewindow.h"
@@ -115,6 +116,8 @@ void SaveDialog::readList()
 {
     File1->clear();
     try {
+        // A save cut short is finished before its scheme is listed.
+        CompleteUnfinishedSaves(ProductFolder());
         const QStringList entries = QDir(ProductFolder())
                                         .entryList({"*.Tdf"}, QDir::Files,
                                                    QDir::Name | QDir::IgnoreCase);
@@ -178,6 +181,11 @@ void SaveDialog::saveClick()
             const SchemeFilePaths paths = SavedSchemePaths(entry);
             SaveSchemeFiles(paths.main, paths.record, paths.pie);
         }
+    } catch (const SaveFailure &failure) {
+        // The cause is named: a full disk, a folder or a name the system refuses,
+        // another Tallory saving the same scheme.
+        failAndOfferAgain(SaveFailureMessage(failure), QStringLiteral("Tallory"));
+        return;
     } catch (const std::exception &) {
         failAndOfferAgain();
         return;

@@ -60,9 +60,15 @@ int CountOf(qint64 length, bool rounded)
 void ReadRecords(const QString &path, SchemeRecords &records, bool rounded)
 {
     records = BlankRecords();
-    QFile file(path);
-    if (!file.exists())
+    const QFileInfo info(path);
+    if (!info.exists())
         return;  // holds no records; reading never creates it
+    // Looked at before it is opened: opening a pipe would wait for a writer.
+    if (!info.isFile())
+        throw FileRefused(FileRefused::NotAFile, path);
+    if (info.size() > LargestRecordFile)
+        throw FileRefused(FileRefused::TooLarge, path);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw VbError(75, "ReadSchemeRecords", "Path/File access error");
     const int count = CountOf(file.size(), rounded);
@@ -238,10 +244,27 @@ std::array<double, SchemePieItemCount> DecodePieLine(const QByteArray &content)
     return values;
 }
 
-QByteArray ReadWholeFile(const QString &path)
+FileRefused::FileRefused(Kind kind, const QString &path)
+    : VbError(75, QStringLiteral("LoadSchemeFiles"), QStringLiteral("Path/File access error")), kind(kind), path(path)
 {
+}
+
+QByteArray ReadWholeFile(const QString &path, qint64 limit)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw VbError(53, "LoadSchemeFiles", "File not found");
+    // Looked at before it is opened: opening a pipe would wait for a writer.
+    if (!info.isFile())
+        throw FileRefused(FileRefused::NotAFile, path);
+    if (info.size() > limit)
+        throw FileRefused(FileRefused::TooLarge, path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw VbError(53, "LoadSchemeFiles", "File not found");
-    return file.readAll();
+    // A file that grew since it was looked at is read no further than the limit.
+    const QByteArray bytes = file.read(limit + 1);
+    if (bytes.size() > limit)
+        throw FileRefused(FileRefused::TooLarge, path);
+    return bytes;
 }

@@ -9,6 +9,8 @@
 // Failures are VbErrors with the classic numbers (53 file not found, 62 input
 // past end of file, 13 type mismatch, 9 subscript out of range, 75 path/file
 // access error).
+#include "common/vberror.h"
+
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
@@ -74,9 +76,23 @@ SchemeRecords BlankRecords();
 // The 87 records as the record file holds them: 41,847 bytes.
 QByteArray EncodeRecords(const SchemeRecords &records);
 
+// A file that the readers do not open: a folder, a pipe or a device (opening a
+// pipe would wait for a writer), or one far larger than any scheme's.
+struct FileRefused : VbError {
+    enum Kind { NotAFile, TooLarge };
+    FileRefused(Kind kind, const QString &path);
+    Kind kind;
+    QString path;
+};
+// The largest main or pie file, and record file, that is read at all; the
+// largest scheme's are a few kilobytes and 41,847 bytes.
+constexpr qint64 LargestSchemeTextFile = 1024 * 1024;
+constexpr qint64 LargestRecordFile = 4 * 1024 * 1024;
+
 // Reads whole records (length / 481, remainder dropped) into records[1..],
 // the rest blank. A missing file holds no records and is not created. Throws
-// VbError 9 when the file holds more than 87 whole records.
+// VbError 9 when the file holds more than 87 whole records, FileRefused when
+// it is no file or larger than LargestRecordFile.
 void ReadSchemeRecords(const QString &path, SchemeRecords &records);
 // The shared open's count: the length in records rounded to the nearest whole
 // number; the last record may lie only partly in the file. The buffer starts
@@ -109,5 +125,6 @@ QByteArray EncodePieLine(const std::array<double, SchemePieItemCount> &percentag
 // one is not a number.
 std::array<double, SchemePieItemCount> DecodePieLine(const QByteArray &content);
 
-// Reads a whole file; throws VbError 53 when it does not exist or cannot be read.
-QByteArray ReadWholeFile(const QString &path);
+// Reads a whole file; throws VbError 53 when it does not exist or cannot be
+// read, FileRefused when it is no file or larger than limit.
+QByteArray ReadWholeFile(const QString &path, qint64 limit = LargestSchemeTextFile);

@@ -8,6 +8,7 @@
 #include "common/vberror.h"
 #include "files/filenotices.h"
 #include "files/productfolders.h"
+#include "files/schemeset.h"
 #include "files/schemewriter.h"
 #include "formula/formulastore.h"
 #include "surface/clspie.h"
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <cfloat>
 #include <cmath>
+#include <exception>
 
 namespace {
 
@@ -249,32 +251,112 @@ void MarkGroupedLabels()
     }
 }
 
-void LoadSchemeFiles(const QString &mainPath, const QString &recordPath, const QString &piePath,
-                     RecordCounting counting)
+QString LoadNotesMessage(const LoadNotes &notes)
 {
+    const bool main = !notes.refusedPath.isEmpty() && notes.refusedPath == notes.mainPath;
+    if (!notes.refusedPath.isEmpty()) {
+        const QString name = QFileInfo(notes.refusedPath).fileName();
+        const QString lead = main ? QStringLiteral("The scheme could not be opened: ")
+                                  : QStringLiteral("Part of the scheme could not be read: ");
+        return lead + (notes.refusedTooLarge ? QStringLiteral("%1 is too large to be a scheme file.").arg(name)
+                                             : QStringLiteral("%1 is not a file.").arg(name));
+    }
+    if (notes.recordDamaged)
+        return QStringLiteral("Part of the scheme could not be read: %1 is damaged.")
+            .arg(QFileInfo(notes.recordPath).fileName());
+    return QString();
+}
+
+void LoadSchemeFiles(const QString &mainPath, const QString &recordPath, const QString &piePath,
+                     RecordCounting counting, LoadNotes *notes)
+{
+    LoadNotes scratch;
+    LoadNotes &told = notes ? *notes : scratch;
+    told.mainPath = mainPath;
+    told.recordPath = recordPath;
+    const auto refused = [&told](const FileRefused &e) {
+        told.refusedPath = e.path;
+        told.refusedTooLarge = e.kind == FileRefused::TooLarge;
+    };
+
+    // The set is read at once, so that another program's save cannot come
+    // between its files; each failure is met at its own step below.
+    QByteArray mainBytes, pieBytes;
+    SchemeRecords records;
+    std::exception_ptr mainFailure, recordFailure, pieFailure;
+    bool recordPresent = false;
+    qint64 recordSize = 0;
+    ReadWholeSet(mainPath, {mainPath, recordPath, piePath}, [&] {
+        mainFailure = recordFailure = pieFailure = nullptr;
+        try {
+            mainBytes = ReadWholeFile(mainPath);
+        } catch (...) {
+            mainFailure = std::current_exception();
+        }
+        const QFileInfo record(recordPath);
+        recordPresent = record.exists();
+        recordSize = record.size();
+        try {
+            if (counting == RecordCounting::RoundedRecords)
+                ReadSharedSchemeRecords(recordPath, records);
+            else
+                ReadSchemeRecords(recordPath, records);
+        } catch (...) {
+            recordFailure = std::current_exception();
+        }
+        try {
+            pieBytes = ReadWholeFile(piePath);
+        } catch (...) {
+            pieFailure = std::current_exception();
+        }
+    });
+
     // Step 3: the main file, before anything on the screen changes.
-    const QStringList items = DecodeMainItems(ReadWholeFile(mainPath));
-    const int headingFlag = WholeItem(items[217]);
+    QStringList items;
+    int headingFlag = 0;
+    try {
+        if (mainFailure)
+            std::rethrow_exception(mainFailure);
+        items = DecodeMainItems(mainBytes);
+        headingFlag = WholeItem(items[217]);
+    } catch (const FileRefused &e) {
+        refused(e);
+        throw;
+    }
 
     PlaceBoxes(items);                       // steps 4 to 6
     SchemeWindow &w = EnsureSchemeWindow();
 
-    SchemeRecords records;                   // step 7
-    if (counting == RecordCounting::RoundedRecords)
-        ReadSharedSchemeRecords(recordPath, records);
-    else
-        ReadSchemeRecords(recordPath, records);
-
-    RestoreLabels(w, records);               // step 8
-    RestoreRectangles(w, records);           // step 9
-    RestoreHeading(w, headingFlag, records); // step 10
-    RestoreFormulas(records);                // step 11
-    RestoreLegend(w, records);               // step 12
+    // Steps 7 to 12 take the record file apart: a failure there is damage,
+    // when the file is there at all.
+    told.recordDamaged = recordPresent && recordSize < qint64(SchemeRecordSize) * SchemeRecordCount;
+    try {
+        if (recordFailure)
+            std::rethrow_exception(recordFailure);   // step 7
+        RestoreLabels(w, records);               // step 8
+        RestoreRectangles(w, records);           // step 9
+        RestoreHeading(w, headingFlag, records); // step 10
+        RestoreFormulas(records);                // step 11
+        RestoreLegend(w, records);               // step 12
+    } catch (const FileRefused &e) {
+        refused(e);
+        throw;
+    } catch (...) {
+        told.recordDamaged = recordPresent;
+        throw;
+    }
     BlankZeroBoxes(w);                       // step 13
     EnableSwitchToScheme();                  // step 14
 
     // Step 15: the pie file.
-    const auto percentages = DecodePieLine(ReadWholeFile(piePath));
+    try {
+        if (pieFailure)
+            std::rethrow_exception(pieFailure);
+    } catch (const FileRefused &e) {
+        refused(e);
+        throw;
+    }
+    const auto percentages = DecodePieLine(pieBytes);
     for (int s = 1; s <= 9; ++s)
         vortex().setPercentage(s, TextOfValue(percentages[s - 1]));
 
@@ -294,6 +376,18 @@ void LoadSchemeFiles(const QString &mainPath, const QString &recordPath, const Q
     }
 }
 
+namespace {
+
+// Tells what the load met, once it has ended.
+void TellLoadNotes(const LoadNotes &notes)
+{
+    const QString message = LoadNotesMessage(notes);
+    if (!message.isEmpty())
+        ui().message(message, QStringLiteral("Tallory"), MsgButtons::Ok);
+}
+
+}  // namespace
+
 void OpenSavedScheme(const QString &entry)
 {
     CloseScheme();
@@ -301,13 +395,15 @@ void OpenSavedScheme(const QString &entry)
         CloseStartPage();
         return;
     }
+    LoadNotes notes;
     try {
         const SchemeFilePaths paths = SavedSchemePaths(entry);
-        LoadSchemeFiles(paths.main, paths.record, paths.pie, RecordCounting::WholeRecords);
+        LoadSchemeFiles(paths.main, paths.record, paths.pie, RecordCounting::WholeRecords, &notes);
     } catch (const std::exception &) {
-        // Silent: what was filled stays.
+        // What was filled stays.
     }
     CloseStartPage();
+    TellLoadNotes(notes);
 }
 
 void nxOpen()
@@ -324,13 +420,16 @@ void nxOpen()
         return;
     // The chosen file's folder becomes the current folder for the next dialog.
     QDir::setCurrent(QFileInfo(chosen).absolutePath());
+    LoadNotes notes;
     try {
         const SchemeFilePaths paths = BesideMainPaths(chosen);
-        LoadSchemeFiles(paths.main, paths.record, paths.pie, RecordCounting::RoundedRecords);
+        LoadSchemeFiles(paths.main, paths.record, paths.pie, RecordCounting::RoundedRecords, &notes);
     } catch (const std::exception &) {
-        return;  // silent; what was filled stays
+        TellLoadNotes(notes);
+        return;  // what was filled stays
     }
     CloseStartPage();
+    TellLoadNotes(notes);
 }
 
 void LoadSample(const QString &mainPath, const QString &recordPath)

@@ -12,22 +12,39 @@ class SchemeWindow;
 // How the record file's length gives the number of records read.
 enum class RecordCounting { WholeRecords, RoundedRecords };
 
+// What a load met that the user is told of, filled as the load goes.
+struct LoadNotes {
+    // The record file is there but holds fewer than 87 records or could not be
+    // read (a missing one is no damage).
+    bool recordDamaged = false;
+    QString mainPath, recordPath;
+    // A file that was not opened (no file, or far too large), or empty.
+    QString refusedPath;
+    bool refusedTooLarge = false;
+};
+// The message for what the notes hold, or empty when there is nothing to tell.
+QString LoadNotesMessage(const LoadNotes &notes);
+
 // The reading proper (the full reader): main file, boxes, pie place, records,
 // labels, rectangles, heading, formulas, legend, BlankZeroBoxes, the tray icon
 // "Switch to Scheme", the pie file and the pie. Expects the scheme to be closed
-// already. Throws VbError at the first failure; what was filled stays.
+// already. The three files are read at once, under the scheme's lock, after a
+// save of it that was cut short has been finished. Throws VbError at the first
+// failure; what was filled stays.
 void LoadSchemeFiles(const QString &mainPath, const QString &recordPath, const QString &piePath,
-                     RecordCounting counting = RecordCounting::WholeRecords);
+                     RecordCounting counting = RecordCounting::WholeRecords, LoadNotes *notes = nullptr);
 
 // The start page's "Open" on the list entry E ("LastSession.tdf"; empty: none
 // selected): closes the scheme, reads ProductFolder/E with its companions in
-// ResourceFolder, closes the start page. Failures are silent.
+// ResourceFolder, closes the start page. A file that is not opened (a folder,
+// a pipe, a device, one far too large) and a damaged record file are told in a
+// message box; other failures are silent.
 void OpenSavedScheme(const QString &entry);
 
 // The Shared submenu's "Open": closes the scheme, asks for a main file
 // ("Tallory - Open a shared scheme", "(*.tdf)|*.tdf", the current folder), reads
 // it with its companions beside it, closes the start page. A cancel or a
-// failure ends it silently.
+// failure ends it silently, but for what the start page's Open tells as well.
 void nxOpen();
 
 // The sample captions of the start page, and their file stems.

@@ -4,6 +4,7 @@
 #include "common/specialfolder.h"
 #include "common/vbcolor.h"
 #include "common/vberror.h"
+#include "files/schemeset.h"
 #include "formula/formulastore.h"
 #include "surface/answerbox.h"
 #include "surface/inputbox.h"
@@ -18,33 +19,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
 
 // A value item: the lenient value of a box's text; beyond a double it fails.
 double BoxValue(const QString &text) { return FileValueOfText(text); }
-
-void OpenForReplace(QSaveFile &file)
-{
-    // Never written in place: the old file stays whole until commit.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throw VbError(75, "SaveSchemeFiles", "Path/File access error");
-}
-
-void WriteAll(QSaveFile &file, const QByteArray &bytes)
-{
-    if (file.write(bytes) != bytes.size())
-        throw VbError(61, "SaveSchemeFiles", "Disk full");
-}
-
-void Commit(QSaveFile &file)
-{
-    if (!file.commit())
-        throw VbError(75, "SaveSchemeFiles", "Path/File access error");
-}
 
 }  // namespace
 
@@ -142,29 +122,17 @@ void SaveSchemeFiles(const QString &MainPath, const QString &RecordPath, const Q
     if (!w)
         throw VbError(91, "SaveSchemeFiles", "Object variable or With block variable not set");
 
-    QSaveFile main(MainPath);
-    OpenForReplace(main);
-    QSaveFile pie(PiePath);
-    OpenForReplace(pie);
-    WriteAll(main, EncodeMainLine(SchemeMainItems(*w)));
-    WriteAll(pie, EncodePieLine(SchemePiePercentages()));
-    const QByteArray records = EncodeRecords(ComposeSchemeRecords(*w));
-    QSaveFile record(RecordPath);
-    OpenForReplace(record);
-    WriteAll(record, records);
-    // Closed as the classic writer closes them: record, main, pie.
-    Commit(record);
-    Commit(main);
-    Commit(pie);
-    // The marker last: a save that fails before here leaves no marker that
-    // points at files which were never written.
-    if (!MarkerPath.isEmpty()) {
-        QFile marker(MarkerPath);
-        if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw VbError(75, "SaveSchemeFiles", "Path/File access error");
-        marker.close();
+    // Composed whole before any file is touched; put in place in the classic
+    // writer's closing order: record, main, pie, marker.
+    QList<SetFile> set;
+    set.append({RecordPath, EncodeRecords(ComposeSchemeRecords(*w))});
+    set.append({MainPath, EncodeMainLine(SchemeMainItems(*w))});
+    set.append({PiePath, EncodePieLine(SchemePiePercentages())});
+    if (!MarkerPath.isEmpty())
+        set.append({MarkerPath, QByteArray()});
+    CommitSchemeSet(MainPath, set);
+    if (!MarkerPath.isEmpty())
         Shared().GraphPending = 0;
-    }
 }
 
 SchemeFilePaths SavedSchemePaths(const QString &entry)

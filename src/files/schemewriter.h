@@ -7,12 +7,12 @@
 
 class SchemeWindow;
 
-// Writes the open scheme to the four paths (MarkerPath empty: no marker). Each
-// file is written to a temporary file beside it and renamed into place, so a
-// save that fails part-way leaves the earlier files whole. The marker comes
-// last, once the three files are in place, so a failed save makes none. Making the marker
-// clears GraphPending. Throws VbError on any failure (no scheme window open,
-// a folder missing, a box value beyond the range of a number).
+// Writes the open scheme to the four paths (MarkerPath empty: no marker) as one
+// set (files/schemeset.h): after a failure, a kill or a second program saving the
+// same name, the folders hold wholly the old set or wholly the new one. Making
+// the marker clears GraphPending. Throws SaveFailure when the files cannot be
+// written (its cause for the user), VbError on any other failure (no scheme
+// window open, a box value beyond the range of a number).
 void SaveSchemeFiles(const QString &MainPath, const QString &RecordPath, const QString &PiePath,
                      const QString &MarkerPath = QString());
 

@@ -1,6 +1,7 @@
 #include "files/sharedschemes.h"
 
 #include "common/interaction.h"
+#include "files/schemeset.h"
 #include "files/schemewriter.h"
 #include "surface/piepicture.h"
 #include "surface/schemewindow.h"
@@ -28,7 +29,9 @@ void SaveSharedScheme()
             w->pic->keepDrawing();
         const SchemeFilePaths paths = BesideMainPaths(chosen);
         SaveSchemeFiles(paths.main, paths.record, paths.pie);
+    } catch (const SaveFailure &failure) {
+        ui().message(SaveFailureMessage(failure), QStringLiteral("Tallory"), MsgButtons::Ok);
     } catch (const std::exception &) {
-        // Silent.
+        ui().message(QStringLiteral("The scheme could not be saved."), QStringLiteral("Tallory"), MsgButtons::Ok);
     }
 }

@@ -4,5 +4,6 @@
 
 // Asks for a file ("Tallory - Save scheme to share", "(*.tdf)|*.tdf", the
 // current folder) and writes the scheme as P, P + "2" and P + "3", no marker,
-// GraphPending untouched. A cancel, no open scheme or a failure ends it silently.
+// GraphPending untouched. A cancel or no open scheme ends it silently; a
+// failure to write is told in a message box that names its cause.
 void SaveSharedScheme();

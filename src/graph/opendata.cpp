@@ -7,6 +7,7 @@
 #include "common/vberror.h"
 #include "common/widgetkit.h"
 #include "common/windowutil.h"
+#include "files/schemeset.h"
 #include "graph/graphform.h"
 #include "surface/twipwidgets.h"
 
@@ -96,6 +97,9 @@ GraphOpenDialog::~GraphOpenDialog()
 void GraphOpenDialog::fillList()
 {
     File1->clear();
+    // A save cut short (its mark lies beside the main file) is finished before
+    // its marker is listed.
+    CompleteUnfinishedSaves(ProductFolder());
     QDir dir(ResourceFolder());
     // The pattern matches in any letter case; hidden files stay out, as in a file list.
     const QStringList names = dir.entryList({QStringLiteral("*.Grf")}, QDir::Files, QDir::Name | QDir::IgnoreCase);

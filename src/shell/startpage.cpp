@@ -23,6 +23,7 @@
 #include "surface/schemewindow.h"
 #include "files/deletedialog.h"
 #include "files/schemereader.h"
+#include "files/schemeset.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ QStringList SavedSchemeEntries()
     QDir dir(ProductFolder());
     if (!dir.exists())
         return entries;
+    // A save cut short is finished before its scheme is listed.
+    CompleteUnfinishedSaves(dir.path());
     const QStringList files = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &f : files)
         if (f.endsWith(".tdf", Qt::CaseInsensitive))

@@ -237,7 +237,8 @@ TEST_F(SaveDialogTest, AMissingResourceFolderFailsWithTheMessageAndKeepsTheMarke
     Shared().GraphPending = 1;
     typeName("Budget");
     clickSave();
-    EXPECT_EQ(interaction.messages(), QStringList{"Please select a file."});
+    EXPECT_EQ(interaction.messages(), QStringList{"The scheme could not be saved: the folder cannot be written."});
+    EXPECT_EQ(interaction.callsOf("message").value(0).title, "Tallory");
     EXPECT_FALSE(QFile::exists(product() + "/Budget.Tdf"));
     EXPECT_NE(frmSave(), nullptr);
 }

@@ -299,11 +299,17 @@ TEST_F(FailureTest, APlaceFarBeyondAnyScreenStopsTheLoadThere)
             writeFile(recordPath(), bytes);
         }
         startPageClosed = 0;
+        interaction.calls.clear();
         OpenSavedScheme("Broken.Tdf");
         SchemeWindow *w = frmCustom();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(startPageClosed, 1);
-        EXPECT_TRUE(interaction.calls.isEmpty());
+        // A bad item of the main file fails silently; a bad record says the scheme is damaged.
+        if (c.mainItem)
+            EXPECT_TRUE(interaction.calls.isEmpty());
+        else
+            EXPECT_EQ(interaction.messages(),
+                      QStringList{"Part of the scheme could not be read: Broken.tdf2 is damaged."});
         EXPECT_EQ(w->T[3]->text(), " 4");   // the value comes before its place
         EXPECT_EQ(w->T[3]->Visible(), c.t3Placed);
         EXPECT_EQ(w->L[3]->text(), c.l3Text ? "Label 3" : "");
