@@ -1145,7 +1145,7 @@ TEST_F(KeyboardTest, TheStepEditorClosesOnEscapeWithoutApplying)
     ASSERT_TRUE(QTest::qWaitFor([wizard] { return wizard->ed[1]->isVisible(); }));
     Click(wizard->ed[1]);
     Settle();
-    StepEditDialog *edit = Step2();
+    QPointer<StepEditDialog> edit = Step2();
     ASSERT_NE(edit, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), edit->Text1);
     Type("3");
