@@ -289,6 +289,13 @@ HelpText::HelpText(const QString &title, QWidget *parent) : QWidget(parent), tit
     lower();
 }
 
+QVariant HelpText::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle)
+        return QRect(0, 0, 1, fontMetrics().height());
+    return QWidget::inputMethodQuery(query);
+}
+
 void HelpText::append(const QString &paragraph)
 {
     if (!text_.isEmpty())

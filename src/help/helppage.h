@@ -55,6 +55,11 @@ public:
     void append(const QString &paragraph);
     int cursor = 0;  // where a screen reader left its caret
 
+protected:
+    // Its caret stands at its start: Tab to it leaves the page where it is
+    // scrolled when that shows, as a tall widget would be centred otherwise.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 private:
     QString title_;
     QString text_;

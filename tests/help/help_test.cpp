@@ -929,6 +929,12 @@ TEST_F(HelpTest, EveryPageTurnMovesTheFocusToItsTitle)
         {"Next by a screen reader", byReader("Next", false), "frmClick2"},
         {"Next by Enter", byKey("Next"), "frmClick3"},
         {"Previous by a screen reader", byReader("Previous", false), "frmClick2"},
+        {"a tall page by Space", [this] {
+             for (int i = 0; i < 80 && HelpFocusName() != "Label21"; ++i)
+                 HelpKey(Qt::Key_Tab);
+             ASSERT_EQ(HelpFocusName(), "Label21");
+             HelpKey(Qt::Key_Space);
+         }, "frmFormula"},
     };
     for (const Turn &turn : turns) {
         SCOPED_TRACE(turn.how);
@@ -949,6 +955,7 @@ TEST_F(HelpTest, EveryPageTurnMovesTheFocusToItsTitle)
         // Tab goes on to the text: a read-only document of the page's paragraphs.
         HelpKey(Qt::Key_Tab);
         ASSERT_EQ(HelpFocusName(), "PageText");
+        EXPECT_EQ(frame->PageArea()->verticalScrollBar()->value(), 0) << "the page jumped away from its title";
         QAccessibleInterface *text = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->role(), QAccessible::Document);
