@@ -1099,20 +1099,31 @@ TEST_F(KeyboardTest, TheFileListsSelectByKeysAsByAClick)
         ASSERT_NE(list, nullptr);
         ASSERT_GE(list->count(), 1);
         ASSERT_TRUE(TabTo(list)) << "Tab never reached the list";
+        // The focus marks the first entry as current without choosing it.
         EXPECT_EQ(Selected(list), "") << "the focus alone chose an entry";
-        // The focus marks the first entry as current without choosing it; from
-        // there each key moves as in any list, and chooses where it lands.
         const int last = list->count() - 1;
+        // A typed letter that moves to another entry chooses it as well (first:
+        // Space also feeds the list's search for the letters typed together).
+        if (last > 0 && list->item(last)->text().at(0) != list->item(0)->text().at(0)) {
+            const QString target = list->item(last)->text();
+            if (QByteArray(c.name) == "save")
+                frmSave()->nameField->setText("Other");
+            Type(target.left(1));
+            EXPECT_EQ(Selected(list), target);
+            c.clicked(target);
+        }
+        // Each key moves as in any list, and chooses where it lands.
         for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Down, Qt::Key_Home, Qt::Key_Up,
-                                  Qt::Key_End, Qt::Key_Up, Qt::Key_Space}) {
+                                  Qt::Key_End, Qt::Key_Up, Qt::Key_Space, Qt::Key_PageUp, Qt::Key_PageDown}) {
             SCOPED_TRACE(QKeySequence(key).toString().toStdString());
             ASSERT_EQ(QApplication::focusWidget(), list);
             const int current = qMax(0, list->currentRow());
+            // (Each list is shorter than a page.)
             const int row = key == Qt::Key_Down ? qMin(current + 1, last)
                             : key == Qt::Key_Up ? qMax(current - 1, 0)
-                            : key == Qt::Key_Home ? 0
-                            : key == Qt::Key_End ? last
-                                                 : current;
+                            : key == Qt::Key_Home || key == Qt::Key_PageUp ? 0
+                            : key == Qt::Key_End || key == Qt::Key_PageDown ? last
+                                                                             : current;
             if (QByteArray(c.name) == "save")
                 frmSave()->nameField->setText("Other");  // the step copies the entry again
             Press(key);
