@@ -1,5 +1,7 @@
 #include "common/accessibility.h"
 
+#include "common/menuaccessible.h"
+
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QCoreApplication>
@@ -233,6 +235,7 @@ void InstallCommandAccessibility()
         return;
     installed = true;
     QAccessible::installFactory(CommandFactory);
+    InstallMenuAccessibility();
 }
 
 void SetAccessiblePress(QWidget *control, std::function<void()> press)

@@ -1,5 +1,6 @@
 #include "common/interaction.h"
 
+#include "common/menuaccessible.h"
 #include "common/windowutil.h"
 
 #include <QDesktopServices>
@@ -81,7 +82,11 @@ int QtInteraction::message(const QString &text, const QString &title, MsgButtons
     }
 }
 
-QAction *QtInteraction::popup(QMenu *menu, const QPoint &globalPos) { return menu->exec(globalPos); }
+QAction *QtInteraction::popup(QMenu *menu, const QPoint &globalPos)
+{
+    AnnouncePopup(menu);
+    return menu->exec(globalPos);
+}
 
 QString QtInteraction::openFile(QWidget *parent, const FileRequest &request)
 {

@@ -451,6 +451,8 @@ StepEditDialog::StepEditDialog(QWidget *parent) : QWidget(parent, FormulaDialogF
     lblTop->setBuddy(Text1);  // the caption names the field for screen readers
     lblDone = CommandLabel(this, "lblDone", "Done", "Click to Change", 1612, 1260, 1095, 375, VbWhite, VbDarkGrey);
     connect(lblDone, &TwipLabel::clicked, this, &StepEditDialog::done);
+    // Done applies the edit; Escape leaves the step as it was.
+    CloseOnEscape(this, [this] { close(); });
 }
 
 void StepEditDialog::done()

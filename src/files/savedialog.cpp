@@ -1,6 +1,7 @@
 #include "files/savedialog.h"
 
 #include "common/interaction.h"
+#include "common/keylist.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
@@ -75,7 +76,7 @@ SaveDialog::SaveDialog()
     SetFieldColour(nameField, VbGrey);
     nameField->installEventFilter(this);
     Label2 = new TwipLabel("Label2", "Click to overwrite", 360, 1320, 2400, 285, this);
-    File1 = new QListWidget(this);
+    File1 = new KeyList(this);
     File1->setObjectName("File1");
     // Screen readers name each field by its caption (a list takes no buddy).
     Label1->setBuddy(nameField);

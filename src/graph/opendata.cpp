@@ -1,6 +1,7 @@
 #include "graph/opendata.h"
 
 #include "common/interaction.h"
+#include "common/keylist.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
@@ -49,7 +50,7 @@ GraphOpenDialog::GraphOpenDialog(QWidget *parent)
     Label1->setFontSpec(QStringLiteral("Arial"), 8.25);
     Label1->setWordWrap(true);
 
-    File1 = new QListWidget(this);
+    File1 = new KeyList(this);
     File1->setObjectName(QStringLiteral("File1"));
     TwipRect{240, 1200, 2775, 2415}.apply(File1);
     KeepFrameWhole(File1);

@@ -1,6 +1,7 @@
 #include "helpaccessible.h"
 
 #include "helpart.h"
+#include "helppage.h"
 
 #include <QAccessibleWidget>
 #include <QTextDocumentFragment>
@@ -16,7 +17,7 @@ public:
     QAccessible::Role role() const override
     {
         if (!label()->isCommand())
-            return QAccessible::StaticText;
+            return label()->objectName() == QLatin1String("lblTitle") ? QAccessible::Heading : QAccessible::StaticText;
         // The page's web address opens the browser; everything else turns the page.
         return label()->cursor().shape() == Qt::PointingHandCursor ? QAccessible::Link : QAccessible::Button;
     }
@@ -56,6 +57,63 @@ private:
     HelpLabel *label() const { return static_cast<HelpLabel *>(widget()); }
 };
 
+// The page's text: a read-only document named by the page's title.
+class HelpTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit HelpTextAccessible(HelpText *text) : QAccessibleWidget(text, QAccessible::Document) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            s = page()->title().simplified();
+        return s;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        return s;
+    }
+
+    // QAccessibleTextInterface
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return page()->cursor; }
+    void setCursorPosition(int position) override { page()->cursor = qBound(0, position, characterCount()); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = page()->text();
+        startOffset = qBound(0, startOffset, int(all.size()));
+        endOffset = endOffset < 0 ? int(all.size()) : qBound(startOffset, endOffset, int(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(page()->text().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
+private:
+    HelpText *page() const { return static_cast<HelpText *>(widget()); }
+};
+
 // Qt reports a plain top-level widget with the generic client role.
 class FrameAccessible : public QAccessibleWidget {
 public:
@@ -70,6 +128,8 @@ QAccessibleInterface *HelpFactory(const QString &className, QObject *object)
 {
     if (auto *label = qobject_cast<HelpLabel *>(object))
         return new HelpLabelAccessible(label);
+    if (auto *text = qobject_cast<HelpText *>(object))
+        return new HelpTextAccessible(text);
     if (auto *w = qobject_cast<QWidget *>(object); w && w->isWindow() && className == QLatin1String("QWidget"))
         return new FrameAccessible(w);
     return nullptr;

@@ -140,6 +140,12 @@ HelpLabel::HelpLabel(const QString &caption, QWidget *parent) : QLabel(caption, 
     setAutoFillBackground(false);
 }
 
+namespace {
+bool mouseClickRunning = false;
+} // namespace
+
+bool HelpLabel::ClickedByMouse() { return mouseClickRunning; }
+
 bool HelpLabel::isCommand() const { return isSignalConnected(QMetaMethod::fromSignal(&HelpLabel::clicked)); }
 
 void HelpLabel::connectNotify(const QMetaMethod &signal)
@@ -202,8 +208,11 @@ void HelpLabel::mouseReleaseEvent(QMouseEvent *event)
     const bool click = pressed_ && event->button() == Qt::LeftButton
                        && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click)
+    if (click) {
+        mouseClickRunning = true;
         emit clicked();
+        mouseClickRunning = false;
+    }
     // The click may have unloaded this label's page: nothing after this.
 }
 

@@ -34,6 +34,9 @@ public:
     explicit HelpLabel(const QString &caption, QWidget *parent = nullptr);
     // Something reacts to its clicks (a heading's label has nothing).
     bool isCommand() const;
+    // True while the clicked() of a mouse click runs (not of a key or a screen
+    // reader's press).
+    static bool ClickedByMouse();
 
 signals:
     void clicked();

@@ -115,7 +115,10 @@ HelpFrame::HelpFrame(LinkOpener *opener, QWidget *parent) : QWidget(parent), ope
         if (exit)
             connect(label, &HelpLabel::clicked, this, &QWidget::close);
         else
-            connect(label, &HelpLabel::clicked, this, [this, page] { ShowTopicPage(page); });
+            connect(label, &HelpLabel::clicked, this, [this, page] {
+                ShowTopicPage(page);
+                FocusTitle();
+            });
     }
 
     pageArea_ = new QScrollArea(this);
@@ -196,15 +199,9 @@ void HelpFrame::LoadPage(const QString &name)
         return;
     auto *page = new HelpPage(*def, this);
     connect(page, &HelpPage::navigate, this, [this, page](const QString &target) {
-        // Pressed from the keyboard: the focus goes on to the same command of
-        // the new page ("Next" to "Next"), else to its last one.
-        QWidget *focus = QApplication::focusWidget();
-        const bool fromKeys = focus && page->isAncestorOf(focus);
-        const QString pressed = fromKeys ? focus->objectName() : QString();
         UnloadPage(page);
         LoadPage(target);
-        if (fromKeys)
-            FocusPage(pressed);
+        FocusTitle();
     });
     connect(page, &HelpPage::linkClicked, this, &HelpFrame::OpenLink);
     pageArea_->setWidget(page);
@@ -215,22 +212,14 @@ void HelpFrame::LoadPage(const QString &name)
     page->show();
 }
 
-void HelpFrame::FocusPage(const QString &name)
+void HelpFrame::FocusTitle()
 {
-    HelpPage *page = CurrentPage();
-    if (!page)
+    // A press by key or by a screen reader takes the reader on to the new page;
+    // a mouse click leaves the focus where it was, and the page looks as before.
+    if (HelpLabel::ClickedByMouse())
         return;
-    QWidget *target = nullptr;
-    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-        if (!page->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        // Else its last one: "Done" where the lesson ends, "Next" where it begins.
-        target = w;
-        if (w->objectName() == name)
-            break;
-    }
-    if (target)
-        target->setFocus(Qt::ShortcutFocusReason);
+    if (HelpPage *page = CurrentPage())
+        page->title()->setFocus(Qt::OtherFocusReason);
 }
 
 bool HelpFrame::OpenLink(const QString &caption)

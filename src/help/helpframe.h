@@ -48,8 +48,8 @@ private:
     void LoadPage(const QString &name);
     void UnloadPage(HelpPage *page);
     void ApplyOuterSize();
-    // Puts the focus on the current page's command called name, else its last one.
-    void FocusPage(const QString &name);
+    // Puts the focus on the current page's title, unless the mouse turned the page.
+    void FocusTitle();
 
     std::unique_ptr<LinkOpener> ownOpener_;
     LinkOpener *opener_ = nullptr;

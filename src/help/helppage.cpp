@@ -109,6 +109,10 @@ HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setWordWrap(false);
     PlaceTw(title, def.titleXTw, 240, kBodyW, WrappedHeightTw(title, kBodyW));
+    // Tab reaches the title, then the text, then the page's commands.
+    title->setFocusPolicy(Qt::TabFocus);
+    title_ = title;
+    auto *text = new HelpText(def.title, this);
 
     // Build every block first, then place them top to bottom. Pictures take
     // the body width (never more than their own size) and shrink together
@@ -131,6 +135,7 @@ HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
         case PageBlock::Warning: {
             auto *label = BodyLabel(this, block.text, block.color, block.points);
             label->setObjectName(QStringLiteral("Para%1").arg(part));
+            text->append(label->text());
             item.widget = label;
             item.textHeightTw = WrappedHeightTw(label, kBodyW);
             if (block.kind != PageBlock::Text) {
@@ -246,6 +251,8 @@ HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
         scale = low;
     }
     layout(scale, true);
+    // The text spans the body, down to the navigation row.
+    PlaceTw(text, kBodyX, 840, kBodyW, std::max(0, limit - 840));
 
     if (!def.next.isEmpty()) {
         QFont navFont(QStringLiteral("Arial"));
@@ -272,6 +279,28 @@ HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
         }
         addNav(def.done ? QStringLiteral("Done") : QStringLiteral("Next"), 7680, def.next);
     }
+}
+
+HelpText::HelpText(const QString &title, QWidget *parent) : QWidget(parent), title_(title)
+{
+    setObjectName(QStringLiteral("PageText"));
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    lower();
+}
+
+QVariant HelpText::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle)
+        return QRect(0, 0, 1, fontMetrics().height());
+    return QWidget::inputMethodQuery(query);
+}
+
+void HelpText::append(const QString &paragraph)
+{
+    if (!text_.isEmpty())
+        text_ += QLatin1Char('\n');
+    text_ += paragraph;
 }
 
 const PageDef *FindPageDef(const QString &name)

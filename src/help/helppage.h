@@ -43,16 +43,43 @@ struct PageDef {
 const QVector<PageDef> &PageDefs();
 const PageDef *FindPageDef(const QString &name);
 
+// The page's text for the keyboard and screen readers: it takes the focus by
+// Tab after the title and reads as a document holding every paragraph. It shows
+// nothing and lets the mouse through to the page.
+class HelpText : public QWidget {
+    Q_OBJECT
+public:
+    HelpText(const QString &title, QWidget *parent);
+    QString title() const { return title_; }
+    QString text() const { return text_; }
+    void append(const QString &paragraph);
+    int cursor = 0;  // where a screen reader left its caret
+
+protected:
+    // Its caret stands at its start: Tab to it leaves the page where it is
+    // scrolled when that shows, as a tall widget would be centred otherwise.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+private:
+    QString title_;
+    QString text_;
+};
+
 class HelpPage : public QWidget {
     Q_OBJECT
 public:
     HelpPage(const PageDef &def, QWidget *parent);
+    // The title, where the focus goes when the page is turned to.
+    QWidget *title() const { return title_; }
 
 signals:
     // A navigation label asks for another page.
     void navigate(const QString &target);
     // The link label was clicked; its caption is the address.
     void linkClicked(const QString &caption);
+
+private:
+    QWidget *title_ = nullptr;
 };
 
 } // namespace help

@@ -1,5 +1,6 @@
 #include "shell/startpage.h"
 
+#include "common/keylist.h"
 #include "common/specialfolder.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
@@ -99,7 +100,7 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     connect(Label7, &ClickLabel::clicked, this, &StartPage::openCommand);
     connect(Label10, &ClickLabel::clicked, this, &StartPage::deleteCommand);
 
-    File1 = new QListWidget(this);
+    File1 = new KeyList(this);
     File1->setObjectName("File1");
     SetListColours(File1, VbColor(VbDarkGrey), VbColor(VbLightGrey));
     PlaceTwips(File1, 840, 2160, 2895, 2430);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -484,6 +485,12 @@ TEST_F(HelpTest, EveryPageHasItsTitleSizeAndFitsItsContent)
             SCOPED_TRACE(name.toStdString());
             EXPECT_LE(w->geometry().bottom(), bottom);
             EXPECT_LE(w->geometry().right(), page->width());
+            // The page's text for the keyboard lies over the body and shows nothing.
+            if (name == "PageText") {
+                EXPECT_TRUE(w->testAttribute(Qt::WA_TransparentForMouseEvents));
+                EXPECT_FALSE(w->autoFillBackground());
+                continue;
+            }
             if (!name.startsWith("Bulb") && !name.startsWith("Prohibit")) {
                 for (const QRect &r : taken)
                     EXPECT_FALSE(r.intersects(w->geometry()));
@@ -793,43 +800,50 @@ TEST_F(HelpTest, TabReachesEveryTopicAndEnterOrSpaceShowsIt)
         const QImage focused = label->grab().toImage();
         HelpKey(k++ % 2 ? Qt::Key_Space : Qt::Key_Return);
         EXPECT_EQ(PageName(), row.page);
-        EXPECT_EQ(HelpFocusName(), row.label);  // the index keeps the keyboard
+        ASSERT_NE(OnlyPage(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), OnlyPage()->title()) << "the focus stayed on " << HelpFocusName().toStdString();
         label->clearFocus();
         EXPECT_NE(label->grab().toImage(), focused) << "no focus frame";
         label->setFocus(Qt::TabFocusReason);
     }
 }
 
-// A lesson walked by the keyboard alone: Tab to "Next", Enter, and on; the focus
-// stays on the same command of each new page; the link opens by Space.
+// A lesson walked by the keyboard alone: Tab to "Next", Enter, and on; each new
+// page takes the focus on its title, then Tab reaches its text, "Previous" and
+// "Next"; the link opens by Space.
 TEST_F(HelpTest, ALessonIsWalkedByTabAndEnter)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     ClickTopic("Label28");  // Build Equation: a lesson of five pages
     ASSERT_EQ(PageName(), "frmClickAdd");
-    for (int i = 0; i < 80 && HelpFocusName() != "Next"; ++i)
-        HelpKey(Qt::Key_Tab);
-    ASSERT_EQ(HelpFocusName(), "Next");
     QStringList pages;
     for (int i = 0; i < 4; ++i) {
+        for (int k = 0; k < 80 && HelpFocusName() != "Next"; ++k)
+            HelpKey(Qt::Key_Tab);
+        ASSERT_EQ(HelpFocusName(), "Next");
         HelpKey(Qt::Key_Return);
         pages << PageName();
-        EXPECT_TRUE(OnlyPage() && OnlyPage()->isAncestorOf(QApplication::focusWidget()))
-            << "the focus left the page at " << PageName().toStdString();
+        ASSERT_NE(OnlyPage(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), OnlyPage()->title()) << "the focus is on " << HelpFocusName().toStdString();
     }
     EXPECT_EQ(pages, (QStringList{"frmClick2", "frmClick3", "frmClick4", "frmClick5"}));
-    EXPECT_EQ(HelpFocusName(), "Done");
+    QStringList order{HelpFocusName()};
+    for (int i = 0; i < 3; ++i) {
+        HelpKey(Qt::Key_Tab);
+        order << HelpFocusName();
+    }
+    EXPECT_EQ(order, (QStringList{"lblTitle", "PageText", "Previous", "Done"}));
     // Previous by Shift+Tab and Space.
     HelpKey(Qt::Key_Backtab);
     ASSERT_EQ(HelpFocusName(), "Previous");
     HelpKey(Qt::Key_Space);
     EXPECT_EQ(PageName(), "frmClick4");
-    EXPECT_EQ(HelpFocusName(), "Previous");
+    EXPECT_EQ(HelpFocusName(), "lblTitle");
 
     // The link of "Online Schemes" by Tab and Space.
     ClickTopic("Label18");
     opener.opened.clear();
-    for (int i = 0; i < 80 && !(OnlyPage() && OnlyPage()->isAncestorOf(QApplication::focusWidget())); ++i)
+    for (int i = 0; i < 80 && HelpFocusName() != "Label1"; ++i)
         HelpKey(Qt::Key_Tab);
     ASSERT_EQ(HelpFocusName(), "Label1");
     HelpKey(Qt::Key_Space);
@@ -840,4 +854,132 @@ TEST_F(HelpTest, ALessonIsWalkedByTabAndEnter)
     ASSERT_EQ(HelpFocusName(), "Label20");
     HelpKey(Qt::Key_Return);
     EXPECT_FALSE(frame->isVisible());
+}
+
+// ---------------------------------------------------------------- the focus follows the page
+
+namespace {
+
+// Hears the focus events Help tells the bridge (the installed handler takes them
+// in the bridge's place); they come only while a bridge is active.
+class FocusTold {
+public:
+    FocusTold()
+    {
+        current = this;
+        previous = QAccessible::installUpdateHandler(&FocusTold::record);
+    }
+    ~FocusTold()
+    {
+        QAccessible::installUpdateHandler(previous);
+        current = nullptr;
+    }
+    QList<QPointer<QObject>> told;
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (!current || event->type() != QAccessible::Focus)
+            return;
+        QAccessibleInterface *iface = event->accessibleInterface();
+        current->told << (iface ? iface->object() : event->object());
+    }
+    static inline FocusTold *current = nullptr;
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+} // namespace
+
+// A topic pressed or a page turned, by a key or by a screen reader, moves the
+// focus to the new page's title, which is told to the screen reader; Tab goes on
+// to the page's text, a read-only document. A mouse click moves no focus.
+TEST_F(HelpTest, EveryPageTurnMovesTheFocusToItsTitle)
+{
+    const bool bridge = AtSpiBridgeActive();
+    if (qEnvironmentVariableIsSet("TALLORY_EXPECT_ATSPI"))
+        ASSERT_TRUE(bridge) << "the accessibility bridge did not come up";
+    // As the program's start does; on X without a window manager nothing else would.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    FocusTold events;
+    struct Turn {
+        const char *how;
+        std::function<void()> press;
+        const char *page;
+    };
+    auto byKey = [this](const char *name) {
+        return [this, name] {
+            for (int i = 0; i < 80 && HelpFocusName() != name; ++i)
+                HelpKey(Qt::Key_Tab);
+            ASSERT_EQ(HelpFocusName(), name);
+            HelpKey(Qt::Key_Return);
+        };
+    };
+    auto byReader = [this](const char *name, bool topic) {
+        return [this, name, topic] {
+            AccessiblePress(topic ? IndexLabel(name) : Nav(name));
+            QCoreApplication::processEvents();
+            FlushDeletes();
+        };
+    };
+    const QList<Turn> turns = {
+        {"topic by a screen reader", byReader("Label12", true), "frmScheme"},
+        {"topic by Enter", byKey("Label2"), "frmGraphs"},
+        {"lesson by a screen reader", byReader("Label28", true), "frmClickAdd"},
+        {"Next by a screen reader", byReader("Next", false), "frmClick2"},
+        {"Next by Enter", byKey("Next"), "frmClick3"},
+        {"Previous by a screen reader", byReader("Previous", false), "frmClick2"},
+        {"a tall page by Space", [this] {
+             for (int i = 0; i < 80 && HelpFocusName() != "Label21"; ++i)
+                 HelpKey(Qt::Key_Tab);
+             ASSERT_EQ(HelpFocusName(), "Label21");
+             HelpKey(Qt::Key_Space);
+         }, "frmFormula"},
+    };
+    for (const Turn &turn : turns) {
+        SCOPED_TRACE(turn.how);
+        events.told.clear();
+        turn.press();
+        ASSERT_EQ(PageName(), turn.page);
+        HelpPage *page = OnlyPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), page->title()) << "the focus is on " << HelpFocusName().toStdString();
+        QAccessibleInterface *title = QAccessible::queryAccessibleInterface(page->title());
+        EXPECT_EQ(title->role(), QAccessible::Heading);
+        EXPECT_EQ(title->text(QAccessible::Name), page->findChild<QLabel *>("lblTitle")->text().simplified());
+        if (bridge) {
+            ASSERT_FALSE(events.told.isEmpty()) << "no focus was told";
+            EXPECT_EQ(events.told.last(), page->title()) << "the last focus told is not the title";
+        }
+
+        // Tab goes on to the text: a read-only document of the page's paragraphs.
+        HelpKey(Qt::Key_Tab);
+        ASSERT_EQ(HelpFocusName(), "PageText");
+        EXPECT_EQ(frame->PageArea()->verticalScrollBar()->value(), 0) << "the page jumped away from its title";
+        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->role(), QAccessible::Document);
+        EXPECT_TRUE(text->state().readOnly);
+        EXPECT_TRUE(text->state().focused);
+        EXPECT_EQ(text->text(QAccessible::Name), title->text(QAccessible::Name));
+        ASSERT_NE(text->textInterface(), nullptr);
+        const QString all = text->textInterface()->text(0, text->textInterface()->characterCount());
+        const QList<QLabel *> paragraphs = page->findChildren<QLabel *>(QRegularExpression("^Para\\d+$"));
+        ASSERT_FALSE(paragraphs.isEmpty());
+        EXPECT_TRUE(all.startsWith(paragraphs.first()->text())) << all.left(80).toStdString();
+        for (QLabel *para : paragraphs)
+            EXPECT_TRUE(all.contains(para->text())) << para->objectName().toStdString();
+        if (bridge)
+            EXPECT_EQ(events.told.last(), QApplication::focusWidget());
+    }
+
+    // A mouse click turns the page and leaves the focus, and the page's look, alone.
+    for (int i = 0; i < 80 && HelpFocusName() != "Label2"; ++i)
+        HelpKey(Qt::Key_Tab);
+    QWidget *before = QApplication::focusWidget();
+    ASSERT_EQ(HelpFocusName(), "Label2");
+    ClickTopic("Label4");
+    ASSERT_EQ(PageName(), "frmOpt");
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    EXPECT_FALSE(OnlyPage()->title()->hasFocus());
 }

@@ -5,6 +5,7 @@
 #include "accessiblewalk.h"
 
 #include "common/accessibility.h"
+#include "common/interaction.h"
 #include "equation/analysis.h"
 #include "equation/buildhelp.h"
 #include "equation/formuladata.h"
@@ -15,6 +16,7 @@
 #include "files/schemereader.h"
 #include "graph/graphform.h"
 #include "graph/opendata.h"
+#include "surface/menus.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
@@ -28,6 +30,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -718,4 +721,187 @@ TEST_F(AccessibilityTest, FieldsAndLookalikeCommandsAreNamedByWhatTheyAre)
     EXPECT_FALSE(wizard->Label7->text().isEmpty());
     EXPECT_EQ(w->L[16]->toolTip(), "LabeL 16");
     EXPECT_EQ(wizard->ed[2]->text(), "edit");
+}
+
+// ---------------------------------------------------------------- popups
+
+namespace {
+
+QAction *Item(QMenu *menu, const char *name)
+{
+    for (QAction *a : menu->actions())
+        if (a->objectName() == QLatin1String(name))
+            return a;
+    return nullptr;
+}
+
+// The interface of the menu's item as the menu presents it to screen readers.
+QAccessibleInterface *ItemOf(QMenu *menu, QAction *action)
+{
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(menu);
+    return list ? list->child(int(menu->actions().indexOf(action))) : nullptr;
+}
+
+// The interfaces below the application: its windows and its shown popups.
+QList<QObject *> ProgramChildren()
+{
+    QList<QObject *> children;
+    QAccessibleInterface *app = QAccessible::queryAccessibleInterface(qApp);
+    for (int i = 0; app && i < app->childCount(); ++i)
+        if (QAccessibleInterface *child = app->child(i))
+            children << child->object();
+    return children;
+}
+
+// Hears the focus events the program tells the bridge (REQUIRE_ATSPI_BRIDGE).
+class FocusEvents {
+public:
+    FocusEvents()
+    {
+        current = this;
+        previous = QAccessible::installUpdateHandler(&FocusEvents::record);
+    }
+    ~FocusEvents()
+    {
+        QAccessible::installUpdateHandler(previous);
+        current = nullptr;
+    }
+    QList<const QObject *> told;
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (!current || event->type() != QAccessible::Focus)
+            return;
+        QAccessibleInterface *iface = event->accessibleInterface();
+        current->told << (iface ? iface->object() : event->object());
+    }
+    static inline FocusEvents *current = nullptr;
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+} // namespace
+
+// An item with a mark is a check box that tells its mark, an item that opens a
+// submenu is a menu, and every item knows its place in its menu.
+TEST_F(AccessibilityTest, PopupItemsTellTheirMarksAndSubmenus)
+{
+    makeMain();
+    SchemeTemplates(4);
+    SchemeWindow *w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    struct Row {
+        QMenu *menu;
+        const char *item;
+        QAccessible::Role role;
+        const char *name;
+    };
+    const QList<Row> rows = {
+        {w->mnuLabels, "mnuBorder", QAccessible::CheckBox, "Border"},
+        {w->mnuLabels, "mnuBold", QAccessible::CheckBox, "Font Bold"},
+        {w->mnuLabels, "mnuGraphical", QAccessible::CheckBox, "Graphical"},
+        {w->mnuLabels, "mnuJust", QAccessible::PopupMenu, "Justification"},
+        {w->mnuJust, "mnuLeft", QAccessible::MenuItem, "Left"},
+        {w->mnuOperate, "mnuAdd", QAccessible::MenuItem, "Sum of Selection"},
+        {w->mnuOperate, "mnu5Space", QAccessible::Separator, ""},
+        {w->mnuOperate, "mnuCoszz", QAccessible::PopupMenu, "Cosine Operations"},
+        {w->mnuCoszz, "mnuICos", QAccessible::MenuItem, "Inverse Cosine"},
+        {w->mnuPopup, "mnuCI", QAccessible::MenuItem, "Clear All Inputs"},
+        {w->mnuDigits[3], "mnu3d4", QAccessible::MenuItem, "4 Decimal Places"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.item);
+        QAction *action = Item(row.menu, row.item);
+        ASSERT_NE(action, nullptr);
+        QAccessibleInterface *item = ItemOf(row.menu, action);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->object(), action);
+        EXPECT_EQ(item->role(), row.role);
+        EXPECT_EQ(item->text(QAccessible::Name).toStdString(), row.name);
+        EXPECT_EQ(item->state().checkable, row.role == QAccessible::CheckBox);
+        EXPECT_EQ(item->state().hasPopup, row.role == QAccessible::PopupMenu);
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(row.menu);
+        EXPECT_EQ(menu->indexOfChild(item), row.menu->actions().indexOf(action)) << "its place in the menu";
+        EXPECT_EQ(item->parent(), menu);
+        if (row.role == QAccessible::PopupMenu) {
+            ASSERT_EQ(item->childCount(), 1);
+            EXPECT_EQ(item->child(0)->object(), action->menu());
+            EXPECT_EQ(item->child(0)->role(), QAccessible::PopupMenu);
+            EXPECT_TRUE(item->state().collapsed);
+            ASSERT_NE(item->actionInterface(), nullptr);
+            EXPECT_EQ(item->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
+        } else if (row.role != QAccessible::Separator && action->isEnabled()) {
+            ASSERT_NE(item->actionInterface(), nullptr);
+            EXPECT_TRUE(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w->mnuLabels)->text(QAccessible::Name), "Labels");
+
+    // The marks follow the items.
+    w->mnuBold->setChecked(true);
+    EXPECT_TRUE(ItemOf(w->mnuLabels, w->mnuBold)->state().checked);
+    EXPECT_FALSE(ItemOf(w->mnuLabels, w->mnuBorder)->state().checked);
+    w->mnuBold->setChecked(false);
+    EXPECT_FALSE(ItemOf(w->mnuLabels, w->mnuBold)->state().checked);
+}
+
+// Opened through the interaction, a popup is announced as the focus moving into
+// it, hangs below the program while it is shown (its submenu below the item
+// that opens it), and an item pressed by a screen reader is chosen as by a key.
+TEST_F(AccessibilityTest, AnOpenPopupIsAnnouncedAndInTheProgramsTree)
+{
+    REQUIRE_ATSPI_BRIDGE();
+    QWidget owner;
+    owner.setObjectName("owner");
+    owner.resize(200, 200);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    const LabelMenuItems m = BuildLabelMenu(&owner);
+    FocusEvents events;
+    EXPECT_FALSE(ProgramChildren().contains(m.menu));
+
+    bool checked = false;
+    auto inside = [&] {
+        // Inside the popup's own event loop, as the screen reader meets it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return events.told.contains(m.menu); })) << "the opening was not told";
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(m.menu)->state().focused);
+        EXPECT_TRUE(ProgramChildren().contains(m.menu)) << "the shown popup is not in the tree";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(m.menu)->parent()->object(), qApp);
+        const int index = QAccessible::queryAccessibleInterface(qApp)->indexOfChild(
+            QAccessible::queryAccessibleInterface(m.menu));
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(qApp)->child(index)->object(), m.menu);
+
+        // The submenu opens by its item's action; it hangs below that item.
+        QAccessibleInterface *just = ItemOf(m.menu, m.just->menuAction());
+        ASSERT_NE(just, nullptr);
+        just->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m.just->isVisible(); })) << "the submenu did not open";
+        EXPECT_TRUE(just->state().expanded);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(m.just)->parent(), just);
+        EXPECT_FALSE(ProgramChildren().contains(m.just)) << "a submenu is no child of the program";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return events.told.contains(m.left) || events.told.contains(m.just); }))
+            << "the submenu's opening was not told";
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        QCoreApplication::sendEvent(m.just, &back);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m.just->isVisible(); }));
+
+        // "Font Bold", pressed.
+        ItemOf(m.menu, m.bold)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        checked = true;
+        // Not chosen inside the call: the popup is still open.
+        EXPECT_TRUE(m.menu->isVisible());
+    };
+    QTimer::singleShot(0, m.menu, [&] {
+        inside();
+        if (!checked)
+            m.menu->hide();  // a failed check leaves no popup open
+    });
+    QtInteraction qt;
+    QAction *chosen = qt.popup(m.menu, owner.mapToGlobal(QPoint(10, 10)));
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(chosen, m.bold);
+    EXPECT_TRUE(m.bold->isChecked());
+    EXPECT_FALSE(m.menu->isVisible());
+    EXPECT_FALSE(ProgramChildren().contains(m.menu)) << "a closed popup stays in the tree";
 }

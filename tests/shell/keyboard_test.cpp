@@ -295,8 +295,8 @@ TEST_F(KeyboardTest, EachWindowTheUserOpensTakesTheKeyboard)
 }
 
 // The wizard's edit dialog takes the keyboard with the step's text in its field.
-// It has no Close or Cancel command and Enter does nothing there: neither key
-// ends it or reaches the wizard or the scheme.
+// Enter does nothing there; Escape ends it (see below); neither key reaches the
+// wizard or the scheme.
 TEST_F(KeyboardTest, TheWizardsEditDialogTakesTheKeyboard)
 {
     openScheme();
@@ -317,13 +317,14 @@ TEST_F(KeyboardTest, TheWizardsEditDialogTakesTheKeyboard)
     EXPECT_EQ(QApplication::focusWidget(), edit->Text1);
     Type("Plan2");
     EXPECT_EQ(edit->Text1->text(), "(I1 * 2)A2");  // only A, I, digits and brackets
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        Press(key);
-        Settle();
-        EXPECT_EQ(Step2(), edit);
-        EXPECT_TRUE(edit->isVisible());
-        EXPECT_EQ(QApplication::activeWindow(), edit);
-    }
+    Press(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Step2(), edit);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), edit);
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(Step2(), nullptr);
     EXPECT_EQ(wizard->StepLabel[1]->text(), "(I1 * 2)");
     EXPECT_EQ(ProgramTexts(), before);
 }
@@ -1012,4 +1013,169 @@ TEST_F(KeyboardTest, TheProgramDoesNotStartOnACommand)
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == main; }));
     QWidget *focus = QApplication::focusWidget();
     EXPECT_FALSE(IsKeyCommand(focus)) << "starts on " << NameOf(focus).toStdString();
+}
+
+// ---------------------------------------------------------------- file lists
+
+namespace {
+
+void TouchFile(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+// Tab until the focus is on target; false when a whole round never reached it.
+bool TabTo(QWidget *target)
+{
+    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+        Press(Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+// The selected entry's text, "" for none.
+QString Selected(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> items = list->selectedItems();
+    return items.size() == 1 ? items.first()->text() : QString();
+}
+
+struct ListCase {
+    const char *name;
+    std::function<void()> open;              // as the user opens the list's window
+    std::function<QListWidget *()> list;
+    // What the list's click step left for this entry, checked after each key.
+    std::function<void(const QString &entry)> clicked;
+};
+
+} // namespace
+
+// Down, Up, Home, End and Space select an entry of each file list and run its
+// click step, as a click does; with a single entry, Down selects that one.
+TEST_F(KeyboardTest, TheFileListsSelectByKeysAsByAClick)
+{
+    openScheme();
+    TouchFile(ResourceFolder() + "/Plan.Grf");  // Open Data lists this one file
+    for (const char *name : {"Budget.Tdf", "Garden.Tdf", "Yard.Tdf"})
+        TouchFile(ProductFolder() + "/" + name);
+
+    const QList<ListCase> cases = {
+        {"Open Data",
+         [this] {
+             Click(main->Label8);  // "Graph"
+             Settle();
+             ASSERT_NE(graphForm(), nullptr);
+             Click(graphForm()->Image6);  // "Open Data"
+         },
+         [] { return frmGROpen() ? frmGROpen()->File1 : nullptr; },
+         [](const QString &) {
+             ASSERT_NE(frmGROpen(), nullptr);
+             EXPECT_TRUE(frmGROpen()->Image2->isEnabled()) << "Open Data stays disabled";
+         }},
+        {"start page",
+         [] { ShowStartPage(); },
+         [] { return enters() ? enters()->File1 : nullptr; },
+         [](const QString &) {
+             ASSERT_NE(enters(), nullptr);
+             EXPECT_TRUE(enters()->Label7->isVisible()) << "Open is not offered";
+             EXPECT_TRUE(enters()->Label10->isVisible()) << "Delete is not offered";
+         }},
+        {"save",
+         [this] {
+             workInScheme();
+             Click(scheme->Image4);  // "Save Scheme"
+         },
+         [] { return frmSave() ? frmSave()->File1 : nullptr; },
+         [](const QString &entry) {
+             ASSERT_NE(frmSave(), nullptr);
+             EXPECT_EQ(frmSave()->nameField->text(), entry);
+         }},
+    };
+    for (const ListCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        Settle();
+        QListWidget *list = c.list();
+        ASSERT_NE(list, nullptr);
+        ASSERT_GE(list->count(), 1);
+        ASSERT_TRUE(TabTo(list)) << "Tab never reached the list";
+        // The focus marks the first entry as current without choosing it.
+        EXPECT_EQ(Selected(list), "") << "the focus alone chose an entry";
+        const int last = list->count() - 1;
+        // A typed letter that moves to another entry chooses it as well (first:
+        // Space also feeds the list's search for the letters typed together).
+        if (last > 0 && list->item(last)->text().at(0) != list->item(0)->text().at(0)) {
+            const QString target = list->item(last)->text();
+            if (QByteArray(c.name) == "save")
+                frmSave()->nameField->setText("Other");
+            Type(target.left(1));
+            EXPECT_EQ(Selected(list), target);
+            c.clicked(target);
+        }
+        // Each key moves as in any list, and chooses where it lands.
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Down, Qt::Key_Home, Qt::Key_Up,
+                                  Qt::Key_End, Qt::Key_Up, Qt::Key_Space, Qt::Key_PageUp, Qt::Key_PageDown}) {
+            SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+            ASSERT_EQ(QApplication::focusWidget(), list);
+            const int current = qMax(0, list->currentRow());
+            // (Each list is shorter than a page.)
+            const int row = key == Qt::Key_Down ? qMin(current + 1, last)
+                            : key == Qt::Key_Up ? qMax(current - 1, 0)
+                            : key == Qt::Key_Home || key == Qt::Key_PageUp ? 0
+                            : key == Qt::Key_End || key == Qt::Key_PageDown ? last
+                                                                             : current;
+            if (QByteArray(c.name) == "save")
+                frmSave()->nameField->setText("Other");  // the step copies the entry again
+            Press(key);
+            ASSERT_EQ(Selected(list).toStdString(), list->item(row)->text().toStdString());
+            c.clicked(list->item(row)->text());
+        }
+        if (QByteArray(c.name) == "Open Data") {
+            // Its command, now enabled, is reached by Tab and opens the entry by Enter.
+            ASSERT_TRUE(TabTo(frmGROpen()->Image2)) << "Tab never reached Open Data";
+            Press(Qt::Key_Return);
+            Settle();
+            EXPECT_EQ(frmGROpen(), nullptr);
+        } else if (QByteArray(c.name) == "save") {
+            CloseSaveDialog();
+        }
+        Settle();
+    }
+}
+
+// The step editor closes on Escape and leaves the step as it was; Done applies.
+TEST_F(KeyboardTest, TheStepEditorClosesOnEscapeWithoutApplying)
+{
+    openScheme();
+    workInScheme();
+    Click(Shared().lblWizard);
+    Settle();
+    EquationWizard *wizard = Step();
+    ASSERT_NE(wizard, nullptr);
+    Press(Qt::Key_Return);  // Next: step 1 is "(I1 * 2)"
+    ASSERT_TRUE(QTest::qWaitFor([wizard] { return wizard->ed[1]->isVisible(); }));
+    Click(wizard->ed[1]);
+    Settle();
+    QPointer<StepEditDialog> edit = Step2();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), edit->Text1);
+    Type("3");
+    ASSERT_EQ(edit->Text1->text(), "(I1 * 2)3");
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(Step2(), nullptr);
+    EXPECT_FALSE(edit && edit->isVisible());
+    EXPECT_EQ(wizard->StepLabel[1]->text(), "(I1 * 2)") << "Escape applied the edit";
+    EXPECT_EQ(QApplication::activeWindow(), wizard) << "the wizard has the keyboard again";
+
+    // Done, by contrast, applies it.
+    Click(wizard->ed[1]);
+    Settle();
+    edit = Step2();
+    ASSERT_NE(edit, nullptr);
+    Type("3");
+    Click(edit->lblDone);
+    Settle();
+    EXPECT_EQ(Step2(), nullptr);
+    EXPECT_EQ(wizard->StepLabel[1]->text(), "(I1 * 2)3");
 }
