@@ -1,6 +1,7 @@
 // The pies, the grid's dots and the run-time pictures at the scale factors of
 // common desktops (run by ctest once per factor with QT_SCALE_FACTOR set).
 #include "mainfixture.h"
+#include "schemefixture.h"
 
 #include "common/specialfolder.h"
 #include "common/twips.h"
@@ -11,12 +12,14 @@
 #include "surface/piepicture.h"
 #include "surface/schemewindow.h"
 
+#include <QCheckBox>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
 #include <QTest>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -152,4 +155,142 @@ TEST_F(ScalePieTest, BothPiesAreDrawnAtTheScreensPixels)
                 foreign += !colours.contains(shown.pixel(x, y) | 0xff000000u);
         EXPECT_EQ(foreign, 0) << what;
     }
+}
+
+// ---------------------------------------------------------------- the grid's dots
+
+namespace {
+
+// The window drawn at its ratio, offset logical pixels from the picture's
+// corner, which puts its lines as far off the device pixel grid as a window
+// placed anywhere on a scaled screen.
+QImage ShotAt(QWidget *w, QPoint offset)
+{
+    const qreal s = w->devicePixelRatioF();
+    QImage img(qRound((w->width() + offset.x()) * s), qRound((w->height() + offset.y()) * s), QImage::Format_RGB32);
+    img.setDevicePixelRatio(s);
+    img.fill(Qt::white);
+    w->render(&img, offset);
+    return img;
+}
+
+// The device pixels of a logical rectangle: Qt rounds each edge of a widget's
+// area to the nearest device pixel.
+QRect DevicePixelsOf(const QRect &logical, double s)
+{
+    const int l = int(std::lround(logical.x() * s)), t = int(std::lround(logical.y() * s));
+    return QRect(l, t, int(std::lround((logical.x() + logical.width()) * s)) - l,
+                 int(std::lround((logical.y() + logical.height()) * s)) - t);
+}
+
+// One dot of a line: where it starts along the line, how long and how thick it is.
+struct Dot {
+    int start, length, thickness;
+};
+
+// The dots along a line's device area (across: a level line), read from the
+// picture; a dot that touches a column of a crossing line is left out.
+QList<Dot> DotsOf(const QImage &img, QRgb colour, const QRect &area, bool across, const QList<QRect> &crossing)
+{
+    auto at = [&](int along, int side) {
+        return across ? img.pixel(along, side) == colour : img.pixel(side, along) == colour;
+    };
+    auto crossed = [&](int along) {
+        for (const QRect &c : crossing)
+            if (across ? (along >= c.left() && along <= c.right()) : (along >= c.top() && along <= c.bottom()))
+                return true;
+        return false;
+    };
+    const int from = across ? area.left() : area.top(), to = across ? area.right() : area.bottom();
+    const int side0 = across ? area.top() : area.left(), side1 = across ? area.bottom() : area.right();
+    QList<Dot> dots;
+    int along = from;
+    while (along <= to) {
+        int thickness = 0;
+        for (int k = side0; k <= side1; ++k)
+            thickness += at(along, k);
+        if (thickness == 0) {
+            ++along;
+            continue;
+        }
+        const int start = along;
+        bool touched = false;
+        while (along <= to) {
+            int t = 0;
+            for (int k = side0; k <= side1; ++k)
+                t += at(along, k);
+            if (t == 0)
+                break;
+            touched = touched || crossed(along) || t != thickness;
+            ++along;
+        }
+        touched = touched || crossed(start - 1) || crossed(along) || along > to;
+        if (!touched)
+            dots << Dot{start, along - start, thickness};
+    }
+    return dots;
+}
+
+} // namespace
+
+class ScaleGridTest : public SchemeTest {};
+
+// Every dot of every grid line is the same square of whole device pixels, and
+// the dots follow each other at one even step: at 125-175 % a dot a logical
+// pixel wide would be 1 or 2 device pixels, and the gaps would vary with it.
+TEST_F(ScaleGridTest, EveryDotIsTheSameSquareOfDevicePixelsAtAnEvenStep)
+{
+    w->Check1->setChecked(true);
+    w->show();
+    const QRgb grid = VbColor(0x808080).rgb() | 0xff000000u;
+    std::map<int, int> sizes;  // dot size -> dots of that size, over every place
+    for (const QPoint offset : {QPoint(0, 0), QPoint(1, 1), QPoint(2, 3), QPoint(3, 2)}) {
+        const QImage img = ShotAt(w, offset);
+        const double s = img.devicePixelRatio();
+        QList<QRect> levels, uprights;
+        // The middle of the grid, clear of the strips at the top and the side.
+        const QRect middle = QRect(QPoint(TwipsToPixels(3200), TwipsToPixels(1300)),
+                                   QPoint(TwipsToPixels(9000), TwipsToPixels(8800)))
+                             & w->rect();
+        for (const QWidget *l : std::as_const(w->Line1)) {
+            const QRect inside = l->geometry() & middle;
+            if (inside.isEmpty())
+                continue;
+            (l->height() == 1 ? levels : uprights) << DevicePixelsOf(inside.translated(offset), s);
+        }
+        ASSERT_GE(levels.size(), 7);
+        ASSERT_GE(uprights.size(), 3);
+        int lines = 0;
+        for (const bool across : {true, false}) {
+            for (const QRect &area : across ? levels : uprights) {
+                const QList<Dot> dots = DotsOf(img, grid, area, across, across ? uprights : levels);
+                const std::string what = (across ? "level line at " : "upright line at ")
+                                         + std::to_string(across ? area.top() : area.left()) + ", offset "
+                                         + std::to_string(offset.x());
+                if (dots.size() < 10) {
+                    ADD_FAILURE() << what << ": " << dots.size() << " dots";
+                    continue;
+                }
+                ++lines;
+                QSet<int> steps;
+                for (qsizetype i = 0; i < dots.size(); ++i) {
+                    const Dot &d = dots[i];
+                    EXPECT_EQ(d.length, d.thickness) << what << ", dot at " << d.start;
+                    ++sizes[d.length];
+                    if (i > 0)
+                        steps.insert(d.start - dots[i - 1].start);
+                }
+                // Dots left out at a crossing leave a gap of whole steps.
+                const int step = *std::min_element(steps.cbegin(), steps.cend());
+                for (const int gap : steps)
+                    EXPECT_EQ(gap % step, 0) << what << ": steps of " << step << " and " << gap;
+                EXPECT_EQ(step, 3 * dots.first().length) << what;
+            }
+        }
+        EXPECT_GE(lines, 10);
+    }
+    // One size of dot at this scale, as many whole device pixels as fit in the
+    // thinnest a one-pixel line is on this screen.
+    ASSERT_EQ(sizes.size(), 1u) << "dots of " << sizes.size() << " sizes, the first " << sizes.begin()->first;
+    EXPECT_EQ(sizes.begin()->first, std::max(1, int(std::floor(Factor() + 1e-6))));
 }
