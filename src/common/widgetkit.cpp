@@ -26,6 +26,8 @@
 #include <QValidator>
 #include <QWindow>
 
+#include <cmath>
+
 QFont PointFont(const QString &face, double points, bool bold, bool italic)
 {
     QFont font(face);
@@ -686,15 +688,25 @@ void DrawPixelLine(QPainter &p, const QRect &r, const QColor &colour, bool dotte
                     colour);
         return;
     }
+    // Every dot is the same square of whole device pixels, one in three along
+    // the line: a logical pixel rounded edge by edge would be 1 or 2 device
+    // pixels at 125-175 %, and the dots would bunch. The square is no larger
+    // than the thinnest a one-pixel line's area is on the device, so that no
+    // dot loses a row to the line's edges.
+    const DeviceGrid grid(p);
+    const double scale = std::abs(across ? grid.to.m11() : grid.to.m22());
+    const int size = std::max(1, int(std::floor(scale + 1e-6)));
+    const int step = 3 * size;
+    const QRect line = grid.pixels(QRectF(r));
+    const int length = across ? line.width() : line.height();
     // The grid's lines are long and mostly repainted in part: only the dots
     // inside the part being painted are drawn.
-    const DeviceGrid grid(p);
     const QRect area = p.paintEngine() ? p.paintEngine()->systemClip().boundingRect() : QRect();
     const bool smooth = p.testRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::Antialiasing, false);
-    const int length = across ? r.width() : r.height();
-    for (int i = 0; i < length; i += 3) {
-        const QRect dot = grid.pixels(across ? QRectF(r.left() + i, r.top(), 1, 1) : QRectF(r.left(), r.top() + i, 1, 1));
+    for (int i = 0; i + size <= length; i += step) {
+        const QRect dot = across ? QRect(line.left() + i, line.top(), size, size)
+                                 : QRect(line.left(), line.top() + i, size, size);
         if (area.isEmpty() || area.intersects(dot))
             p.fillRect(grid.back.mapRect(QRectF(dot)), colour);
     }

@@ -207,7 +207,7 @@ GraphPicture::GraphPicture(float left, float top, float width, float height, QWi
 void GraphPicture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawImage(0, 0, m_drawing);
+    paintPicture(p);
 }
 
 void GraphPicture::mouseMoveEvent(QMouseEvent *event)
@@ -480,8 +480,7 @@ void GraphForm::createGraph()
     Label52->setText(QStringLiteral("Data Total       ") + LocaleTextOfValue(r.total));
     Label50->show();
 
-    pie.DrawPie(pic->drawing(), 100);
-    pic->refresh();
+    pie.DrawPie(*pic, 100);
     pic->keepDrawing();
     // A bitmap that cannot be written leaves the pie on the form; printing then
     // finds the one saved before.

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -33,9 +34,21 @@ void clsPie::AddSection(qint16 Percentage, std::uint32_t Clr)
 void clsPie::DrawPie(QImage &picture, qint16 Radius) const
 {
     QPainter painter(&picture);
+    paint(painter, picture.width() / 2.0, picture.height() / 2.0, Radius);
+}
+
+void clsPie::DrawPie(PixelPicture &pic, qint16 Radius) const
+{
+    const QImage &drawing = std::as_const(pic).drawing();
+    const double cx = drawing.width() / 2.0, cy = drawing.height() / 2.0;
+    pic.paintStep([pie = *this, cx, cy, Radius](QPainter &painter) { pie.paint(painter, cx, cy, Radius); });
+}
+
+void clsPie::paint(QPainter &painter, double cx, double cy, qint16 Radius) const
+{
+    // Unsmoothed, as at 100 %: every pixel is one of the section colours, which
+    // the pointer's hover reads back.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const double cx = picture.width() / 2.0;
-    const double cy = picture.height() / 2.0;
     auto pen = [&](std::uint32_t colour) {
         QPen p(VbColor(colour));
         p.setWidth(2);
@@ -60,8 +73,3 @@ void clsPie::DrawPie(QImage &picture, qint16 Radius) const
     }
 }
 
-void clsPie::DrawPie(PiePicture &pic, qint16 Radius) const
-{
-    DrawPie(pic.drawing(), Radius);
-    pic.refresh();
-}

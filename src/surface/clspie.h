@@ -22,10 +22,15 @@ public:
     // centre, then each section filled by concentric arcs of radius 1..Radius;
     // the last section always closes the circle.
     void DrawPie(QImage &picture, qint16 Radius) const;
-    void DrawPie(PiePicture &pic, qint16 Radius) const;
+    // On a picture box: on its drawing, and again at its screen's ratio.
+    void DrawPie(PixelPicture &pic, qint16 Radius) const;
 
     int sectionCount() const { return int(SectionAngles.size()) - 1; }
 
     QVector<float> SectionAngles;
     QVector<std::uint32_t> SectionColors;
+
+private:
+    // The drawing around the centre (cx, cy), in the painter's logical pixels.
+    void paint(QPainter &painter, double cx, double cy, qint16 Radius) const;
 };

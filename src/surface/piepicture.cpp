@@ -50,6 +50,89 @@ QLabel *PiePicture::legendLabel(int index) const
     return parentWidget()->findChild<QLabel *>(QStringLiteral("Label%1").arg(index));
 }
 
+QImage &PixelPicture::drawing()
+{
+    // Whoever draws on the pixels directly: the screen shows them as they are.
+    forgetSteps();
+    return m_drawing;
+}
+
+void PixelPicture::forgetSteps()
+{
+    m_steps.clear();
+    m_base = QImage();
+    m_screen = QImage();
+}
+
+void PixelPicture::paintStep(const Step &step)
+{
+    if (!step)
+        return;
+    if (m_steps.isEmpty())
+        m_base = m_drawing;
+    {
+        QPainter painter(&m_drawing);
+        step(painter);
+    }
+    m_steps << step;
+    if (!m_screen.isNull()) {
+        QPainter painter(&m_screen);
+        step(painter);
+    }
+    update();
+}
+
+QImage PixelPicture::screenPicture(qreal ratio) const
+{
+    if (ratio <= 0 || qFuzzyCompare(ratio, 1.0))
+        return m_drawing;
+    if (!m_screen.isNull() && qFuzzyCompare(m_screen.devicePixelRatio(), ratio))
+        return m_screen;
+    const QSize size = m_drawing.size();
+    QImage screen(qRound(size.width() * ratio), qRound(size.height() * ratio), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    screen.fill(Qt::white);
+    {
+        // What the steps were drawn over shows as its pixels enlarged; the
+        // steps are drawn again at the ratio.
+        QPainter painter(&screen);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), m_steps.isEmpty() ? m_drawing : m_base);
+        for (const Step &step : m_steps) {
+            painter.save();
+            step(painter);
+            painter.restore();
+        }
+    }
+    m_screen = screen;
+    return m_screen;
+}
+
+void PixelPicture::paintPicture(QPainter &painter) const
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (m_steps.isEmpty() || qFuzzyCompare(ratio, 1.0))
+        painter.drawImage(0, 0, m_drawing);
+    else
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_drawing.size())), screenPicture(ratio));
+}
+
+void PixelPicture::growDrawing(const QSize &size)
+{
+    if (!size.isValid() || size.isEmpty() || size == m_drawing.size())
+        return;
+    auto grown = [&size](const QImage &old) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.drawImage(0, 0, old);
+        return image;
+    };
+    m_drawing = grown(m_drawing);
+    if (!m_base.isNull())
+        m_base = grown(m_base);
+    m_screen = QImage();
+}
+
 bool PixelPicture::saveBitmap(const QString &path) const
 {
     QSaveFile file(path);
@@ -71,6 +154,9 @@ bool PixelPicture::loadBitmap(const QString &path)
     QPainter painter(&fresh);
     painter.drawImage(0, 0, image);
     painter.end();
+    // The bitmap saved from this very drawing keeps the sharp screen picture.
+    if (fresh != m_drawing)
+        forgetSteps();
     m_drawing = fresh;
     m_picture = fresh;
     update();
@@ -92,21 +178,13 @@ void PiePicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.drawImage(0, 0, m_drawing);
+    paintPicture(painter);
 }
 
 void PiePicture::resizeEvent(QResizeEvent *event)
 {
     // The drawing grows with the picture and keeps what it holds.
-    const QSize size = event->size();
-    if (size.isValid() && size != m_drawing.size() && !size.isEmpty()) {
-        QImage grown(size, QImage::Format_RGB32);
-        grown.fill(Qt::white);
-        QPainter painter(&grown);
-        painter.drawImage(0, 0, m_drawing);
-        painter.end();
-        m_drawing = grown;
-    }
+    growDrawing(event->size());
     QWidget::resizeEvent(event);
 }
 

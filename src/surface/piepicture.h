@@ -9,12 +9,15 @@
 #include "common/widgetkit.h"
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QLabel;
+class QPainter;
 
 // The nine section colours (&H00BBGGRR) in section order; element 0 is unused.
 inline constexpr std::array<std::uint32_t, 10> PieSectionColors = {
@@ -23,16 +26,28 @@ inline constexpr std::array<std::uint32_t, 10> PieSectionColors = {
 // A picture box whose drawing is kept in a pixel image: the drawing, the lasting
 // picture it can be made, bitmap saving and loading, and the pie section a pixel
 // belongs to. The scheme's pie and the graph form's pie both build on it.
+//
+// The drawing is the picture at 100 %: what is saved, printed and read back by
+// colour. On a scaled screen the steps drawn with paintStep are drawn again at
+// the screen's device pixel ratio, so that the picture stays as sharp as the
+// text beside it; anything else on the drawing shows enlarged.
 class PixelPicture : public QWidget {
     Q_OBJECT
 public:
     explicit PixelPicture(QWidget *parent = nullptr) : QWidget(parent) {}
 
     // The drawing in pixels, as large as the picture. Draw on it, then call
-    // refresh() to show what was drawn.
-    QImage &drawing() { return m_drawing; }
+    // refresh() to show what was drawn; on a scaled screen it shows enlarged.
+    QImage &drawing();
     const QImage &drawing() const { return m_drawing; }
     void refresh() { update(); }
+
+    // A drawing step in the picture's logical pixels: drawn on the drawing at
+    // once, and on the screen's picture at whatever ratio it shows.
+    using Step = std::function<void(QPainter &)>;
+    void paintStep(const Step &step);
+    // The picture as it shows at ratio: the drawing itself at 1.
+    QImage screenPicture(qreal ratio) const;
 
     // Makes the current drawing the picture's lasting picture.
     void keepDrawing() { m_picture = m_drawing; }
@@ -48,8 +63,23 @@ public:
     int sectionAt(int x, int y) const;
 
 protected:
+    // Paints the picture at the ratio of the painter's device.
+    void paintPicture(QPainter &painter) const;
+    // The drawing grows to size, white where it is new, keeping what it holds.
+    void growDrawing(const QSize &size);
+
     QImage m_drawing;
     QImage m_picture;
+
+private:
+    // Forgets the steps: the screen shows the drawing as it now is, enlarged.
+    void forgetSteps();
+
+    // The drawing before the first of m_steps, and the steps drawn on it since.
+    QImage m_base;
+    QList<Step> m_steps;
+    // The screen's picture, kept for the ratio it was last drawn at.
+    mutable QImage m_screen;
 };
 
 class PiePicture : public PixelPicture, public TwipGeometry {
