@@ -303,8 +303,8 @@ void ShowPicture(QLabel *label, std::function<QPixmap(qreal ratio)> draw);
 
 // Digits of any script that reach a field taking numbers or formulas, typed,
 // pasted or written, become the digits 0-9 as they arrive, and the Arabic
-// decimal separator "." (TypedNumberText), through a validator that accepts
-// every text.
+// decimal separator becomes "." (TypedNumberText), through a validator that
+// accepts every text.
 void TakeLatinDigits(QLineEdit *field);
 
 // ---------------------------------------------------------------- window set-up
