@@ -116,8 +116,9 @@ HelpFrame::HelpFrame(LinkOpener *opener, QWidget *parent) : QWidget(parent), ope
             connect(label, &HelpLabel::clicked, this, &QWidget::close);
         else
             connect(label, &HelpLabel::clicked, this, [this, page] {
+                const bool inPage = FocusInPage();
                 ShowTopicPage(page);
-                FocusTitle();
+                FocusTitle(inPage);
             });
     }
 
@@ -199,9 +200,10 @@ void HelpFrame::LoadPage(const QString &name)
         return;
     auto *page = new HelpPage(*def, this);
     connect(page, &HelpPage::navigate, this, [this, page](const QString &target) {
+        const bool inPage = FocusInPage();
         UnloadPage(page);
         LoadPage(target);
-        FocusTitle();
+        FocusTitle(inPage);
     });
     connect(page, &HelpPage::linkClicked, this, &HelpFrame::OpenLink);
     pageArea_->setWidget(page);
@@ -212,11 +214,19 @@ void HelpFrame::LoadPage(const QString &name)
     page->show();
 }
 
-void HelpFrame::FocusTitle()
+bool HelpFrame::FocusInPage() const
+{
+    const HelpPage *page = CurrentPage();
+    QWidget *focus = QApplication::focusWidget();
+    return page && focus && page->isAncestorOf(focus);
+}
+
+void HelpFrame::FocusTitle(bool focusWasInPage)
 {
     // A press by key or by a screen reader takes the reader on to the new page;
-    // a mouse click leaves the focus where it was, and the page looks as before.
-    if (HelpLabel::ClickedByMouse())
+    // a mouse click leaves the focus where it was, and the page looks as before,
+    // unless the focus was on the page that has gone.
+    if (HelpLabel::ClickedByMouse() && !focusWasInPage)
         return;
     if (HelpPage *page = CurrentPage())
         page->title()->setFocus(Qt::OtherFocusReason);

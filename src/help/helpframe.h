@@ -48,8 +48,11 @@ private:
     void LoadPage(const QString &name);
     void UnloadPage(HelpPage *page);
     void ApplyOuterSize();
-    // Puts the focus on the current page's title, unless the mouse turned the page.
-    void FocusTitle();
+    // The keyboard focus is on the page now shown.
+    bool FocusInPage() const;
+    // Puts the focus on the current page's title, unless the mouse turned the
+    // page while the focus was elsewhere.
+    void FocusTitle(bool focusWasInPage);
 
     std::unique_ptr<LinkOpener> ownOpener_;
     LinkOpener *opener_ = nullptr;

@@ -982,4 +982,19 @@ TEST_F(HelpTest, EveryPageTurnMovesTheFocusToItsTitle)
     ASSERT_EQ(PageName(), "frmOpt");
     EXPECT_EQ(QApplication::focusWidget(), before);
     EXPECT_FALSE(OnlyPage()->title()->hasFocus());
+
+    // But where the focus was on the page that goes, it goes on to the new title.
+    ClickTopic("Label28");
+    for (int i = 0; i < 80 && HelpFocusName() != "Next"; ++i)
+        HelpKey(Qt::Key_Tab);
+    ASSERT_EQ(HelpFocusName(), "Next");
+    Click(Nav("Next"));
+    FlushDeletes();
+    ASSERT_EQ(PageName(), "frmClick2");
+    EXPECT_EQ(QApplication::focusWidget(), OnlyPage()->title());
+    HelpKey(Qt::Key_Tab);
+    EXPECT_EQ(HelpFocusName(), "PageText");
+    ClickTopic("Label5");
+    ASSERT_EQ(PageName(), "frmPrint");
+    EXPECT_EQ(QApplication::focusWidget(), OnlyPage()->title());
 }
