@@ -1,5 +1,6 @@
 #include "common/interaction.h"
 
+#include "common/actionend.h"
 #include "common/windowutil.h"
 
 #include <QDesktopServices>
@@ -14,6 +15,8 @@ Interaction *installed = nullptr;
 
 Interaction &ui()
 {
+    // A message or dialog meets the screen as the action has left it so far.
+    ShowWaitingNow();
     static QtInteraction qtInteraction;
     return installed ? *installed : qtInteraction;
 }
