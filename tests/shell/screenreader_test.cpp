@@ -182,3 +182,56 @@ TEST_F(ScreenReaderTest, AFieldTellsItsFocusBeforeItsCaretEmptyOrFull)
             EXPECT_FALSE(IsCaretOrSelection(told[i])) << "event " << i << " of " << told.size() << " comes before the focus";
     }
 }
+
+namespace {
+
+// "T3 <- L2" for the box and the label box its "labelled by" relation names
+// ("T3 <- none" without one), as a screen reader reads them through the bridge.
+QString LabelledBy(QWidget *box)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+    QStringList by;
+    for (const auto &rel : iface->relations(QAccessible::Label))
+        if (rel.first && rel.first->object())
+            by << rel.first->object()->objectName();
+    return box->objectName() + " <- " + (by.isEmpty() ? QStringLiteral("none") : by.join(QLatin1Char(',')));
+}
+
+} // namespace
+
+TEST_F(ScreenReaderTest, EveryBoxOfASampleIsLabelledByTheLabelThatNamesIt)
+{
+    REQUIRE_ATSPI_BRIDGE();
+    makeMain();
+    activate();
+    ASSERT_TRUE(OpenSample("Packaging"));
+    SchemeWindow *w = frmCustom();
+    ASSERT_NE(w, nullptr);
+    QStringList pairs;
+    for (int n = 1; n <= 60; ++n)
+        if (w->T[n]->isVisible())
+            pairs << LabelledBy(w->T[n]);
+    for (int m = 1; m <= 12; ++m)
+        if (w->A[m]->isVisible())
+            pairs << LabelledBy(w->A[m]);
+    EXPECT_EQ(pairs.join("; ").toStdString(),
+              "T1 <- L1; T2 <- L2; T3 <- L3; T4 <- L4; T5 <- L5; "
+              "A1 <- L6; A2 <- L7; A3 <- L8; A4 <- L9; A5 <- L10; A6 <- L11");
+    // The relation leads to the label as a screen reader knows it.
+    const auto rels = QAccessible::queryAccessibleInterface(w->T[1])->relations(QAccessible::Label);
+    ASSERT_EQ(rels.size(), 1);
+    EXPECT_EQ(rels[0].first->text(QAccessible::Name), "Label 1: Length (cm)");
+    // The box stays editable text with its name, value and caret.
+    QAccessibleInterface *t1 = QAccessible::queryAccessibleInterface(w->T[1]);
+    EXPECT_EQ(t1->role(), QAccessible::EditableText);
+    EXPECT_EQ(t1->text(QAccessible::Name), "Input 1");
+    EXPECT_EQ(t1->text(QAccessible::Value), w->T[1]->text());
+    ASSERT_NE(t1->textInterface(), nullptr);
+    EXPECT_EQ(t1->textInterface()->characterCount(), w->T[1]->text().size());
+
+    // It follows the boxes: a box moved below the note, a label hidden.
+    w->T[5]->setTop(6300);
+    w->L[1]->setVisibleBox(false);
+    EXPECT_EQ(LabelledBy(w->T[5]), "T5 <- L12");
+    EXPECT_EQ(LabelledBy(w->T[1]), "T1 <- none");
+}
