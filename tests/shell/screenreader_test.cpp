@@ -121,6 +121,9 @@ TEST_F(ScreenReaderTest, OneTypedDigitTellsLittle)
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none")
         << " active " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
     const QString before = w->A[1]->text();
+    QStringList answersBefore;
+    for (int m = 1; m <= 12; ++m)
+        answersBefore << w->A[m]->text();
     EventLog log;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
     QCoreApplication::processEvents();
@@ -129,6 +132,9 @@ TEST_F(ScreenReaderTest, OneTypedDigitTellsLittle)
     std::cout << "one typed digit: " << log.count() << " events, " << log.countFrom(Shared().Text1)
               << " from the Equation Box\n";
     EXPECT_LE(log.count(), 40);
+    for (int m = 1; m <= 12; ++m)
+        if (w->A[m]->text() == answersBefore[m - 1])
+            EXPECT_EQ(log.countFrom(w->A[m]), 0) << "answer " << m << " kept its text and says nothing";
 }
 
 TEST_F(ScreenReaderTest, AFieldTellsItsFocusBeforeItsCaretEmptyOrFull)
