@@ -275,3 +275,12 @@ void AnnounceCheckMarks(QMenu *menu)
         });
     }
 }
+
+void AnnounceFocusFirst(QWidget *field)
+{
+    if (!QAccessible::isActive())
+        return;
+    // Qt tells the focus again once the field has it; a second word costs nothing.
+    QAccessibleEvent event(field, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}

@@ -38,3 +38,8 @@ void AccessibleCheckChanged(QWidget *control);
 // submenus' included) changes, so that none keeps a stale mark. Safe to call
 // again after items are added.
 void AnnounceCheckMarks(QMenu *menu);
+
+// Tells assistive tools that field has the focus. A text field calls it as its
+// focus arrives, before its caret and selection move: a screen reader drops
+// caret news about a field it has not been told is focused, and says nothing.
+void AnnounceFocusFirst(QWidget *field);

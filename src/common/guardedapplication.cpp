@@ -1,6 +1,7 @@
 #include "common/guardedapplication.h"
 
 #include "common/accessibility.h"
+#include "common/actionend.h"
 #include "common/vberror.h"
 
 namespace {
@@ -28,6 +29,8 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
+    // What the handling wrote for later is shown once it is over.
+    const ActionScope action;
     try {
         return QApplication::notify(receiver, event);
     } catch (const VbError &e) {

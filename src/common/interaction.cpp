@@ -1,6 +1,7 @@
 #include "common/interaction.h"
 
 #include "common/menuaccessible.h"
+#include "common/actionend.h"
 #include "common/windowutil.h"
 
 #include <QDesktopServices>
@@ -15,6 +16,8 @@ Interaction *installed = nullptr;
 
 Interaction &ui()
 {
+    // A message or dialog meets the screen as the action has left it so far.
+    ShowWaitingNow();
     static QtInteraction qtInteraction;
     return installed ? *installed : qtInteraction;
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "formula/formulastore.h"
+#include "surface/twipwidgets.h"
 
 namespace {
 
@@ -53,7 +54,9 @@ void InstallEquationBoxKeyStep(QLineEdit *box)
 
 void EquationBoxEnter(QLineEdit *box)
 {
-    const QString typed = box->text();
+    // What the evaluations left in the box, shown or not yet.
+    const auto *scratchBox = dynamic_cast<const EquationBoxEdit *>(box);
+    const QString typed = scratchBox ? scratchBox->scratch() : box->text();
     try {
         box->setText(EvalFormula(typed));
     } catch (...) {

@@ -1,4 +1,5 @@
 #include "surface/boxbase.h"
+#include "surface/boxlabels.h"
 
 #include "common/registries.h"
 #include "common/twips.h"
@@ -149,6 +150,8 @@ bool BoxPress::release(QLineEdit *box, const QMouseEvent *event)
 BoxLine::BoxLine(int widenPast, QWidget *parent)
     : BoxEdit<QLineEdit>(parent), SchemeBox(this), m_widenPast(widenPast)
 {
+    // Before anything asks how the box looks to assistive tools.
+    InstallBoxAccessibility();
     connect(this, &QLineEdit::textChanged, this, [this] { changeStep(); });
     TakeLatinDigits(this);
 }

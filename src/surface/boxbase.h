@@ -3,6 +3,7 @@
 // widget follows at 15 twips a pixel, never the other way round), colour numbers
 // applied to the widget, and the drag that input and answer boxes start. What a
 // box reads of the window that holds it is in boxscheme.h.
+#include "common/accessibility.h"
 #include "common/vbcolor.h"
 #include "common/widgetkit.h"
 
@@ -22,13 +23,18 @@ class QWidget;
 // The event steps the three box widgets share, over their Qt text widget: a
 // double click is a second press, the toolkit's edit menu never opens, and
 // nothing is ever dropped into the text (a dragged box least of all: the drag
-// goes on to the surface beneath).
+// goes on to the surface beneath). Its focus is told before its caret moves.
 template <typename Edit>
 class BoxEdit : public Edit {
 public:
     using Edit::Edit;
 
 protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        AnnounceFocusFirst(this);
+        Edit::focusInEvent(event);
+    }
     void mouseDoubleClickEvent(QMouseEvent *event) override { this->mousePressEvent(event); }
     void contextMenuEvent(QContextMenuEvent *event) override { event->accept(); }
     void dragEnterEvent(QDragEnterEvent *event) override { event->ignore(); }

@@ -11,6 +11,43 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 
+namespace {
+
+// Keys that only move on, copy or select: they are not the first key of the
+// first-key rule, so a keyboard user can leave or copy a value without losing
+// it. A closed list; every other key, editing chords and arrows included,
+// still empties the box first.
+bool KeepsTheText(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:  // the Meta key as X reports it
+    case Qt::Key_Super_R:
+        return true;  // pressed alone
+    case Qt::Key_Tab:
+        return mods == Qt::NoModifier || mods == Qt::ShiftModifier;
+    case Qt::Key_Backtab:
+    case Qt::Key_F6:
+    case Qt::Key_F10:
+        return mods == Qt::NoModifier || mods == Qt::ShiftModifier;
+    case Qt::Key_Menu:
+    case Qt::Key_Escape:
+        return mods == Qt::NoModifier;
+    case Qt::Key_C:
+    case Qt::Key_Insert:
+    case Qt::Key_A:
+        return mods == Qt::ControlModifier;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 InputBox::InputBox(int n, QWidget *parent) : BoxLine(WidenPast, parent), m_number(n)
 {
     setObjectName(QStringLiteral("T%1").arg(n));
@@ -33,6 +70,10 @@ void InputBox::keyPressEvent(QKeyEvent *event)
     // box. Not a typed key, so the box keeps its content.
     if (IsPopupKey(event)) {
         event->ignore();
+        return;
+    }
+    if (KeepsTheText(event)) {
+        QLineEdit::keyPressEvent(event);
         return;
     }
     // First-key rule: the first key after the focus came replaces the content.

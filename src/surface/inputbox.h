@@ -1,6 +1,7 @@
 #pragma once
 // Input box T<n> (n = 1..60, formula token I<n>): the boxes the numbers are typed
-// into. The first key after the box gets the focus replaces its whole text, a comma
+// into. The first key after the box gets the focus replaces its whole text (keys
+// that only move on, copy or select do not count as that first key), a comma
 // is refused, and every change of the text (typing or setText from code) widens
 // the box past 12 characters and recalculates every answer.
 //

@@ -36,18 +36,18 @@ SchemeWindow *frmCustom() { return openWindow.data(); }
 // ---------------------------------------------------------------- formula targets
 
 namespace {
-// Substitution and evaluation read the real Equation Box and boxes.
+// Substitution and evaluation read the Equation Box's scratch text and the real boxes.
 class SchemeFormulaTargets : public FormulaTargets {
 public:
     QString equationBoxText() const override
     {
         const SharedControls &s = Shared();
-        return s.Text1 ? s.Text1->text() : QString();
+        return s.Text1 ? s.Text1->scratch() : QString();
     }
     void setEquationBoxText(const QString &text) override
     {
         if (Shared().Text1)
-            Shared().Text1->setText(text);
+            Shared().Text1->setScratch(text);
     }
     QString inputText(int n) const override
     {

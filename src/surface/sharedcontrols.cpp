@@ -183,7 +183,7 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     if (task) {
         s.Image11 = MakeImage(task, "Image11", "tray", 600, 70, 240, 240, "Switch to Scheme");
         s.Image11->setEnabled(false);
-        s.Text1 = new TwipLineEdit(QStringLiteral("Text1"), 14595 - 3500, 5, 2775, 285, task);
+        s.Text1 = new EquationBoxEdit(QStringLiteral("Text1"), 14595 - 3500, 5, 2775, 285, task);
         s.Text1->setAlignment(Qt::AlignCenter);
         s.Text1->setToolTip(QStringLiteral("Enter Equation & press Enter"));
         s.Text1->setAccessibleName(QStringLiteral("Equation Box"));

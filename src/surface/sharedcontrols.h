@@ -13,6 +13,7 @@ class QWidget;
 class TwipLabel;
 class TwipLine;
 class TwipLineEdit;
+class EquationBoxEdit;
 
 struct SharedControls {
     // Side panel (MDIForm1.Picture2).
@@ -40,7 +41,7 @@ struct SharedControls {
     TwipLabel *Label22 = nullptr;     // Shared submenu "Save"
     TwipLine *separators[3] = {};
     // Task strip (MDIForm1.Taskbar).
-    TwipLineEdit *Text1 = nullptr;    // the Equation Box
+    EquationBoxEdit *Text1 = nullptr; // the Equation Box
     TwipLabel *Image11 = nullptr;     // tray icon "Switch to Scheme" (enabled = a scheme window exists)
     // The MDI area the scheme window lives in; none (tests) makes it a top-level window.
     // Set by the main window after CreateSharedControls; forgotten with the panel.

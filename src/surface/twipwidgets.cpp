@@ -1,5 +1,7 @@
 #include "surface/twipwidgets.h"
 
+#include "common/accessibility.h"
+#include "common/actionend.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
 
@@ -17,6 +19,12 @@ TwipLineEdit::TwipLineEdit(const QString &name, float left, float top, float wid
 {
     setObjectName(name);
     place(left, top, width, height);
+}
+
+void TwipLineEdit::focusInEvent(QFocusEvent *event)
+{
+    AnnounceFocusFirst(this);
+    QLineEdit::focusInEvent(event);
 }
 
 void TwipLineEdit::setBackColor(uint colour)
@@ -42,6 +50,28 @@ void TwipLineEdit::applyColours()
 void TwipLineEdit::setFontSpec(const QString &family, double points, bool bold, bool italic)
 {
     setFont(PointFont(family, points, bold, italic));
+}
+
+// ---------------------------------------------------------------- EquationBoxEdit
+
+EquationBoxEdit::EquationBoxEdit(const QString &name, float left, float top, float width, float height,
+                                 QWidget *parent)
+    : TwipLineEdit(name, left, top, width, height, parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_scratch = text; });
+}
+
+void EquationBoxEdit::setScratch(const QString &value)
+{
+    m_scratch = value;
+    if (m_showWaits)
+        return;
+    m_showWaits = true;
+    ShowAtActionEnd(this, [this] {
+        m_showWaits = false;
+        if (m_scratch != text())
+            setText(m_scratch);
+    });
 }
 
 // ---------------------------------------------------------------- TwipLine

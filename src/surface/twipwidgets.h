@@ -35,10 +35,30 @@ public:
     void setForeColor(uint colour);
     void setFontSpec(const QString &family, double points, bool bold = false, bool italic = false);
 
+protected:
+    // The focus is told before the caret moves.
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     void applyColours();
     uint m_back = VbWhite;
     uint m_fore = VbBlack;
+};
+
+// The Equation Box: the scratch text that every evaluation writes and reads
+// back, shown in the box once the user's action is over (actionend.h). A screen
+// reader hears where an action left it, not every step of every formula. A
+// text typed or written with setText is the scratch text at once.
+class EquationBoxEdit : public TwipLineEdit {
+public:
+    EquationBoxEdit(const QString &name, float left, float top, float width, float height, QWidget *parent);
+
+    const QString &scratch() const { return m_scratch; }
+    void setScratch(const QString &text);
+
+private:
+    QString m_scratch;
+    bool m_showWaits = false;
 };
 
 // A straight line control (grid lines, separators): drawn only, never takes

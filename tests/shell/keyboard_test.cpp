@@ -18,6 +18,8 @@
 // after showing still gets it.
 #include "keyfixture.h"
 
+#include <QClipboard>
+
 #include "common/settings.h"
 #include "common/specialfolder.h"
 #include "equation/analysis.h"
@@ -1178,4 +1180,65 @@ TEST_F(KeyboardTest, TheStepEditorClosesOnEscapeWithoutApplying)
     Settle();
     EXPECT_EQ(Step2(), nullptr);
     EXPECT_EQ(wizard->StepLabel[1]->text(), "(I1 * 2)3");
+TEST_F(KeyboardTest, KeysThatMoveOnOrCopyKeepTheValueAndEveryOtherFirstKeyEmptiesTheBox)
+{
+    openSchemeAsStarted();
+    scheme->T[2]->show();
+    struct KeyRow {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool keeps;
+        QString after;  // the box's text afterwards
+    };
+    const KeyRow rows[] = {
+        {"Shift alone", Qt::Key_Shift, Qt::NoModifier, true, "12"},
+        {"Ctrl alone", Qt::Key_Control, Qt::NoModifier, true, "12"},
+        {"Alt alone", Qt::Key_Alt, Qt::NoModifier, true, "12"},
+        {"Meta alone", Qt::Key_Meta, Qt::NoModifier, true, "12"},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, true, "12"},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, true, "12"},
+        {"F6", Qt::Key_F6, Qt::NoModifier, true, "12"},
+        {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier, true, "12"},
+        {"F10", Qt::Key_F10, Qt::NoModifier, true, "12"},
+        {"Menu key", Qt::Key_Menu, Qt::NoModifier, true, "12"},
+        {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, true, "12"},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, true, "12"},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, true, "12"},
+        {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier, true, "12"},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, true, "12"},
+        {"Left", Qt::Key_Left, Qt::NoModifier, false, ""},
+        {"Right", Qt::Key_Right, Qt::NoModifier, false, ""},
+        {"Home", Qt::Key_Home, Qt::NoModifier, false, ""},
+        {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier, false, ""},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, false, "34"},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, false, ""},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, false, ""},
+        {"Ctrl+Shift+C", Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, false, ""},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, false, ""},
+        {"digit", Qt::Key_7, Qt::NoModifier, false, "7"},
+    };
+    for (const KeyRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        workInScheme(2);  // another box had the focus
+        workInScheme(1);
+        scheme->T[1]->setText("12");
+        ASSERT_EQ(scheme->KeyCount, 0);
+        QApplication::clipboard()->setText("34");
+        interaction.popupChoices = {""};  // a popup the key opens is closed again
+        QWidget *target = KeyTarget();
+        ASSERT_EQ(target, scheme->T[1]);
+        QTest::keyClick(target, row.key, row.mods);
+        Settle();
+        EXPECT_EQ(scheme->T[1]->text(), row.after);
+        if (row.keeps)
+            EXPECT_EQ(scheme->KeyCount, 0);
+        else
+            EXPECT_GT(scheme->KeyCount, 0);
+        // Where the key left the keyboard, the program answers again.
+        if (QApplication::focusWidget() != scheme->T[1] && QApplication::focusWidget())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        Settle();
+    }
+    EXPECT_EQ(scheme->A[1]->text(), "24") << "answer 1 follows the kept value";
 }

@@ -7,6 +7,7 @@
 #include "formula/formulastore.h"
 #include "surface/answerbox.h"
 #include "surface/boxbase.h"
+#include "surface/boxlabels.h"
 #include "surface/highlight.h"
 #include "surface/inputbox.h"
 #include "surface/labelbox.h"
@@ -141,7 +142,8 @@ TEST_F(BoxesTest, FirstKeyRuleTable)
         {"two digits", "12", {}, "50", "50", 0},
         {"letters kept as typed", "12", {}, "abc", "abc", 0},
         {"arrow empties", "12", {Qt::Key_Left}, "", "", 0},
-        {"shift empties", "12", {Qt::Key_Shift}, "", "", 0},
+        {"shift alone keeps", "12", {Qt::Key_Shift}, "", "12", 0},
+        {"shift alone, then a digit replaces", "12", {Qt::Key_Shift}, "5", "5", 0},
         {"delete empties", "12", {Qt::Key_Delete}, "", "", 0},
         {"backspace empties", "12", {Qt::Key_Backspace}, "", "", 0},
         {"arrow then digits", "12", {Qt::Key_Home}, "34", "34", 0},
@@ -1139,3 +1141,84 @@ TEST_F(BoxesTest, BuildTheHelpExampleByHand)
 }
 
 } // namespace
+
+TEST_F(BoxesTest, ABoxIsLabelledByTheShownLabelBesideItElseAboveIt)
+{
+    // The box: Left 3000, Top 3000, 1200 x 400 (right 4200, bottom 3400).
+    struct Label {
+        int n;
+        float left, top, width, height;
+        QString text = "Name";
+        bool shown = true;
+    };
+    struct RuleCase {
+        const char *name;
+        QList<Label> labels;
+        int naming;  // 0: none
+    };
+    const RuleCase cases[] = {
+        {"none shown", {}, 0},
+        {"beside, touching the box's left", {{1, 1800, 3000, 1200, 300}}, 1},
+        {"beside wins over a nearer one above", {{1, 0, 3100, 1000, 300}, {2, 3000, 2900, 1200, 100}}, 1},
+        {"nearest beside by horizontal gap", {{1, 0, 3000, 1000, 300}, {2, 500, 3300, 2000, 300}}, 2},
+        {"beside only touching the top edge is not beside", {{1, 1800, 2700, 1200, 300}}, 0},
+        {"beside only touching the bottom edge is not beside", {{1, 1800, 3400, 1200, 300}}, 0},
+        {"right edge past the box's left is not beside", {{1, 1900, 3000, 1200, 300}}, 0},
+        {"above, overlapping horizontally", {{1, 4000, 2000, 1200, 300}}, 1},
+        {"above, bottom touching the box's top", {{1, 2000, 2700, 1200, 300}}, 1},
+        {"above only touching the left edge is not above", {{1, 1800, 2000, 1200, 300}}, 0},
+        {"nearest above by vertical gap", {{1, 3000, 500, 1200, 300}, {2, 3500, 2000, 1200, 300}}, 2},
+        {"below is never a label", {{1, 3000, 3500, 1200, 300}}, 0},
+        {"tie beside: lower number", {{4, 0, 3000, 1500, 300}, {2, 500, 3100, 1000, 300}}, 2},
+        {"tie above: lower number", {{7, 2500, 2000, 1000, 300}, {5, 3500, 2000, 1000, 300}}, 5},
+        {"a hidden label does not count", {{1, 1800, 3000, 1200, 300, "Name", false}, {2, 3000, 2000, 1200, 300}}, 2},
+        {"a label without text does not count", {{1, 1800, 3000, 1200, 300, "  "}, {2, 3000, 2000, 1200, 300}}, 2},
+        {"no distance is too far", {{1, 0, 3200, 100, 100}}, 1},
+    };
+    InputBox *t = w->T[1];
+    t->setLeft(3000);
+    t->setTop(3000);
+    t->setWidth(1200);
+    t->setHeight(400);
+    t->setVisibleBox(true);
+    for (const RuleCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int n = 1; n <= 20; ++n) {
+            w->L[n]->setText(QString());
+            w->L[n]->setVisibleBox(false);
+        }
+        for (const Label &l : c.labels) {
+            LabelBox *box = w->L[l.n];
+            box->setText(l.text);
+            box->setLeft(l.left);
+            box->setTop(l.top);
+            box->setWidth(l.width);
+            box->setHeight(l.height);
+            box->setVisibleBox(l.shown);
+        }
+        LabelBox *naming = NamingLabel(t);
+        EXPECT_EQ(naming ? naming->number() : 0, c.naming);
+    }
+
+    // One label names several boxes; a box that moves away loses it.
+    for (int n = 1; n <= 20; ++n)
+        w->L[n]->setVisibleBox(false);
+    LabelBox *heading = w->L[3];
+    heading->setText("Sizes");
+    heading->setLeft(0);
+    heading->setTop(0);
+    heading->setWidth(9000);
+    heading->setHeight(300);
+    heading->setVisibleBox(true);
+    w->T[2]->setLeft(5000);
+    w->T[2]->setTop(1000);
+    w->T[2]->setVisibleBox(true);
+    w->A[1]->setLeft(7000);
+    w->A[1]->setTop(1000);
+    w->A[1]->setVisibleBox(true);
+    EXPECT_EQ(NamingLabel(t), heading);
+    EXPECT_EQ(NamingLabel(w->T[2]), heading);
+    EXPECT_EQ(NamingLabel(w->A[1]), heading);
+    w->A[1]->setLeft(9500);
+    EXPECT_EQ(NamingLabel(w->A[1]), nullptr);
+}

@@ -165,3 +165,69 @@ TEST_F(SharedControlsTest, BuiltInPicturesAreTheDrawnOnesAtTheShownSize)
               DrawSurfaceIcon(QStringLiteral("save"), 40, 38));
     EXPECT_EQ(SurfaceIcon(QStringLiteral("save"), 40, 38).cacheKey(), save.cacheKey());
 }
+
+namespace {
+
+// Runs its step while it handles an event, as a key press or click would.
+class ActionRunner : public QObject {
+public:
+    explicit ActionRunner(std::function<void()> step) : m_step(std::move(step)) {}
+    void runAsAnAction()
+    {
+        QEvent e(QEvent::User);
+        QCoreApplication::sendEvent(this, &e);
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        m_step();
+        return true;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+} // namespace
+
+TEST_F(SharedControlsTest, TheEquationBoxShowsWhereAnActionLeftItAndBeforeEveryMessage)
+{
+    QWidget side, task;
+    CreateSharedControls(&side, &task);
+    EquationBoxEdit *box = Shared().Text1;
+    ASSERT_NE(box, nullptr);
+    FormulaTargets *targets = formulaTargets();
+    ASSERT_NE(targets, nullptr);
+    box->setText("typed");
+    EXPECT_EQ(targets->equationBoxText(), "typed") << "a typed text is what evaluations read";
+
+    int shownChanges = 0;
+    QObject::connect(box, &QLineEdit::textChanged, box, [&shownChanges] { ++shownChanges; });
+    QStringList shownAtMessage, readBack;
+    ActionRunner action([&] {
+        for (const char *step : {"I1 + I2", "3 + 4", "3 + 4 "}) {
+            targets->setEquationBoxText(step);
+            readBack << targets->equationBoxText();
+        }
+        shownAtMessage << box->text();
+        ui().message("Invalid Entry", "Tallory");
+        shownAtMessage << box->text();
+        targets->setEquationBoxText("7");
+        targets->setEquationBoxText("8");
+        shownAtMessage << box->text();
+    });
+    action.runAsAnAction();
+    EXPECT_EQ(readBack, QStringList({"I1 + I2", "3 + 4", "3 + 4 "})) << "every step reads back what it wrote";
+    EXPECT_EQ(shownAtMessage, QStringList({"typed", "3 + 4 ", "3 + 4 "}))
+        << "the box is brought up to date before the message, and not within the action";
+    EXPECT_EQ(box->text(), "8") << "at the end of the action the box shows where it ended";
+    EXPECT_EQ(shownChanges, 2);
+    EXPECT_EQ(interaction.messages(), QStringList{"Invalid Entry"});
+
+    // Outside any event (a step run straight from code) the box is written at once.
+    targets->setEquationBoxText("9");
+    EXPECT_EQ(box->text(), "9");
+}
