@@ -1,7 +1,7 @@
 #include "common/interaction.h"
 
-#include "common/menuaccessible.h"
 #include "common/actionend.h"
+#include "common/menuaccessible.h"
 #include "common/windowutil.h"
 
 #include <QDesktopServices>
