@@ -1180,6 +1180,8 @@ TEST_F(KeyboardTest, TheStepEditorClosesOnEscapeWithoutApplying)
     Settle();
     EXPECT_EQ(Step2(), nullptr);
     EXPECT_EQ(wizard->StepLabel[1]->text(), "(I1 * 2)3");
+}
+
 TEST_F(KeyboardTest, KeysThatMoveOnOrCopyKeepTheValueAndEveryOtherFirstKeyEmptiesTheBox)
 {
     openSchemeAsStarted();
