@@ -5,6 +5,7 @@
 #include "helppage.h"
 #include "linkopener.h"
 
+#include "common/screenfit.h"
 #include "common/vbcolor.h"
 
 #include <QApplication>
@@ -82,11 +83,24 @@ HelpFrame::HelpFrame(LinkOpener *opener, QWidget *parent) : QWidget(parent), ope
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    auto *layout = new QHBoxLayout(this);
+    // The index and the page area lie in a scroll area of their own, at no
+    // less than their designed size: on a screen too small for the window, the
+    // window fits the screen and they scroll; where it fits, no scroll bar shows.
+    auto *outerLayout = new QHBoxLayout(this);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    frameArea_ = new QScrollArea(this);
+    frameArea_->setObjectName(QStringLiteral("FrameArea"));
+    frameArea_->setFrameShape(QFrame::NoFrame);
+    frameArea_->setFocusPolicy(Qt::NoFocus);
+    frameArea_->setWidgetResizable(true);
+    outerLayout->addWidget(frameArea_);
+    body_ = new QWidget;
+    frameArea_->setWidget(body_);
+    auto *layout = new QHBoxLayout(body_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    panel_ = new QWidget(this);
+    panel_ = new QWidget(body_);
     panel_->setObjectName(QStringLiteral("Picture1"));
     panel_->setFixedWidth(Px(kPanelWidthTw));
     panel_->setProperty("Width", double(kPanelWidthTw));
@@ -118,7 +132,7 @@ HelpFrame::HelpFrame(LinkOpener *opener, QWidget *parent) : QWidget(parent), ope
             connect(label, &HelpLabel::clicked, this, [this, page] { ShowTopicPage(page); });
     }
 
-    pageArea_ = new QScrollArea(this);
+    pageArea_ = new QScrollArea(body_);
     pageArea_->setObjectName(QStringLiteral("PageArea"));
     pageArea_->setFrameShape(QFrame::NoFrame);
     pageArea_->setWidgetResizable(false);
@@ -143,10 +157,15 @@ void HelpFrame::ApplyOuterSize()
     // The size is the outer size, title bar and borders included.
     const QSize outer(Px(kFrameWidthTw), Px(kFrameHeightTw));
     const QSize decoration = frameGeometry().size() - geometry().size();
+    body_->setMinimumSize(outer - decoration);
     resize(outer - decoration);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // Centred; on a screen too small for it, as large as the screen allows.
         const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+        const QRect fitted =
+            FitOnScreen(QRect(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer), area);
+        resize(fitted.size() - decoration);
+        move(fitted.topLeft());
     }
 }
 

@@ -53,6 +53,8 @@ private:
 
     std::unique_ptr<LinkOpener> ownOpener_;
     LinkOpener *opener_ = nullptr;
+    QScrollArea *frameArea_ = nullptr;
+    QWidget *body_ = nullptr;
     QWidget *panel_ = nullptr;
     QScrollArea *pageArea_ = nullptr;
     bool placed_ = false;
