@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 static void InitHelpResources()
 {
@@ -83,24 +84,23 @@ HelpFrame::HelpFrame(LinkOpener *opener, QWidget *parent) : QWidget(parent), ope
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    // The index and the page area lie in a scroll area of their own, at no
-    // less than their designed size: on a screen too small for the window, the
-    // window fits the screen and they scroll; where it fits, no scroll bar shows.
-    auto *outerLayout = new QHBoxLayout(this);
-    outerLayout->setContentsMargins(0, 0, 0, 0);
-    frameArea_ = new QScrollArea(this);
-    frameArea_->setObjectName(QStringLiteral("FrameArea"));
-    frameArea_->setFrameShape(QFrame::NoFrame);
-    frameArea_->setFocusPolicy(Qt::NoFocus);
-    frameArea_->setWidgetResizable(true);
-    outerLayout->addWidget(frameArea_);
-    body_ = new QWidget;
-    frameArea_->setWidget(body_);
-    auto *layout = new QHBoxLayout(body_);
+    auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    panel_ = new QWidget(body_);
+    // The index lies in a scroll area of its own, at no less than its designed
+    // height: on a screen too small for the window, the window fits the screen
+    // and the index scrolls (as the page area does); where it fits, no scroll
+    // bar shows.
+    panelArea_ = new QScrollArea(this);
+    panelArea_->setObjectName(QStringLiteral("IndexArea"));
+    panelArea_->setFrameShape(QFrame::NoFrame);
+    panelArea_->setFocusPolicy(Qt::NoFocus);
+    panelArea_->setWidgetResizable(true);
+    panelArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    panelArea_->setFixedWidth(Px(kPanelWidthTw));
+    panel_ = new QWidget;
     panel_->setObjectName(QStringLiteral("Picture1"));
     panel_->setFixedWidth(Px(kPanelWidthTw));
     panel_->setProperty("Width", double(kPanelWidthTw));
@@ -109,7 +109,8 @@ HelpFrame::HelpFrame(LinkOpener *opener, QWidget *parent) : QWidget(parent), ope
     pp.setColor(QPalette::Window, VbColor(HelpStripBlue));
     pp.setColor(QPalette::WindowText, Qt::white);
     panel_->setPalette(pp);
-    layout->addWidget(panel_);
+    panelArea_->setWidget(panel_);
+    layout->addWidget(panelArea_);
 
     for (const IndexEntry &entry : IndexEntries()) {
         const QString page = QString::fromLatin1(entry.page);
@@ -132,7 +133,7 @@ HelpFrame::HelpFrame(LinkOpener *opener, QWidget *parent) : QWidget(parent), ope
             connect(label, &HelpLabel::clicked, this, [this, page] { ShowTopicPage(page); });
     }
 
-    pageArea_ = new QScrollArea(body_);
+    pageArea_ = new QScrollArea(this);
     pageArea_->setObjectName(QStringLiteral("PageArea"));
     pageArea_->setFrameShape(QFrame::NoFrame);
     pageArea_->setWidgetResizable(false);
@@ -157,7 +158,7 @@ void HelpFrame::ApplyOuterSize()
     // The size is the outer size, title bar and borders included.
     const QSize outer(Px(kFrameWidthTw), Px(kFrameHeightTw));
     const QSize decoration = frameGeometry().size() - geometry().size();
-    body_->setMinimumSize(outer - decoration);
+    panel_->setMinimumHeight(outer.height() - decoration.height());
     resize(outer - decoration);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         // Centred; on a screen too small for it, as large as the screen allows.
@@ -167,6 +168,15 @@ void HelpFrame::ApplyOuterSize()
         resize(fitted.size() - decoration);
         move(fitted.topLeft());
     }
+}
+
+void HelpFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // While the index scrolls, its scroll bar stands beside it rather than over it.
+    const bool scrolls = height() < panel_->minimumHeight();
+    panelArea_->setFixedWidth(Px(kPanelWidthTw)
+                              + (scrolls ? panelArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0));
 }
 
 void HelpFrame::showEvent(QShowEvent *event)

@@ -130,6 +130,17 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     }
     FitToScreen(this);
     layoutForWidth();
+    // On a screen too small for the window, the control that takes the
+    // keyboard in the work area scrolls into view (one larger than the view,
+    // a window in front, stays where it is).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        QWidget *work = workArea->widget();
+        if (!now || !work->isAncestorOf(now))
+            return;
+        const QSize view = workArea->viewport()->size();
+        if (now->width() <= view.width() && now->height() <= view.height())
+            workArea->ensureWidgetVisible(now);
+    });
 
     FrameState &frame = Frame();
     frame.mdiArea = mdiArea;

@@ -390,6 +390,22 @@ TEST_F(WindowFitTest, TheMainWindowFitsTheScreenAndItsWorkAreaScrolls)
         EXPECT_TRUE(viewport.contains(global)) << last->objectName().toStdString();
         EXPECT_TRUE(area.contains(global)) << last->objectName().toStdString();
     }
+    // Back at the top, a control low in the side panel that takes the keyboard
+    // scrolls into view.
+    scroll->verticalScrollBar()->setValue(0);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmTip")
+            w->close();  // the tip of the day had the keyboard
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == main; }, 5000));
+    QWidget *tracker = Shared().Text4;
+    const QRect hidden(tracker->mapToGlobal(QPoint(0, 0)), tracker->size());
+    if (viewport.contains(hidden))
+        return;  // a screen only a little too small shows it at the top too
+    tracker->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), tracker);
+    const QRect shown(tracker->mapToGlobal(QPoint(0, 0)), tracker->size());
+    EXPECT_TRUE(viewport.contains(shown));
 }
 
 // The rule itself, for a window larger than the screen in one direction or both.
@@ -474,25 +490,29 @@ TEST_F(WindowFitTest, HelpFitsTheScreenAndScrollsToItsLastTopic)
     std::string why;
     EXPECT_TRUE(ScreenShowsTopOf(&frame, 40, &why)) << why;
     const QSize designed(TwipsToPixels(12015), TwipsToPixels(8460));  // 801 x 564
-    auto *scroll = frame.findChild<QScrollArea *>("FrameArea");
-    ASSERT_NE(scroll, nullptr);
+    auto *index = frame.findChild<QScrollArea *>("IndexArea");
+    ASSERT_NE(index, nullptr);
+    const int indexWidth = TwipsToPixels(2340);
     if (designed.width() <= area.width() && designed.height() <= area.height()) {
         EXPECT_EQ(outer.size(), designed);
-        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(index->verticalScrollBar()->isVisible());
+        EXPECT_EQ(frame.PageArea()->x(), indexWidth);
         return;
     }
     EXPECT_EQ(outer.size(), designed.boundedTo(area.size()));
+    // The index scrolls to its last topic, its scroll bar beside it, not over it.
     QLabel *exit = frame.IndexPanel()->findChild<QLabel *>("Label20");
     ASSERT_NE(exit, nullptr);
-    scroll->ensureWidgetVisible(exit);
+    index->ensureWidgetVisible(exit);
     QCoreApplication::processEvents();
     const QRect global(exit->mapToGlobal(QPoint(0, 0)), exit->size());
-    const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+    const QRect viewport(index->viewport()->mapToGlobal(QPoint(0, 0)), index->viewport()->size());
     EXPECT_TRUE(viewport.contains(global));
     EXPECT_TRUE(area.contains(global));
-    // The page keeps its designed area beside the index.
-    EXPECT_EQ(frame.PageArea()->height(), designed.height() - (outer.height() - frame.height()));
+    EXPECT_GE(index->viewport()->width(), indexWidth);
+    // The page area beside it lies wholly in the window and scrolls as before.
+    EXPECT_EQ(frame.PageArea()->geometry().right(), frame.width() - 1);
+    EXPECT_EQ(frame.PageArea()->height(), frame.height());
 }
 
 // Every caption of the index and of every page of Help, as for the program.
