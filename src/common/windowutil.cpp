@@ -1,5 +1,6 @@
 #include "common/windowutil.h"
 
+#include "common/screenfit.h"
 #include "common/twips.h"
 #include "common/widgetkit.h"
 
@@ -498,6 +499,26 @@ QWidget *BelongTo(QWidget *window, QWidget *owner)
     return b->owner;
 }
 
+bool FitToScreen(QWidget *window)
+{
+    if (!window || !window->isWindow() || window->isMaximized() || window->isFullScreen())
+        return false;
+    // The outer rectangle: the title bar and borders count where the window
+    // system has drawn them already.
+    const QRect outer = window->frameGeometry();
+    const QRect fitted = FitOnScreen(outer, AvailableAreaFor(outer));
+    if (fitted == outer)
+        return false;
+    const QRect inner = window->geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QRect placed = fitted.marginsRemoved(frame);
+    // A window of a fixed size gives way to the screen.
+    window->setMinimumSize(window->minimumSize().boundedTo(placed.size()));
+    window->setGeometry(placed);
+    return true;
+}
+
 void ShowActive(QWidget *window, QWidget *focus, QWidget *owner)
 {
     if (!window)
@@ -507,6 +528,8 @@ void ShowActive(QWidget *window, QWidget *focus, QWidget *owner)
         new ShowWithOwner(owner, window, focus);
         return;
     }
+    if (!window->isVisible())
+        FitToScreen(window);
     window->show();
     window->raise();
     // The window system's own activation: under X11 without a window manager

@@ -81,6 +81,14 @@ QWidget *OwnerOf(const QWidget *window);
 // yet (the tip of the day at start-up) shows as soon as its owner shows, above it.
 void ShowActive(QWidget *window, QWidget *focus = nullptr, QWidget *owner = nullptr);
 
+// A top-level window that does not lie within the available area of its
+// screen becomes no larger than that area and moves wholly inside it, so that
+// its caption strip and commands stay within reach (the rule is FitOnScreen,
+// common/screenfit.h). A window that fits keeps its place and size; a maximised
+// one is left as it is. Returns whether it changed. ShowActive fits every
+// window it opens (not one already open, which the user may have moved).
+bool FitToScreen(QWidget *window);
+
 // The first control of window that takes the keyboard and is no command label, in
 // its focus order, or nullptr.
 QWidget *FirstKeyboardControl(QWidget *window);

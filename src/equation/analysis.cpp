@@ -219,6 +219,8 @@ void ShowBracketAdvice(const QString &label5, const QString &workText)
     d.Label10->show();
     d.Label8->setText(workText);
     BelongTo(&d);
+    if (!d.isVisible())
+        FitToScreen(&d);
     d.show();
     d.raise();
     if (TwipLineEdit *equat1 = Shared().equat1)

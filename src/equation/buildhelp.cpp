@@ -174,6 +174,7 @@ void ClickBuildHelp::showEvent(QShowEvent *event)
         around = screen->availableGeometry();
     if (around.isValid())
         move(around.center() - rect().center());
+    FitToScreen(this);
 }
 
 ClickBuildHelp *ShowClickBuildHelp(QWidget *owner)

@@ -64,6 +64,8 @@ void OpenTempSave()
     if (!window)
         window = new TempSaveWindow;
     BelongTo(window);
+    if (!window->isVisible())
+        FitToScreen(window);
     window->show();
     window->raise();
     SaveLastSession();

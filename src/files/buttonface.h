@@ -14,5 +14,6 @@ struct ButtonFaceLook {
     int pixelSize;
 };
 
-// Paints a button face of size pixels at the painter's origin.
+// Paints a button face of size logical pixels at the painter's origin (on a
+// canvas of any ratio, its size before the ratio).
 void DrawButtonFace(QPainter &painter, const QSize &size, const QString &caption, const ButtonFaceLook &look);

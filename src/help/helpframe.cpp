@@ -5,6 +5,7 @@
 #include "helppage.h"
 #include "linkopener.h"
 
+#include "common/screenfit.h"
 #include "common/vbcolor.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 static void InitHelpResources()
 {
@@ -86,7 +88,19 @@ HelpFrame::HelpFrame(LinkOpener *opener, QWidget *parent) : QWidget(parent), ope
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    panel_ = new QWidget(this);
+    // The index lies in a scroll area of its own, at no less than its designed
+    // height: on a screen too small for the window, the window fits the screen
+    // and the index scrolls (as the page area does); where it fits, no scroll
+    // bar shows.
+    panelArea_ = new QScrollArea(this);
+    panelArea_->setObjectName(QStringLiteral("IndexArea"));
+    panelArea_->setFrameShape(QFrame::NoFrame);
+    panelArea_->setFocusPolicy(Qt::NoFocus);
+    panelArea_->setWidgetResizable(true);
+    panelArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    panelArea_->setFixedWidth(Px(kPanelWidthTw));
+    panel_ = new QWidget;
     panel_->setObjectName(QStringLiteral("Picture1"));
     panel_->setFixedWidth(Px(kPanelWidthTw));
     panel_->setProperty("Width", double(kPanelWidthTw));
@@ -95,7 +109,8 @@ HelpFrame::HelpFrame(LinkOpener *opener, QWidget *parent) : QWidget(parent), ope
     pp.setColor(QPalette::Window, VbColor(HelpStripBlue));
     pp.setColor(QPalette::WindowText, Qt::white);
     panel_->setPalette(pp);
-    layout->addWidget(panel_);
+    panelArea_->setWidget(panel_);
+    layout->addWidget(panelArea_);
 
     for (const IndexEntry &entry : IndexEntries()) {
         const QString page = QString::fromLatin1(entry.page);
@@ -147,11 +162,25 @@ void HelpFrame::ApplyOuterSize()
     // The size is the outer size, title bar and borders included.
     const QSize outer(Px(kFrameWidthTw), Px(kFrameHeightTw));
     const QSize decoration = frameGeometry().size() - geometry().size();
+    panel_->setMinimumHeight(outer.height() - decoration.height());
     resize(outer - decoration);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // Centred; on a screen too small for it, as large as the screen allows.
         const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+        const QRect fitted =
+            FitOnScreen(QRect(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer), area);
+        resize(fitted.size() - decoration);
+        move(fitted.topLeft());
     }
+}
+
+void HelpFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // While the index scrolls, its scroll bar stands beside it rather than over it.
+    const bool scrolls = height() < panel_->minimumHeight();
+    panelArea_->setFixedWidth(Px(kPanelWidthTw)
+                              + (scrolls ? panelArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0));
 }
 
 void HelpFrame::showEvent(QShowEvent *event)

@@ -42,6 +42,7 @@ public:
     bool OpenLink(const QString &caption);
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -56,6 +57,7 @@ private:
 
     std::unique_ptr<LinkOpener> ownOpener_;
     LinkOpener *opener_ = nullptr;
+    QScrollArea *panelArea_ = nullptr;
     QWidget *panel_ = nullptr;
     QScrollArea *pageArea_ = nullptr;
     bool placed_ = false;

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <tuple>
@@ -96,11 +97,23 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_QuitOnClose, true);
 
     buildCaptionStrip();
-    mdiArea = new QMdiArea(this);
+    workArea = new QScrollArea(this);
+    workArea->setObjectName("workArea");
+    workArea->setFrameShape(QFrame::NoFrame);
+    workArea->setFocusPolicy(Qt::NoFocus);
+    workArea->setWidgetResizable(true);
+    auto *work = new QWidget;
+    work->setObjectName("work");
+    // The side panel and the MDI area as designed: 14595 x 8880 twips less the
+    // two strips.
+    work->setMinimumSize(TwipsToPixels(14595), TwipsToPixels(8880) - TwipsToPixels(735) - TwipsToPixels(375));
+    workArea->setWidget(work);
+    work->installEventFilter(this);
+    mdiArea = new QMdiArea(work);
     mdiArea->setObjectName("mdiArea");
     mdiArea->setBackground(VbColor(FrameGrey));
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    buildSidePanel(this);
+    buildSidePanel(work);
     buildTaskStrip();
     buildKeyRoute();
     // The window opens on its first field, never on a command of the caption
@@ -108,13 +121,26 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     if (QWidget *first = FirstKeyboardControl(this))
         first->setFocus(Qt::OtherFocusReason);
 
-    // 14595 x 8880 twips, centred on the screen.
+    // 14595 x 8880 twips, centred on the screen; on a screen too small for it,
+    // as large as the screen allows, with the work area scrolling.
     resize(TwipsToPixels(14595), TwipsToPixels(8880));
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
+    FitToScreen(this);
     layoutForWidth();
+    // On a screen too small for the window, the control that takes the
+    // keyboard in the work area scrolls into view (one larger than the view,
+    // a window in front, stays where it is).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        QWidget *work = workArea->widget();
+        if (!now || !work->isAncestorOf(now))
+            return;
+        const QSize view = workArea->viewport()->size();
+        if (now->width() <= view.width() && now->height() <= view.height())
+            workArea->ensureWidgetVisible(now);
+    });
 
     FrameState &frame = Frame();
     frame.mdiArea = mdiArea;
@@ -332,12 +358,14 @@ void MainWindow::layoutForWidth()
     const int h = height();
     const int top = TwipsToPixels(735);
     const int bottom = TwipsToPixels(375);
-    const int side = TwipsToPixels(2200);
     Picture1->setGeometry(0, 0, w, top);
     Taskbar->setGeometry(0, h - bottom, w, bottom);
-    Picture2->setGeometry(0, top, side, std::max(0, h - top - bottom));
-    ImageBack->setGeometry(0, 0, side, Picture2->height());
-    mdiArea->setGeometry(side, top, std::max(0, w - side), std::max(0, h - top - bottom));
+    workArea->setGeometry(0, top, w, std::max(0, h - top - bottom));
+    // The scroll area sizes its content as it lays itself out; until it is
+    // shown, the content takes the area at once.
+    QWidget *work = workArea->widget();
+    work->resize(workArea->size().expandedTo(work->minimumSize()));
+    layoutWorkArea();
 
     const double W = PixelsToTwips(w);
     MoveTwips(Text1, W - 3500, 5);
@@ -346,6 +374,16 @@ void MainWindow::layoutForWidth()
     MoveTwips(Label2, W - 1700, 150);
     MoveTwips(Image14, W - 1400, 240);
     MoveTwips(Image15, W - 1400, 240);
+}
+
+void MainWindow::layoutWorkArea()
+{
+    const QWidget *work = workArea->widget();
+    const int h = work->height();
+    const int side = TwipsToPixels(2200);
+    Picture2->setGeometry(0, 0, side, h);
+    ImageBack->setGeometry(0, 0, side, h);
+    mdiArea->setGeometry(side, 0, std::max(0, work->width() - side), h);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -401,6 +439,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
+    } else if (workArea && watched == workArea->widget() && event->type() == QEvent::Resize) {
+        layoutWorkArea();
     } else if (watched == ImageBack && event->type() == QEvent::MouseMove) {
         hideSharedSubmenu();
         Label6->setBorderStyle(0);

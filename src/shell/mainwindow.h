@@ -11,6 +11,7 @@ class KeyRegions;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
+class QScrollArea;
 class TitleDrag;
 
 class MainWindow : public QWidget {
@@ -44,6 +45,11 @@ public:
     QLabel *Label1 = nullptr;      // "Calculate an Equation"
     QLineEdit *Text1 = nullptr;    // the Equation Box
     QMdiArea *mdiArea = nullptr;
+    // The work area between the caption strip and the task strip: the side
+    // panel and the MDI area, at no less than their designed size. On a screen
+    // too small for the window it scrolls; where the window fits it shows no
+    // scroll bar.
+    QScrollArea *workArea = nullptr;
 
     // The caption strip's drag (DragStartX, DragStartY: where the last button
     // went down on the strip, twips in the strip).
@@ -86,6 +92,7 @@ private:
     void buildTaskStrip();
     void buildKeyRoute();
     void layoutForWidth();
+    void layoutWorkArea();
     void showSharedSubmenu();
     void hideSharedSubmenu();
 };

@@ -160,7 +160,8 @@ void closeImages()
     QImage options = canvas(96, 26);
     {
         QPainter p(&options);
-        DrawButtonFace(p, options.size(), "Close Options",
+        // The face is laid out in logical pixels, whatever the ratio drawn at.
+        DrawButtonFace(p, options.deviceIndependentSize().toSize(), "Close Options",
                        {QColor(0xf4, 0xf4, 0xf4), QColor(0xc8, 0xc8, 0xc8), QColor(0x40, 0x40, 0x40),
                         QColor(0x30, 0x30, 0x30), "Liberation Sans", 12});
     }

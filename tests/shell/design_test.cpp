@@ -69,7 +69,7 @@ TEST_F(ShellTest, MainWindowStripsAsDesigned)
     checkPlaces(main->Taskbar, {{"Image11", 600, 70, -1, -1}, {"Image12", 1680, 70, -1, -1},
                                 {"Text1", -1, -1, 2775, 285}});
     EXPECT_EQ(main->Picture1->geometry(), QRect(0, 0, main->width(), TwipsToPixels(735)));
-    EXPECT_EQ(main->Picture2->geometry().topLeft(), QPoint(0, TwipsToPixels(735)));
+    EXPECT_EQ(main->Picture2->mapTo(main, QPoint(0, 0)), QPoint(0, TwipsToPixels(735)));
     EXPECT_EQ(main->Taskbar->geometry().bottom(), main->height() - 1);
     EXPECT_EQ(main->ImageBack->geometry().topLeft(), QPoint(0, 0));
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command on an X server of its own (Xvfb, 1600x1000, no window manager),
-# for the tests that must see what only a real window system does. The server
+# Runs a command on an X server of its own (Xvfb, 1600x1000 or the size that
+# TALLORY_TEST_SCREEN gives, such as 1366x768; no window manager), for the tests
+# that must see what only a real window system does. The server
 # picks a free display number itself, so runs side by side never share one,
 # and no display is needed beforehand.
 set -euo pipefail
@@ -12,7 +13,7 @@ cleanup() {
   rm -rf "$dir"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+Xvfb -displayfd 3 -screen 0 "${TALLORY_TEST_SCREEN:-1600x1000}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
 server=$!
 for _ in $(seq 1 100); do
   [ -s "$dir/display" ] && break
