@@ -810,6 +810,7 @@ public:
             redraw();
         return false;
     }
+    QPixmap drawAt(qreal ratio) const { return m_draw(ratio); }
     // Drawn once per ratio: a picture with no drawing at that ratio keeps the
     // one it has rather than being drawn at every paint.
     void redraw()
@@ -834,6 +835,13 @@ void ShowPicture(QLabel *label, std::function<QPixmap(qreal ratio)> draw)
         return;
     delete label->findChild<PictureKeeper *>(QStringLiteral("PictureKeeper"), Qt::FindDirectChildrenOnly);
     new PictureKeeper(label, std::move(draw));
+}
+
+QPixmap PictureAt(const QLabel *label, qreal ratio)
+{
+    const auto *keeper =
+        label ? label->findChild<PictureKeeper *>(QStringLiteral("PictureKeeper"), Qt::FindDirectChildrenOnly) : nullptr;
+    return keeper ? keeper->drawAt(ratio) : QPixmap();
 }
 
 // ---------------------------------------------------------------- window set-up

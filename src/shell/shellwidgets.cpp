@@ -99,7 +99,7 @@ QPixmap ShellPicture(const QString &stem, qreal ratio)
 QIcon ProductIcon()
 {
     QIcon icon;
-    for (const char *stem : {"product16", "product", "product48"})
+    for (const char *stem : {"product16", "product", "product48", "product64", "product96"})
         icon.addPixmap(ShellPicture(QLatin1String(stem)));
     return icon;
 }
