@@ -99,9 +99,18 @@ QPixmap ShellPicture(const QString &stem, qreal ratio)
 QIcon ProductIcon()
 {
     QIcon icon;
-    for (const char *stem : {"product16", "product", "product48", "product64", "product96"})
+    for (const char *stem : {"product16", "product", "product48"})
         icon.addPixmap(ShellPicture(QLatin1String(stem)));
     return icon;
+}
+
+QPixmap ProductPicture(int size, qreal ratio)
+{
+    // Beside the window icon's sizes, the 32 pixel picture at 200 % and 300 %.
+    QIcon icon = ProductIcon();
+    for (const char *stem : {"product64", "product96"})
+        icon.addPixmap(ShellPicture(QLatin1String(stem)));
+    return icon.pixmap(QSize(size, size), ratio);
 }
 
 void ShowShellPicture(QLabel *label, const QString &stem)
