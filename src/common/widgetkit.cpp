@@ -1,6 +1,7 @@
 #include "common/widgetkit.h"
 
 #include "common/numbers.h"
+#include "common/picturekeeper.h"
 #include "common/registries.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
@@ -792,51 +793,15 @@ qreal PictureRatio(const QWidget *w)
     return w ? w->devicePixelRatioF() : qApp->devicePixelRatio();
 }
 
-namespace {
-
-// Keeps a label's picture at the ratio it is painted at: looked at before each
-// paint, drawn again only when the ratio has changed.
-class PictureKeeper : public QObject {
-public:
-    PictureKeeper(QLabel *label, std::function<QPixmap(qreal)> draw)
-        : QObject(label), m_label(label), m_draw(std::move(draw))
-    {
-        setObjectName(QStringLiteral("PictureKeeper"));
-        label->installEventFilter(this);
-        redraw();
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if ((event->type() == QEvent::Paint || event->type() == QEvent::Show)
-            && (m_label->pixmap().isNull() || !qFuzzyCompare(m_drawnFor, PictureRatio(m_label))
-                || !qFuzzyCompare(m_label->pixmap().devicePixelRatio(), m_shownRatio)))
-            redraw();
-        return false;
-    }
-    // Drawn once per ratio: a picture with no drawing at that ratio keeps the
-    // one it has rather than being drawn at every paint.
-    void redraw()
-    {
-        m_drawnFor = PictureRatio(m_label);
-        m_label->setPixmap(m_draw(m_drawnFor));
-        m_shownRatio = m_label->pixmap().devicePixelRatio();
-    }
-
-private:
-    QLabel *m_label;
-    std::function<QPixmap(qreal)> m_draw;
-    qreal m_drawnFor = 0;
-    qreal m_shownRatio = 0;
-};
-
-} // namespace
-
 void ShowPicture(QLabel *label, std::function<QPixmap(qreal ratio)> draw)
 {
-    if (!label || !draw)
-        return;
-    delete label->findChild<PictureKeeper *>(QStringLiteral("PictureKeeper"), Qt::FindDirectChildrenOnly);
-    new PictureKeeper(label, std::move(draw));
+    PictureKeeper::keep(label, std::move(draw));
+}
+
+QPixmap PictureAt(const QLabel *label, qreal ratio)
+{
+    const PictureKeeper *keeper = PictureKeeper::of(label);
+    return keeper ? keeper->drawAt(ratio) : QPixmap();
 }
 
 // ---------------------------------------------------------------- window set-up

@@ -298,6 +298,9 @@ qreal PictureRatio(const QWidget *w);
 // Shows draw(ratio) on label at the label's ratio, and draws it again whenever
 // the label is painted at another ratio (its window went to another screen).
 void ShowPicture(QLabel *label, std::function<QPixmap(qreal ratio)> draw);
+// The picture ShowPicture shows on label, drawn at ratio; null for a label
+// without one. (At 1 the built-in tables, where a picture has one.)
+QPixmap PictureAt(const QLabel *label, qreal ratio);
 
 // ---------------------------------------------------------------- fields that take numbers
 

@@ -80,11 +80,14 @@ QCursor HandCursor()
 
 namespace {
 
-// A transparent square picture of size pixels, drawn antialiased by draw.
+// A transparent square picture of size logical pixels at ratio, drawn
+// antialiased by draw in logical pixels.
 template <typename Draw>
-QPixmap Drawn(int size, Draw draw)
+QPixmap Drawn(int size, Draw draw, qreal ratio = 1.0)
 {
-    QPixmap pix(size, size);
+    const qreal r = ratio > 0 ? ratio : 1.0;
+    QPixmap pix(qRound(size * r), qRound(size * r));
+    pix.setDevicePixelRatio(r);
     pix.fill(Qt::transparent);
     {
         QPainter p(&pix);
@@ -110,7 +113,7 @@ QIcon HelpIcon()
     }));
 }
 
-QPixmap BulbIcon()
+QPixmap BulbIcon(qreal ratio)
 {
     return Drawn(24, [](QPainter &p) {
         p.setPen(QPen(QColor(120, 100, 0), 1));
@@ -121,17 +124,17 @@ QPixmap BulbIcon()
         p.setPen(QPen(QColor(90, 90, 90), 1));
         p.drawLine(QPointF(8.5, 17), QPointF(15.5, 17));
         p.drawLine(QPointF(8.5, 19), QPointF(15.5, 19));
-    });
+    }, ratio);
 }
 
-QPixmap ProhibitIcon()
+QPixmap ProhibitIcon(qreal ratio)
 {
     return Drawn(24, [](QPainter &p) {
         p.setPen(QPen(QColor(200, 0, 0), 3));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRectF(3, 3, 18, 18));
         p.drawLine(QPointF(6.5, 6.5), QPointF(17.5, 17.5));
-    });
+    }, ratio);
 }
 
 HelpLabel::HelpLabel(const QString &caption, QWidget *parent) : QLabel(caption, parent)

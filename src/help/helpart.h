@@ -21,8 +21,9 @@ QCursor HandCursor();
 QPixmap HandCursorImage();
 
 QIcon HelpIcon();
-QPixmap BulbIcon();        // beside a hint
-QPixmap ProhibitIcon();    // beside a warning: red circle with a bar
+// 24 x 24 logical pixels, drawn at a device pixel ratio.
+QPixmap BulbIcon(qreal ratio = 1.0);      // beside a hint
+QPixmap ProhibitIcon(qreal ratio = 1.0);  // beside a warning: red circle with a bar
 
 // A transparent label that reports a click: press and release of the left
 // button over it. Once something reacts to its click it also takes the focus

@@ -3,6 +3,7 @@
 #include "helpart.h"
 #include "linkopener.h"
 
+#include "common/picturekeeper.h"
 #include "common/vbcolor.h"
 
 #include <QFrame>
@@ -44,7 +45,7 @@ int WrappedHeightTw(QLabel *label, int widthTw)
     return label->heightForWidth(Px(widthTw)) * TwipsPerPixel;
 }
 
-QPixmap ValidEntriesPicture()
+QPixmap ValidEntriesPicture(qreal ratio = 1.0)
 {
     // The entries a formula accepts, drawn as one table picture.
     const char *rows[][2] = {
@@ -61,7 +62,9 @@ QPixmap ValidEntriesPicture()
     };
     const int rowH = 24, col1 = 170, width = 520;
     const int count = int(sizeof rows / sizeof rows[0]);
-    QPixmap pix(width, rowH * (count + 1) + 1);
+    const int height = rowH * (count + 1) + 1;
+    QPixmap pix(qRound(width * ratio), qRound(height * ratio));
+    pix.setDevicePixelRatio(ratio);
     pix.fill(Qt::white);
     QPainter p(&pix);
     QFont head(QStringLiteral("Arial"));
@@ -142,7 +145,9 @@ HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
                 auto *icon = new QLabel(this);
                 icon->setObjectName(block.kind == PageBlock::Hint ? QStringLiteral("Bulb%1").arg(part)
                                                                   : QStringLiteral("Prohibit%1").arg(part));
-                icon->setPixmap(block.kind == PageBlock::Hint ? BulbIcon() : ProhibitIcon());
+                PictureKeeper::keep(icon, [hint = block.kind == PageBlock::Hint](qreal ratio) {
+                    return hint ? BulbIcon(ratio) : ProhibitIcon(ratio);
+                });
                 item.icon = icon;
             }
             break;
@@ -219,7 +224,19 @@ HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
                 const QSize size = pictureSize(item, scale);
                 if (apply) {
                     auto *label = static_cast<QLabel *>(item.widget);
-                    label->setPixmap(item.source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                    // On a scaled screen the picture is made from its source at
+                    // the device's pixels: a screenshot from all its pixels, the
+                    // table drawn again.
+                    PictureKeeper::keep(label, [source = item.source, size, table = block.kind == PageBlock::Table](
+                                                   qreal ratio) {
+                        if (ratio <= 0 || qFuzzyCompare(ratio, 1.0))
+                            return source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                        const QPixmap from = table ? ValidEntriesPicture(ratio) : source;
+                        QPixmap shown = from.scaled(QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)),
+                                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                        shown.setDevicePixelRatio(ratio);
+                        return shown;
+                    });
                     label->setFixedSize(size);
                     PlaceTw(label, kBodyX, y, size.width() * TwipsPerPixel, size.height() * TwipsPerPixel);
                 }

@@ -342,7 +342,7 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, dialogFlags(false))
     textLabel(this, "Label5", QString(), 0, 0, 1200, 4395, "background: " + CssColor(CaptionBlue) + ";");
     auto *icon = new QLabel(this);
     icon->setObjectName("Image1");
-    ShowPicture(icon, [](qreal ratio) { return ProductIcon().pixmap(QSize(32, 32), ratio); });
+    ShowPicture(icon, [](qreal ratio) { return ProductPicture(32, ratio); });
     MoveTwips(icon, 360, 360);
     icon->resize(icon->pixmap().deviceIndependentSize().toSize());
 

@@ -20,7 +20,9 @@ struct IconSize {
     const char *stem;
     int size;
 };
-const IconSize ProductSizes[] = {{"product16", 16}, {"product", 32}, {"product48", 48}};
+// 64 and 96: the 32 pixel icon at 200 % and 300 %.
+const IconSize ProductSizes[] = {
+    {"product16", 16}, {"product", 32}, {"product48", 48}, {"product64", 64}, {"product96", 96}};
 
 bool opaque(const QImage &img)
 {

@@ -47,6 +47,16 @@ void fillAndFrame(QPainter &p, const QColor &fill, const QPen &edge)
     p.setPen(edge);
 }
 
+// The pixels a one-pixel pen's drawRect(x, y, w, h) takes at 100 %, filled:
+// a pen drawn at a higher ratio would straddle the pixels half a pixel up and left.
+void frameRect(QPainter &p, int x, int y, int w, int h, const QColor &colour)
+{
+    p.fillRect(x, y, w + 1, 1, colour);
+    p.fillRect(x, y + h, w + 1, 1, colour);
+    p.fillRect(x, y, 1, h + 1, colour);
+    p.fillRect(x + w, y, 1, h + 1, colour);
+}
+
 void windowButtons()
 {
     if (!want({"maximise", "restore"}))
@@ -54,19 +64,17 @@ void windowButtons()
     QImage max = canvas(18, 16);
     {
         QPainter p(&max);
-        p.setPen(QPen(Qt::white, 1));
-        p.drawRect(2, 2, 13, 11);
+        frameRect(p, 2, 2, 13, 11, Qt::white);
         p.fillRect(2, 2, 14, 3, Qt::white);
     }
     save(max, "maximise");
     QImage restore = canvas(18, 16);
     {
         QPainter p(&restore);
-        p.setPen(QPen(Qt::white, 1));
-        p.drawRect(5, 1, 10, 8);
+        frameRect(p, 5, 1, 10, 8, Qt::white);
         p.fillRect(5, 1, 11, 2, Qt::white);
         p.fillRect(2, 5, 10, 9, VbColor(CaptionBlue));
-        p.drawRect(2, 5, 10, 8);
+        frameRect(p, 2, 5, 10, 8, Qt::white);
         p.fillRect(2, 5, 11, 2, Qt::white);
     }
     save(restore, "restore");
@@ -80,8 +88,7 @@ void trayIcons()
     {
         QPainter p(&scheme);
         p.fillRect(2, 1, 16, 14, Qt::white);
-        p.setPen(QColor(0x40, 0x40, 0x40));
-        p.drawRect(2, 1, 15, 13);
+        frameRect(p, 2, 1, 15, 13, QColor(0x40, 0x40, 0x40));
         p.fillRect(2, 1, 16, 3, QColor(0x40, 0x40, 0x40));
         p.fillRect(5, 6, 5, 2, QColor(0x90, 0x90, 0x90));
         p.fillRect(5, 10, 5, 2, QColor(0x90, 0x90, 0x90));

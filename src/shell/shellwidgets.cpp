@@ -104,6 +104,15 @@ QIcon ProductIcon()
     return icon;
 }
 
+QPixmap ProductPicture(int size, qreal ratio)
+{
+    // Beside the window icon's sizes, the 32 pixel picture at 200 % and 300 %.
+    QIcon icon = ProductIcon();
+    for (const char *stem : {"product64", "product96"})
+        icon.addPixmap(ShellPicture(QLatin1String(stem)));
+    return icon.pixmap(QSize(size, size), ratio);
+}
+
 void ShowShellPicture(QLabel *label, const QString &stem)
 {
     ShowPicture(label, [stem](qreal ratio) { return ShellPicture(stem, ratio); });

@@ -38,6 +38,8 @@ void ShowShellPicture(QLabel *label, const QString &stem);
 // The program's icon (data/desktop/tallory.svg, as installed) at each size it
 // was drawn in: 16, 32 and 48 pixels.
 QIcon ProductIcon();
+// The product picture size x size logical pixels at a device pixel ratio.
+QPixmap ProductPicture(int size, qreal ratio);
 
 // A clickable shell picture (ShellPicture stem) at its own size, its top left
 // corner at left, top twips, with the hand cursor and the tooltip tip.

@@ -46,8 +46,6 @@ public:
     // once, and on the screen's picture at whatever ratio it shows.
     using Step = std::function<void(QPainter &)>;
     void paintStep(const Step &step);
-    // The picture as it shows at ratio: the drawing itself at 1.
-    QImage screenPicture(qreal ratio) const;
 
     // Makes the current drawing the picture's lasting picture.
     void keepDrawing() { m_picture = m_drawing; }
@@ -74,6 +72,8 @@ protected:
 private:
     // Forgets the steps: the screen shows the drawing as it now is, enlarged.
     void forgetSteps();
+    // The picture as it shows at ratio: the drawing itself at 1.
+    QImage screenPicture(qreal ratio) const;
 
     // The drawing before the first of m_steps, and the steps drawn on it since.
     QImage m_base;

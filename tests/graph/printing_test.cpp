@@ -3,6 +3,7 @@
 #include "graphfixture.h"
 
 #include "common/qtprintdevice.h"
+#include "common/vbcolor.h"
 #include "common/settings.h"
 #include "common/specialfolder.h"
 #include "files/productfolders.h"
@@ -120,7 +121,64 @@ QList<QWidget *> SchemeTools(SchemeWindow &w)
             w.Check2, w.Check3, w.cross, w.Picture1, w.Picture4, w.Picture7};
 }
 
+// A printer that prints on an image, a pixel for a pixel of the screen at 100 %.
+struct ImagePrinter : PrintDevice {
+    explicit ImagePrinter(QSize size) : page(size, QImage::Format_RGB32)
+    {
+        page.fill(Qt::white);
+        page.setDotsPerMeterX(3780);  // 96 dots an inch
+        page.setDotsPerMeterY(3780);
+    }
+    PrinterChoice choose(QWidget *) override { return {true, 1}; }
+    void setCopyCount(int) override {}
+    void setLandscape() override {}
+    void setResolution(int dotsPerInch) override { dpi = dotsPerInch; }
+    int resolution() const override { return dpi; }
+    void setDocName(const QString &) override {}
+    QString name() const override { return QStringLiteral("image"); }
+    QRect paintRectPixels() const override { return page.rect(); }
+    QPaintDevice *paintDevice() override { return &page; }
+    bool jobAccepted() const override { return true; }
+
+    QImage page;
+    int dpi = 96;
+};
+
 }  // namespace
+
+// The header's labels print their text alone: what lies beneath them (the
+// header strip) shows around it, whatever ground a label had before.
+TEST_F(PrintTest, TheHeaderLabelsLeaveWhatLiesBeneathShowing)
+{
+    OpenSchemeWindow();
+    SchemeWindow &w = *frmCustom();
+    activate(&w);
+    vortex().setFormula(2, "I1 + I2");
+    // A strip and labels of colours of their own, so that a label's ground,
+    // or a label that keeps the strip from drawing beneath it, shows.
+    w.Picture11->setBackColor(PaleYellow);
+    for (int i = 0; i <= 12; ++i)
+        w.Label26[i]->setBackColor(LightRed);
+    ImagePrinter paper(w.size());
+    interaction.printerAnswers << PrinterChoice{true, 1};
+    PrintCommand(paper);
+    ASSERT_TRUE(interaction.messages().isEmpty());
+    const QRgb strip = VbColor(PaleYellow).rgb(), ground = VbColor(LightRed).rgb();
+    for (int i = 0; i <= 12; ++i) {
+        const TwipLabel *label = w.Label26[i];
+        const QRect area(label->mapTo(&w, QPoint(0, 0)), label->size());
+        ASSERT_TRUE(paper.page.rect().contains(area)) << i;
+        int strips = 0, grounds = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb c = paper.page.pixel(x, y);
+                strips += c == strip;
+                grounds += c == ground;
+            }
+        EXPECT_EQ(grounds, 0) << "label " << i;
+        EXPECT_GT(strips, area.width() * area.height() / 2) << "label " << i;
+    }
+}
 
 TEST_F(PrintTest, SchemePrintsWithItsFormulaHeaderOneLandscapeJobPerCopy)
 {

@@ -998,3 +998,90 @@ TEST_F(HelpTest, EveryPageTurnMovesTheFocusToItsTitle)
     ASSERT_EQ(PageName(), "frmPrint");
     EXPECT_EQ(QApplication::focusWidget(), OnlyPage()->title());
 }
+
+namespace {
+
+// Of the blocks of n x n device pixels that stand where a pixel stood at
+// 100 %, those on an edge of the picture's drawing (a block holding more than
+// one colour, or a block of one colour beside a block of another): the share
+// that holds more than one colour. A picture drawn at 100 % and enlarged has
+// none; one drawn at the device's pixels has its edges run through the blocks.
+double SharpEdgeShare(const QImage &picture, int n)
+{
+    const QImage img = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int columns = img.width() / n, rows = img.height() / n;
+    // The block's one colour, or 0 with mixed set.
+    QList<QRgb> colour(columns * rows);
+    QList<bool> mixed(columns * rows);
+    for (int by = 0; by < rows; ++by)
+        for (int bx = 0; bx < columns; ++bx) {
+            const QRgb first = img.pixel(bx * n, by * n);
+            bool one = true;
+            for (int y = 0; y < n && one; ++y)
+                for (int x = 0; x < n && one; ++x)
+                    one = img.pixel(bx * n + x, by * n + y) == first;
+            colour[by * columns + bx] = first;
+            mixed[by * columns + bx] = !one;
+        }
+    int sharp = 0, blocky = 0;
+    for (int by = 1; by + 1 < rows; ++by)
+        for (int bx = 1; bx + 1 < columns; ++bx) {
+            const int i = by * columns + bx;
+            if (mixed[i]) {
+                ++sharp;
+                continue;
+            }
+            for (const int j : {i - 1, i + 1, i - columns, i + columns})
+                if (!mixed[j] && colour[j] != colour[i]) {
+                    ++blocky;
+                    break;
+                }
+        }
+    return sharp + blocky > 0 ? double(sharp) / (sharp + blocky) : 0.0;
+}
+
+} // namespace
+
+// Every picture of every page is drawn at the screen's device pixel ratio, as
+// many device pixels as its place on the page asks for there. The pictures
+// drawn by the program (the hint's bulb, the warning's sign, the table of
+// valid entries) are drawn at those pixels: at a whole ratio their edges run
+// through the blocks an enlarged 100 % picture would show. ctest runs this at
+// 200 % and 300 % too.
+TEST_F(HelpTest, EveryPictureIsDrawnAtTheScreensPixels)
+{
+    const qreal ratio = frame->devicePixelRatioF();
+    const int whole = ratio >= 2 && ratio == std::floor(ratio) ? int(ratio) : 0;
+    std::set<std::string> drawn;
+    int pictures = 0;
+    for (const PageRow &row : kPages) {
+        SCOPED_TRACE(row.name);
+        frame->ShowTopicPage(row.name);
+        FlushDeletes();
+        HelpPage *page = OnlyPage();
+        ASSERT_NE(page, nullptr);
+        page->grab();  // every picture painted once
+        for (QLabel *label : page->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            const QString name = label->objectName();
+            const bool icon = name.startsWith("Bulb") || name.startsWith("Prohibit");
+            if (!icon && !name.startsWith("Picture"))
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            ++pictures;
+            const QPixmap pm = label->pixmap();
+            ASSERT_FALSE(pm.isNull());
+            EXPECT_DOUBLE_EQ(pm.devicePixelRatio(), ratio);
+            // (At 100 % a screenshot keeps its shape inside its place, a pixel or two less.)
+            EXPECT_NEAR(pm.width(), label->width() * ratio, 2.5);
+            EXPECT_NEAR(pm.height(), label->height() * ratio, 2.5);
+            const bool table = label->property("Source").toString() == "valid-entries";
+            if (whole && (icon || table)) {
+                EXPECT_GT(SharpEdgeShare(pm.toImage(), whole), 0.5) << "at " << whole;
+                drawn.insert(icon ? name.left(4).toStdString() : "table");
+            }
+        }
+    }
+    EXPECT_GE(pictures, 30);
+    if (whole)
+        EXPECT_EQ(drawn, (std::set<std::string>{"Bulb", "Proh", "table"}));
+}

@@ -4,6 +4,16 @@
 #include "schemefixture.h"
 
 #include "common/specialfolder.h"
+#include "common/widgetkit.h"
+#include "equation/buildhelp.h"
+#include "equation/wizard.h"
+#include "files/autosave.h"
+#include "files/deletedialog.h"
+#include "files/savedialog.h"
+#include "files/schemereader.h"
+#include "graph/opendata.h"
+#include "shell/dialogs.h"
+#include "shell/startpage.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "files/productfolders.h"
@@ -16,9 +26,13 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
@@ -293,4 +307,126 @@ TEST_F(ScaleGridTest, EveryDotIsTheSameSquareOfDevicePixelsAtAnEvenStep)
     // thinnest a one-pixel line is on this screen.
     ASSERT_EQ(sizes.size(), 1u) << "dots of " << sizes.size() << " sizes, the first " << sizes.begin()->first;
     EXPECT_EQ(sizes.begin()->first, std::max(1, int(std::floor(Factor() + 1e-6))));
+}
+
+// ---------------------------------------------------------------- run-time pictures against their tables
+
+namespace {
+
+// The mean difference per channel (of 255) between a picture drawn at a higher
+// ratio, scaled down to the pixels of the picture at 100 %, and that picture:
+// over every pixel and its four channels, premultiplied.
+double MeanChannelDifference(const QImage &atRatio, const QImage &plain)
+{
+    const QImage a = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = atRatio.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                         .scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))
+                   + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / std::max<double>(1, 4.0 * a.width() * a.height());
+}
+
+class ScalePictureRatioTest : public MainWindowTest {
+protected:
+    void closeMore() override
+    {
+        CloseGraphOpenDialog();
+        UnloadGraphForm();
+        CloseSchemeWindow();
+    }
+};
+
+// Every top-level window now shown, menus and tooltips aside.
+QList<QWidget *> ShownWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu *>(w) && w->windowType() != Qt::ToolTip)
+            windows << w;
+    return windows;
+}
+
+} // namespace
+
+// Every picture that the program shows through ShowPicture, in every window
+// that has one, is drawn at 200 % at run time (and at 300 % when the screen
+// is at 300 %) with as many device pixels as the ratio asks for; scaled down
+// from 200 % it is its 100 % picture (the built-in table where it has one)
+// within a mean of 8 of 255 per channel. A picture that lost a brush or moved
+// at that ratio would pass every other test.
+TEST_F(ScalePictureRatioTest, EveryRunTimePictureMatchesItsHundredPercentPicture)
+{
+    struct Scene {
+        const char *name;
+        std::function<void(MainWindow *)> open;
+    };
+    const QList<Scene> scenes = {
+        {"start page", [](MainWindow *) {}},
+        {"build mode",
+         [](MainWindow *) {
+             ASSERT_TRUE(OpenSample("Packaging"));
+             frmCustom()->Check3->setChecked(true);
+         }},
+        {"graph form", [](MainWindow *) { ShowGraphForm(); }},
+        {"graph data", [](MainWindow *) { ShowGraphOpenDialog(); }},
+        {"options", [](MainWindow *) { ShowOptions(); }},
+        {"about", [](MainWindow *) { ShowAbout(); }},
+        {"quick help", [](MainWindow *) { ShowQuick(); }},
+        {"save",
+         [](MainWindow *) {
+             SchemeTemplates(4);
+             ShowSaveDialog();
+         }},
+        {"delete", [](MainWindow *) { ShowDeleteDialog("Packaging.Tdf"); }},
+        {"wizard",
+         [](MainWindow *) {
+             ASSERT_TRUE(OpenSample("Packaging"));
+             frmCustom()->Option[1]->click();
+             OpenWizard();
+         }},
+        {"automatic save", [](MainWindow *) { OpenTempSave(); }},
+        {"click build help", [](MainWindow *m) { ShowClickBuildHelp(m); }},
+    };
+    QList<qreal> ratios = {2.0};
+    if (WholeFactor() > 2)
+        ratios << WholeFactor();
+    QSet<QString> seen;
+    for (const Scene &scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        makeMain();
+        scene.open(main);
+        QCoreApplication::processEvents();
+        int here = 0;
+        for (QWidget *window : ShownWindows()) {
+            for (const QLabel *label : window->findChildren<QLabel *>()) {
+                const QPixmap plain = PictureAt(label, 1.0);
+                if (plain.isNull())
+                    continue;
+                ++here;
+                const QString name = window->objectName() + QLatin1Char('/') + label->objectName();
+                seen.insert(name);
+                for (const qreal ratio : ratios) {
+                    const QPixmap drawn = PictureAt(label, ratio);
+                    const std::string what = name.toStdString() + " at " + std::to_string(ratio);
+                    ASSERT_FALSE(drawn.isNull()) << what;
+                    EXPECT_DOUBLE_EQ(drawn.devicePixelRatio(), ratio) << what;
+                    EXPECT_EQ(drawn.size(), plain.size() * ratio) << what;
+                    if (ratio == 2.0)
+                        EXPECT_LE(MeanChannelDifference(drawn.toImage(), plain.toImage()), 8.0) << what;
+                }
+            }
+        }
+        EXPECT_GE(here, 1) << "no picture in the scene";
+        TearDown();
+        SetUp();
+    }
+    // The caption strip, the side panel and task strip, the scheme's tools and
+    // operators, the graph's tools, the dialogs' faces and the help pictures.
+    EXPECT_GE(seen.size(), 40);
 }
