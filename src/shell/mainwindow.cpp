@@ -153,6 +153,9 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 
 MainWindow::~MainWindow()
 {
+    // The focus moves while QWidget's destructor hides the window: by then the
+    // work area is gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     if (Shared().mdiArea == mdiArea)
         Shared().mdiArea = nullptr;
     if (Frame().window == this)
