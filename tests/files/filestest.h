@@ -56,6 +56,16 @@ protected:
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(bytes);
     }
+    // The one message the step showed: its text, under the program's title, with OK alone.
+    void expectOneMessage(const QString &text)
+    {
+        EXPECT_EQ(interaction.messages(), QStringList{text});
+        const QList<ScriptedInteraction::Call> calls = interaction.callsOf("message");
+        if (!calls.isEmpty()) {
+            EXPECT_EQ(calls.first().title, "Tallory");
+            EXPECT_EQ(calls.first().buttons, int(MsgButtons::Ok));
+        }
+    }
 
     int startPageClosed = 0;
     int startPageShown = 0;

@@ -84,15 +84,6 @@ protected:
         nxOpen();
     }
     static void makePipe(const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }
-    void expectOneMessage(const QString &text)
-    {
-        EXPECT_EQ(interaction.messages(), QStringList{text});
-        const QList<ScriptedInteraction::Call> calls = interaction.callsOf("message");
-        if (!calls.isEmpty()) {
-            EXPECT_EQ(calls.first().title, "Tallory");
-            EXPECT_EQ(calls.first().buttons, int(MsgButtons::Ok));
-        }
-    }
     QTemporaryDir shared;
 };
 

@@ -203,15 +203,6 @@ protected:
         QTest::keyClicks(frmSave()->nameField, "Budget");
         QTest::mouseClick(frmSave()->Image4, Qt::LeftButton);
     }
-    void expectOneMessage(const QString &text)
-    {
-        EXPECT_EQ(interaction.messages(), QStringList{text});
-        const QList<ScriptedInteraction::Call> calls = interaction.callsOf("message");
-        if (!calls.isEmpty()) {
-            EXPECT_EQ(calls.first().title, "Tallory");
-            EXPECT_EQ(calls.first().buttons, int(MsgButtons::Ok));
-        }
-    }
     // The hidden files that the saves of p's folders hold (new files, marks, locks).
     static QStringList hiddenFiles(const QString &dir)
     {

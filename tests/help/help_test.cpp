@@ -6,6 +6,7 @@
 #include "randomuser.h"
 #include "testenv.h"
 
+#include "accessibleeventlog.h"
 #include "accessiblewalk.h"
 
 #include <QAccessible>
@@ -858,38 +859,6 @@ TEST_F(HelpTest, ALessonIsWalkedByTabAndEnter)
 
 // ---------------------------------------------------------------- the focus follows the page
 
-namespace {
-
-// Hears the focus events Help tells the bridge (the installed handler takes them
-// in the bridge's place); they come only while a bridge is active.
-class FocusTold {
-public:
-    FocusTold()
-    {
-        current = this;
-        previous = QAccessible::installUpdateHandler(&FocusTold::record);
-    }
-    ~FocusTold()
-    {
-        QAccessible::installUpdateHandler(previous);
-        current = nullptr;
-    }
-    QList<QPointer<QObject>> told;
-
-private:
-    static void record(QAccessibleEvent *event)
-    {
-        if (!current || event->type() != QAccessible::Focus)
-            return;
-        QAccessibleInterface *iface = event->accessibleInterface();
-        current->told << (iface ? iface->object() : event->object());
-    }
-    static inline FocusTold *current = nullptr;
-    QAccessible::UpdateHandler previous = nullptr;
-};
-
-} // namespace
-
 // A topic pressed or a page turned, by a key or by a screen reader, moves the
 // focus to the new page's title, which is told to the screen reader; Tab goes on
 // to the page's text, a read-only document. A mouse click moves no focus.
@@ -901,7 +870,7 @@ TEST_F(HelpTest, EveryPageTurnMovesTheFocusToItsTitle)
     // As the program's start does; on X without a window manager nothing else would.
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    FocusTold events;
+    AccessibleEventLog events(TellsFocus);
     struct Turn {
         const char *how;
         std::function<void()> press;
@@ -938,7 +907,7 @@ TEST_F(HelpTest, EveryPageTurnMovesTheFocusToItsTitle)
     };
     for (const Turn &turn : turns) {
         SCOPED_TRACE(turn.how);
-        events.told.clear();
+        events.clear();
         turn.press();
         ASSERT_EQ(PageName(), turn.page);
         HelpPage *page = OnlyPage();
@@ -948,8 +917,8 @@ TEST_F(HelpTest, EveryPageTurnMovesTheFocusToItsTitle)
         EXPECT_EQ(title->role(), QAccessible::Heading);
         EXPECT_EQ(title->text(QAccessible::Name), page->findChild<QLabel *>("lblTitle")->text().simplified());
         if (bridge) {
-            ASSERT_FALSE(events.told.isEmpty()) << "no focus was told";
-            EXPECT_EQ(events.told.last(), page->title()) << "the last focus told is not the title";
+            ASSERT_FALSE(events.entries.isEmpty()) << "no focus was told";
+            EXPECT_EQ(events.entries.last().object, page->title()) << "the last focus told is not the title";
         }
 
         // Tab goes on to the text: a read-only document of the page's paragraphs.
@@ -970,7 +939,7 @@ TEST_F(HelpTest, EveryPageTurnMovesTheFocusToItsTitle)
         for (QLabel *para : paragraphs)
             EXPECT_TRUE(all.contains(para->text())) << para->objectName().toStdString();
         if (bridge)
-            EXPECT_EQ(events.told.last(), QApplication::focusWidget());
+            EXPECT_EQ(events.entries.last().object, QApplication::focusWidget());
     }
 
     // A mouse click turns the page and leaves the focus, and the page's look, alone.

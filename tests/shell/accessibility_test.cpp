@@ -2,15 +2,15 @@
 // automation tools; a picture alone is named after its tooltip.
 #include "shellfixture.h"
 
+#include "accessibleeventlog.h"
 #include "accessiblewalk.h"
+#include "scenes.h"
 
 #include "common/accessibility.h"
 #include "common/interaction.h"
 #include "equation/analysis.h"
-#include "equation/buildhelp.h"
 #include "equation/formuladata.h"
 #include "equation/wizard.h"
-#include "files/autosave.h"
 #include "files/deletedialog.h"
 #include "files/savedialog.h"
 #include "files/schemereader.h"
@@ -28,7 +28,6 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 #include <functional>
@@ -360,79 +359,13 @@ TEST_F(AccessibilityTest, LabelTogglesAreCheckBoxesThatTellTheirMark)
     }
 }
 
-namespace {
-
-// Every top-level window now shown, menus and tooltips aside.
-QList<QWidget *> ShownWindows()
-{
-    QList<QWidget *> windows;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !qobject_cast<QMenu *>(w) && w->windowType() != Qt::ToolTip)
-            windows << w;
-    return windows;
-}
-
-} // namespace
-
 TEST_F(AccessibilityTest, EveryWindowHasItsRoleAndNamesEveryControlThatActs)
 {
-    struct Scene {
-        const char *name;
-        std::function<void(MainWindow *)> open;
-    };
-    const QList<Scene> scenes = {
-        {"start page and tip", [](MainWindow *) { ShowTipOfTheDay(); }},
-        {"scheme", [](MainWindow *) { ASSERT_TRUE(OpenSample("Packaging")); }},
-        {"build mode",
-         [](MainWindow *) {
-             ASSERT_TRUE(OpenSample("Packaging"));
-             frmCustom()->Check3->setChecked(true);
-         }},
-        {"template", [](MainWindow *) { SchemeTemplates(4); }},
-        {"graph form", [](MainWindow *) { ShowGraphForm(); }},
-        {"graph data", [](MainWindow *) { ShowGraphOpenDialog(); }},
-        {"options", [](MainWindow *) { ShowOptions(); }},
-        {"about", [](MainWindow *) { ShowAbout(); }},
-        {"quick help", [](MainWindow *) { ShowQuick(); }},
-        {"wizard help", [](MainWindow *) { ShowWizHelp(); }},
-        {"message", [](MainWindow *) { ShowMessBox("Step 1 is empty"); }},
-        {"analysis",
-         [](MainWindow *) {
-             ASSERT_TRUE(OpenSample("Packaging"));
-             EnsureResults().show();
-         }},
-        {"formula data",
-         [](MainWindow *) {
-             ASSERT_TRUE(OpenSample("Packaging"));
-             OpenFormulaData(1);
-         }},
-        {"save", [](MainWindow *) {
-             SchemeTemplates(4);
-             ShowSaveDialog();
-         }},
-        {"delete", [](MainWindow *) { ShowDeleteDialog("Packaging.Tdf"); }},
-        {"wizard",
-         [](MainWindow *) {
-             ASSERT_TRUE(OpenSample("Packaging"));
-             frmCustom()->Option[1]->click();
-             OpenWizard();
-         }},
-        {"step edit",
-         [](MainWindow *) {
-             ASSERT_TRUE(OpenSample("Packaging"));
-             frmCustom()->Option[1]->click();
-             EquationWizard *wizard = OpenWizard();
-             ASSERT_NE(wizard, nullptr);
-             wizard->Text1->setText("(I1 + I2)");
-             wizard->next();
-             wizard->finishSlide();
-             wizard->editStep(1);
-             ASSERT_NE(Step2(), nullptr);
-         }},
-        {"automatic save", [](MainWindow *) { OpenTempSave(); }},
-        {"click build help",
-         [](MainWindow *m) { ShowClickBuildHelp(m); }},
-    };
+    // The analysis window here is the results of the analysis.
+    const QList<Scene> scenes = WindowScenes({"analysis", [](MainWindow *) {
+                                                  ASSERT_TRUE(OpenSample("Packaging"));
+                                                  EnsureResults().show();
+                                              }});
     for (const Scene &scene : scenes) {
         SCOPED_TRACE(scene.name);
         makeMain();
@@ -524,45 +457,6 @@ TEST_F(AccessibilityTest, AQueuedPressRunsOnceAndNotForAControlThatHasGone)
     EXPECT_EQ(runs, 1);
 }
 
-namespace {
-
-// Hears the state changes the program tells the bridge (REQUIRE_ATSPI_BRIDGE):
-// the installed handler takes them in the bridge's place.
-class StateChanges {
-public:
-    StateChanges()
-    {
-        current = this;
-        previous = QAccessible::installUpdateHandler(&StateChanges::record);
-    }
-    ~StateChanges()
-    {
-        QAccessible::installUpdateHandler(previous);
-        current = nullptr;
-    }
-    // How many changes of the check mark were told about the object (a widget, or
-    // the action of a menu item).
-    int checkChangesOf(const QObject *object) const { return int(std::count(checked.begin(), checked.end(), object)); }
-    void clear() { checked.clear(); }
-
-private:
-    static void record(QAccessibleEvent *event)
-    {
-        if (!current || event->type() != QAccessible::StateChanged)
-            return;
-        const auto *change = static_cast<QAccessibleStateChangeEvent *>(event);
-        if (!change->changedStates().checked)
-            return;
-        QAccessibleInterface *iface = event->accessibleInterface();
-        current->checked << (iface ? iface->object() : event->object());
-    }
-    static inline StateChanges *current = nullptr;
-    QList<const QObject *> checked;
-    QAccessible::UpdateHandler previous = nullptr;
-};
-
-} // namespace
-
 TEST_F(AccessibilityTest, ChangedMarksAreToldToScreenReaders)
 {
     REQUIRE_ATSPI_BRIDGE();
@@ -570,16 +464,16 @@ TEST_F(AccessibilityTest, ChangedMarksAreToldToScreenReaders)
     SchemeTemplates(4);
     SchemeWindow *w = frmCustom();
     ASSERT_NE(w, nullptr);
-    StateChanges changes;
+    AccessibleEventLog changes(TellsCheckMark);
 
     // The side panel's label toggles.
     for (TwipLabel *chk : {Shared().chk1, Shared().chk2}) {
         SCOPED_TRACE(chk->objectName().toStdString());
         changes.clear();
         Press(chk);
-        EXPECT_EQ(changes.checkChangesOf(chk), 1);
+        EXPECT_EQ(changes.countFrom(chk), 1);
         QTest::mouseClick(chk, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-        EXPECT_EQ(changes.checkChangesOf(chk), 2);
+        EXPECT_EQ(changes.countFrom(chk), 2);
     }
 
     // The scheme's check boxes and answer selectors.
@@ -587,7 +481,7 @@ TEST_F(AccessibilityTest, ChangedMarksAreToldToScreenReaders)
         SCOPED_TRACE(b->objectName().toStdString());
         changes.clear();
         Press(b, QAccessibleActionInterface::toggleAction());
-        EXPECT_GE(changes.checkChangesOf(b), 1);
+        EXPECT_GE(changes.countFrom(b), 1);
         EXPECT_TRUE(Accessible(b)->state().checkable);
     }
     w->Check3->setChecked(false);
@@ -624,18 +518,18 @@ TEST_F(AccessibilityTest, ChangedMarksAreToldToScreenReaders)
     label->setFontBold(true);
     interaction.popupChoices = {""};
     QTest::mouseClick(label->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
-    EXPECT_EQ(changes.checkChangesOf(border), 1);
-    EXPECT_EQ(changes.checkChangesOf(bold), 1);
+    EXPECT_EQ(changes.countFrom(border), 1);
+    EXPECT_EQ(changes.countFrom(bold), 1);
     EXPECT_TRUE(list->child(int(menu->actions().indexOf(border)))->state().checked);
     changes.clear();
     interaction.popupChoices = {""};
     QTest::mouseClick(label->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
-    EXPECT_EQ(changes.checkChangesOf(border), 0) << "an unchanged mark is not told again";
+    EXPECT_EQ(changes.countFrom(border), 0) << "an unchanged mark is not told again";
     label->setBorderStyle(0);
     interaction.popupChoices = {""};
     QTest::mouseClick(label->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
-    EXPECT_EQ(changes.checkChangesOf(border), 1);
-    EXPECT_EQ(changes.checkChangesOf(bold), 0);
+    EXPECT_EQ(changes.countFrom(border), 1);
+    EXPECT_EQ(changes.countFrom(bold), 0);
 }
 
 namespace {
@@ -753,33 +647,6 @@ QList<QObject *> ProgramChildren()
     return children;
 }
 
-// Hears the focus events the program tells the bridge (REQUIRE_ATSPI_BRIDGE).
-class FocusEvents {
-public:
-    FocusEvents()
-    {
-        current = this;
-        previous = QAccessible::installUpdateHandler(&FocusEvents::record);
-    }
-    ~FocusEvents()
-    {
-        QAccessible::installUpdateHandler(previous);
-        current = nullptr;
-    }
-    QList<const QObject *> told;
-
-private:
-    static void record(QAccessibleEvent *event)
-    {
-        if (!current || event->type() != QAccessible::Focus)
-            return;
-        QAccessibleInterface *iface = event->accessibleInterface();
-        current->told << (iface ? iface->object() : event->object());
-    }
-    static inline FocusEvents *current = nullptr;
-    QAccessible::UpdateHandler previous = nullptr;
-};
-
 } // namespace
 
 // An item with a mark is a check box that tells its mark, an item that opens a
@@ -857,13 +724,13 @@ TEST_F(AccessibilityTest, AnOpenPopupIsAnnouncedAndInTheProgramsTree)
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     const LabelMenuItems m = BuildLabelMenu(&owner);
-    FocusEvents events;
+    AccessibleEventLog events(TellsFocus);
     EXPECT_FALSE(ProgramChildren().contains(m.menu));
 
     bool checked = false;
     auto inside = [&] {
         // Inside the popup's own event loop, as the screen reader meets it.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return events.told.contains(m.menu); })) << "the opening was not told";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return events.objects().contains(m.menu); })) << "the opening was not told";
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(m.menu)->state().focused);
         EXPECT_TRUE(ProgramChildren().contains(m.menu)) << "the shown popup is not in the tree";
         EXPECT_EQ(QAccessible::queryAccessibleInterface(m.menu)->parent()->object(), qApp);
@@ -880,7 +747,7 @@ TEST_F(AccessibilityTest, AnOpenPopupIsAnnouncedAndInTheProgramsTree)
         EXPECT_TRUE(just->state().expanded);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(m.just)->parent(), just);
         EXPECT_FALSE(ProgramChildren().contains(m.just)) << "a submenu is no child of the program";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return events.told.contains(m.left) || events.told.contains(m.just); }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return events.objects().contains(m.left) || events.objects().contains(m.just); }))
             << "the submenu's opening was not told";
         QKeyEvent back(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
         QCoreApplication::sendEvent(m.just, &back);

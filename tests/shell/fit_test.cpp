@@ -3,22 +3,15 @@
 // area scrolls to what does not fit, and every caption is whole. ctest runs this
 // in scale_tests at each factor; shell.fit.x11 runs the screen rows on a real X
 // server of 1366 x 768 at 150 %.
+#include "scenes.h"
 #include "shellfixture.h"
 
 #include "common/screenfit.h"
 #include "common/twips.h"
 #include "common/windowutil.h"
 #include "equation/analysis.h"
-#include "equation/buildhelp.h"
-#include "equation/formuladata.h"
-#include "equation/wizard.h"
-#include "files/autosave.h"
-#include "files/deletedialog.h"
 #include "files/dialogpictures.h"
-#include "files/savedialog.h"
 #include "files/schemereader.h"
-#include "graph/graphform.h"
-#include "graph/opendata.h"
 #include "helpframe.h"
 #include "helppage.h"
 #include "shell/dialogs.h"
@@ -32,7 +25,6 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QMdiArea>
 #include <QRadioButton>
 #include <QScreen>
@@ -49,68 +41,14 @@
 
 namespace {
 
-struct Scene {
-    const char *name;
-    std::function<void(MainWindow *)> open;
-};
-
-// One scene per window of the program, as the accessibility walk opens them.
-const QList<Scene> &Scenes()
+// Every window of the program; the analysis window here is the advice on a
+// formula's brackets.
+QList<Scene> Scenes()
 {
-    static const QList<Scene> scenes = {
-        {"start page and tip", [](MainWindow *) { ShowTipOfTheDay(); }},
-        {"scheme", [](MainWindow *) { ASSERT_TRUE(OpenSample("Packaging")); }},
-        {"build mode",
-         [](MainWindow *) {
-             ASSERT_TRUE(OpenSample("Packaging"));
-             frmCustom()->Check3->setChecked(true);
-         }},
-        {"template", [](MainWindow *) { SchemeTemplates(4); }},
-        {"graph form", [](MainWindow *) { ShowGraphForm(); }},
-        {"graph data", [](MainWindow *) { ShowGraphOpenDialog(); }},
-        {"options", [](MainWindow *) { ShowOptions(); }},
-        {"about", [](MainWindow *) { ShowAbout(); }},
-        {"quick help", [](MainWindow *) { ShowQuick(); }},
-        {"wizard help", [](MainWindow *) { ShowWizHelp(); }},
-        {"message", [](MainWindow *) { ShowMessBox("Step 1 is empty"); }},
-        {"analysis",
-         [](MainWindow *) {
-             ASSERT_TRUE(OpenSample("Packaging"));
-             ShowBracketAdvice("Missing  (", "((I1 + I2)");
-         }},
-        {"formula data",
-         [](MainWindow *) {
-             ASSERT_TRUE(OpenSample("Packaging"));
-             OpenFormulaData(1);
-         }},
-        {"save",
-         [](MainWindow *) {
-             SchemeTemplates(4);
-             ShowSaveDialog();
-         }},
-        {"delete", [](MainWindow *) { ShowDeleteDialog("Packaging.Tdf"); }},
-        {"wizard",
-         [](MainWindow *) {
-             ASSERT_TRUE(OpenSample("Packaging"));
-             frmCustom()->Option[1]->click();
-             OpenWizard();
-         }},
-        {"step edit",
-         [](MainWindow *) {
-             ASSERT_TRUE(OpenSample("Packaging"));
-             frmCustom()->Option[1]->click();
-             EquationWizard *wizard = OpenWizard();
-             ASSERT_NE(wizard, nullptr);
-             wizard->Text1->setText("(I1 + I2)");
-             wizard->next();
-             wizard->finishSlide();
-             wizard->editStep(1);
-             ASSERT_NE(Step2(), nullptr);
-         }},
-        {"automatic save", [](MainWindow *) { OpenTempSave(); }},
-        {"click build help", [](MainWindow *m) { ShowClickBuildHelp(m); }},
-    };
-    return scenes;
+    return WindowScenes({"analysis", [](MainWindow *) {
+                             ASSERT_TRUE(OpenSample("Packaging"));
+                             ShowBracketAdvice("Missing  (", "((I1 + I2)");
+                         }});
 }
 
 // On a real screen, the screen shows the top rows of window (its caption strip,
@@ -141,15 +79,6 @@ bool ScreenShowsTopOf(QWidget *window, int rows, std::string *why)
 }
 
 // Every top-level window now shown, menus and tooltips aside.
-QList<QWidget *> ShownWindows()
-{
-    QList<QWidget *> windows;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !qobject_cast<QMenu *>(w) && w->windowType() != Qt::ToolTip)
-            windows << w;
-    return windows;
-}
-
 QRect AvailableArea(const QWidget *window) { return window->screen()->availableGeometry(); }
 
 // A control's caption and the room it has for it, in logical pixels, and

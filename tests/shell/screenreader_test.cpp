@@ -3,6 +3,7 @@
 // Run with the AT-SPI bridge active (the ctest entry shell.atspi).
 #include "shellfixture.h"
 
+#include "accessibleeventlog.h"
 #include "accessiblewalk.h"
 
 #include "files/schemereader.h"
@@ -11,59 +12,11 @@
 
 #include <QAccessible>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <iostream>
 
 namespace {
-
-// Every event the program hands to the bridge, in order: the installed handler
-// takes them in the bridge's place.
-class EventLog {
-public:
-    struct Entry {
-        QPointer<QObject> object;
-        QAccessible::Event type;
-    };
-    EventLog()
-    {
-        current = this;
-        previous = QAccessible::installUpdateHandler(&EventLog::record);
-    }
-    ~EventLog()
-    {
-        QAccessible::installUpdateHandler(previous);
-        current = nullptr;
-    }
-    void clear() { entries.clear(); }
-    int count() const { return int(entries.size()); }
-    int countFrom(const QObject *object) const
-    {
-        return int(std::count_if(entries.begin(), entries.end(), [object](const Entry &e) { return e.object == object; }));
-    }
-    // The types told about object, in order.
-    QList<QAccessible::Event> typesOf(const QObject *object) const
-    {
-        QList<QAccessible::Event> types;
-        for (const Entry &e : entries)
-            if (e.object == object)
-                types << e.type;
-        return types;
-    }
-    QList<Entry> entries;
-
-private:
-    static void record(QAccessibleEvent *event)
-    {
-        if (!current)
-            return;
-        QAccessibleInterface *iface = event->accessibleInterface();
-        current->entries.append({iface ? iface->object() : event->object(), event->type()});
-    }
-    static inline EventLog *current = nullptr;
-    QAccessible::UpdateHandler previous = nullptr;
-};
 
 bool IsCaretOrSelection(QAccessible::Event type)
 {
@@ -82,6 +35,15 @@ protected:
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     }
+    // The Packaging sample opened in the active main window.
+    SchemeWindow *openPackaging()
+    {
+        makeMain();
+        activate();
+        const bool opened = OpenSample("Packaging");
+        EXPECT_TRUE(opened) << "the sample did not open";
+        return opened ? frmCustom() : nullptr;
+    }
 };
 
 } // namespace
@@ -92,7 +54,7 @@ TEST_F(ScreenReaderTest, OpeningASampleTellsLittleAndTheEquationBoxOnce)
     makeMain();
     activate();
     ASSERT_NE(enters(), nullptr);
-    EventLog log;
+    AccessibleEventLog log;
     Click(enters()->lblPack);
     QCoreApplication::processEvents();
     ASSERT_NE(frmCustom(), nullptr);
@@ -109,10 +71,7 @@ TEST_F(ScreenReaderTest, OpeningASampleTellsLittleAndTheEquationBoxOnce)
 TEST_F(ScreenReaderTest, OneTypedDigitTellsLittle)
 {
     REQUIRE_ATSPI_BRIDGE();
-    makeMain();
-    activate();
-    ASSERT_TRUE(OpenSample("Packaging"));
-    SchemeWindow *w = frmCustom();
+    SchemeWindow *w = openPackaging();
     ASSERT_NE(w, nullptr);
     QCoreApplication::processEvents();
     w->T[1]->setFocus(Qt::TabFocusReason);
@@ -124,7 +83,7 @@ TEST_F(ScreenReaderTest, OneTypedDigitTellsLittle)
     QStringList answersBefore;
     for (int m = 1; m <= 12; ++m)
         answersBefore << w->A[m]->text();
-    EventLog log;
+    AccessibleEventLog log;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
     QCoreApplication::processEvents();
     EXPECT_EQ(w->T[1]->text(), "7");
@@ -140,10 +99,7 @@ TEST_F(ScreenReaderTest, OneTypedDigitTellsLittle)
 TEST_F(ScreenReaderTest, AFieldTellsItsFocusBeforeItsCaretEmptyOrFull)
 {
     REQUIRE_ATSPI_BRIDGE();
-    makeMain();
-    activate();
-    ASSERT_TRUE(OpenSample("Packaging"));
-    SchemeWindow *w = frmCustom();
+    SchemeWindow *w = openPackaging();
     ASSERT_NE(w, nullptr);
     QCoreApplication::processEvents();
     w->Option[1]->click();  // an active answer opens the formula field
@@ -163,7 +119,7 @@ TEST_F(ScreenReaderTest, AFieldTellsItsFocusBeforeItsCaretEmptyOrFull)
         {"formula field", Shared().equat1, false},
         {"Equation Box", Shared().Text1, false},
     };
-    EventLog log;
+    AccessibleEventLog log;
     for (const FieldRow &row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(row.field->isVisible());
@@ -208,10 +164,7 @@ QString LabelledBy(QWidget *box)
 TEST_F(ScreenReaderTest, EveryBoxOfASampleIsLabelledByTheLabelThatNamesIt)
 {
     REQUIRE_ATSPI_BRIDGE();
-    makeMain();
-    activate();
-    ASSERT_TRUE(OpenSample("Packaging"));
-    SchemeWindow *w = frmCustom();
+    SchemeWindow *w = openPackaging();
     ASSERT_NE(w, nullptr);
     QStringList pairs;
     for (int n = 1; n <= 60; ++n)
