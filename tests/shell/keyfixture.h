@@ -10,6 +10,7 @@
 #include "files/productfolders.h"
 #include "formula/formulastore.h"
 
+#include <QAbstractEventDispatcher>
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
@@ -57,11 +58,19 @@ inline void Press(Qt::Key key)
     QTest::keyClick(target, key);
 }
 
-// The events that the opening posted (the activation among them) are handled
-// before the user's next key, as they are in the running program.
+// The events the last step posted are handled before the user's next key, as
+// they are in the running program: a command's press (run queued from the event
+// loop), the activation of a window just shown, deferred deletes. A handled
+// event may post the next one, so the loop runs until a pass finds nothing to
+// do; nothing waits on the clock.
 inline void Settle()
 {
-    QTest::qWait(20);
+    QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance();
+    for (int pass = 0; pass < 100; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!loop->processEvents(QEventLoop::AllEvents))
+            break;
+    }
     FlushDeletes();
 }
 
