@@ -98,7 +98,8 @@ inline ::testing::AssertionResult Opens(const std::function<QWidget *()> &window
     };
     if (QTest::qWaitFor(open, 3000))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << (window() ? "shown: " : "not open") << (window() ? window()->isVisible() : false)
+    QWidget *w = window();
+    return ::testing::AssertionFailure() << (!w ? "not open" : w->isVisible() ? "open" : "hidden")
                                          << ", active: " << NameOf(QApplication::activeWindow()).toStdString();
 }
 
