@@ -182,20 +182,8 @@ EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogF
     Timer4 = new QTimer(this);
     Timer4->setObjectName(QStringLiteral("Timer4"));
     Timer4->setInterval(400);
-    connect(Timer2, &QTimer::timeout, this, [this] {
-        drawExamplePart();
-        Timer2->stop();
-        Timer3->start();
-    });
-    connect(Timer3, &QTimer::timeout, this, [this] {
-        drawExamplePart();
-        Timer3->stop();
-        Timer4->start();
-    });
-    connect(Timer4, &QTimer::timeout, this, [this] {
-        drawExamplePart();
-        Timer4->stop();
-    });
+    for (QTimer *part : {Timer2, Timer3, Timer4})
+        connect(part, &QTimer::timeout, this, &EquationWizard::exampleTick);
 
     // Load.
     StepCount = 0;
@@ -357,6 +345,19 @@ void EquationWizard::cancel()
 void EquationWizard::quickHelp()
 {
     emit WizardNotices().wizHelpRequested(this);
+}
+
+void EquationWizard::exampleTick()
+{
+    // Each part's timer, once it ran, starts the next part's.
+    QTimer *const timers[] = {Timer2, Timer3, Timer4};
+    const int part = m_exampleParts;
+    if (part >= 3)
+        return;
+    drawExamplePart();
+    timers[part]->stop();
+    if (part + 1 < 3)
+        timers[part + 1]->start();
 }
 
 void EquationWizard::drawExamplePart()

@@ -55,6 +55,8 @@ public:
     // Activates the shown wizard with the keyboard focus in its field.
     void takeKeyboard();
 
+    // Draws the next part of the example; the slot of Timer2, Timer3 and Timer4.
+    void exampleTick();
     // The parts of the example drawn so far (0..3).
     int examplePartsDrawn() const { return m_exampleParts; }
 

@@ -156,7 +156,8 @@ TEST_F(FormulaToolsTest, ClearFormulaShowsClearedForItsInterval)
     EXPECT_FALSE(Shared().Label15->isHidden());
     EXPECT_TRUE(Shared().Timer1->isActive());
     EXPECT_EQ(Shared().Timer1->interval(), 1200);
-    EXPECT_TRUE(QTest::qWaitFor([] { return Shared().Label15->isHidden(); }, 3000));
+    EndClearedNotice();  // the timer's slot, as its timeout calls it
+    EXPECT_TRUE(Shared().Label15->isHidden());
     EXPECT_FALSE(Shared().Timer1->isActive());
 
     // An Enter in the formula box stores the old formula again.

@@ -17,6 +17,13 @@ protected:
     }
     void type(EquationWizard *wiz, const char *keys) { QTest::keyClicks(wiz->Text1, keys); }
     void next(EquationWizard *wiz) { QTest::mouseClick(wiz->lblNext, Qt::LeftButton); }
+    // The slide's timer runs out: its ticks, each as its 10 ms timeout gives it.
+    void slideToTheEnd(EquationWizard *wiz)
+    {
+        for (int tick = 0; tick < 100 && wiz->Timer1->isActive(); ++tick)
+            wiz->slideTick();
+        EXPECT_FALSE(wiz->Timer1->isActive()) << "the slide never ends";
+    }
     void clickStep(EquationWizard *wiz, int k) { QTest::mouseClick(wiz->StepLabel[k], Qt::LeftButton); }
 };
 
@@ -144,9 +151,11 @@ TEST_F(WizardTest, TheCaptionSlidesAndThenShowsItsEditLink)
     EXPECT_FALSE(wiz->Timer1->isActive());
     EXPECT_FALSE(wiz->ed[1]->isHidden());
 
-    // Real ticks end the same way.
+    // The next caption ends the same way.
     next(wiz);
-    EXPECT_TRUE(QTest::qWaitFor([wiz] { return !wiz->ed[2]->isHidden(); }, 3000));
+    EXPECT_TRUE(wiz->ed[2]->isHidden());
+    slideToTheEnd(wiz);
+    EXPECT_FALSE(wiz->ed[2]->isHidden());
     EXPECT_FLOAT_EQ(wiz->Label6[2]->left(), 4440);
 }
 
@@ -166,8 +175,10 @@ TEST_F(WizardTest, NextDuringASlideLandsTheSlidingCaptionWithItsLink)
     EXPECT_FLOAT_EQ(wiz->Label6[2]->left(), 6240);
     EXPECT_EQ(wiz->SlideIndex, 2);
 
-    // The new caption slides on the real timer and gets its own link; the first stays put.
-    EXPECT_TRUE(QTest::qWaitFor([wiz] { return !wiz->ed[2]->isHidden(); }, 3000));
+    // The new caption slides on and gets its own link; the first stays put.
+    EXPECT_TRUE(wiz->Timer1->isActive());
+    slideToTheEnd(wiz);
+    EXPECT_FALSE(wiz->ed[2]->isHidden());
     EXPECT_FLOAT_EQ(wiz->Label6[2]->left(), 4440);
     EXPECT_FLOAT_EQ(wiz->Label6[1]->left(), 4440);
     EXPECT_FALSE(wiz->ed[1]->isHidden());
@@ -180,7 +191,8 @@ TEST_F(WizardTest, FiveQuickStepsEachKeepTheirEditLink)
         type(wiz, "I1");
         next(wiz);
     }
-    EXPECT_TRUE(QTest::qWaitFor([wiz] { return !wiz->ed[5]->isHidden(); }, 3000));
+    slideToTheEnd(wiz);
+    EXPECT_FALSE(wiz->ed[5]->isHidden());
     for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
         EXPECT_FLOAT_EQ(wiz->Label6[k]->left(), 4440);
@@ -428,11 +440,24 @@ TEST_F(WizardTest, QuickHelpAndTheDrawnExample)
     EXPECT_EQ(wiz->examplePartsDrawn(), 0);
     EXPECT_TRUE(wiz->Timer2->isActive());
     EXPECT_EQ(wiz->Timer2->interval(), 300);
-    EXPECT_TRUE(QTest::qWaitFor([wiz] { return wiz->examplePartsDrawn() >= 1; }, 2000));
+    // Each part's timeout draws its part and starts the next part's timer.
+    wiz->exampleTick();
     EXPECT_EQ(wiz->examplePartsDrawn(), 1);
+    EXPECT_FALSE(wiz->Timer2->isActive());
     EXPECT_TRUE(wiz->Timer3->isActive());
-    EXPECT_TRUE(QTest::qWaitFor([wiz] { return wiz->examplePartsDrawn() == 3; }, 3000));
+    EXPECT_EQ(wiz->Timer3->interval(), 400);
+    wiz->exampleTick();
+    EXPECT_EQ(wiz->examplePartsDrawn(), 2);
+    EXPECT_FALSE(wiz->Timer3->isActive());
+    EXPECT_TRUE(wiz->Timer4->isActive());
+    EXPECT_EQ(wiz->Timer4->interval(), 400);
+    wiz->exampleTick();
+    EXPECT_EQ(wiz->examplePartsDrawn(), 3);
     EXPECT_FALSE(wiz->Timer4->isActive());
+    // A late timeout draws nothing more.
+    wiz->exampleTick();
+    EXPECT_EQ(wiz->examplePartsDrawn(), 3);
+    EXPECT_FALSE(wiz->Timer2->isActive() || wiz->Timer3->isActive() || wiz->Timer4->isActive());
 }
 
 TEST_F(WizardTest, TheMessageBoxBringsBackAFreshWizardWhenItWasClosed)

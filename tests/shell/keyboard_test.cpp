@@ -93,14 +93,14 @@ protected:
     {
         if (c.prepare) {
             c.prepare();
-            Settle();
+            HandlePostedEvents();
         }
         if (c.fromScheme)
             workInScheme();
         if (before)
             *before = ProgramTexts();
         c.open();
-        Settle();
+        EXPECT_TRUE(Opens(c.window));
         QWidget *window = c.window();
         EXPECT_NE(window, nullptr) << "not open";
         if (!window)
@@ -141,7 +141,7 @@ protected:
             if (c.beforeEscape)
                 c.beforeEscape();
             Press(Qt::Key_Escape);
-            Settle();
+            EXPECT_TRUE(Closes(c.window));
             EXPECT_TRUE(!window || !window->isVisible()) << "Escape left the window open";
             EXPECT_EQ(c.window(), nullptr);
             if (c.afterEscape)
@@ -157,7 +157,7 @@ protected:
                 c.beforeEnter();
             const Texts before = ProgramTexts();
             Press(Qt::Key_Return);
-            Settle();
+            HandlePostedEvents();
             if (c.afterEnter) {
                 c.afterEnter(before);
             } else {
@@ -168,7 +168,7 @@ protected:
                 if (c.beforeEscape)
                     c.beforeEscape();
                 Press(Qt::Key_Escape);
-                Settle();
+                EXPECT_TRUE(Closes(c.window));
                 EXPECT_EQ(c.window(), nullptr);
             }
             if (c.afterEscape)
@@ -235,7 +235,7 @@ TEST_F(KeyboardTest, EachWindowTheUserOpensTakesTheKeyboard)
          [] { return static_cast<QWidget *>(MessBox()); }, "", "", {}, {}, {},
          // Its Close brings the wizard back, and the keys with it.
          [] {
-             Settle();
+             ASSERT_TRUE(Opens(Step));
              ASSERT_NE(Step(), nullptr);
              EXPECT_TRUE(Step()->isVisible());
              EXPECT_EQ(QApplication::activeWindow(), Step());
@@ -304,7 +304,7 @@ TEST_F(KeyboardTest, TheWizardsEditDialogTakesTheKeyboard)
     openScheme();
     workInScheme();
     Click(Shared().lblWizard);
-    Settle();
+    ASSERT_TRUE(Opens(Step));
     EquationWizard *wizard = Step();
     ASSERT_NE(wizard, nullptr);
     Press(Qt::Key_Return);  // Next: step 1 is "(I1 * 2)"
@@ -312,7 +312,7 @@ TEST_F(KeyboardTest, TheWizardsEditDialogTakesTheKeyboard)
     workInScheme();
     const Texts before = ProgramTexts();
     Click(wizard->ed[1]);
-    Settle();
+    ASSERT_TRUE(Opens(Step2));
     StepEditDialog *edit = Step2();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(QApplication::activeWindow(), edit);
@@ -320,12 +320,12 @@ TEST_F(KeyboardTest, TheWizardsEditDialogTakesTheKeyboard)
     Type("Plan2");
     EXPECT_EQ(edit->Text1->text(), "(I1 * 2)A2");  // only A, I, digits and brackets
     Press(Qt::Key_Return);
-    Settle();
+    HandlePostedEvents();
     EXPECT_EQ(Step2(), edit);
     EXPECT_TRUE(edit->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), edit);
     Press(Qt::Key_Escape);
-    Settle();
+    EXPECT_TRUE(Closes(Step2));
     EXPECT_EQ(Step2(), nullptr);
     EXPECT_EQ(wizard->StepLabel[1]->text(), "(I1 * 2)");
     EXPECT_EQ(ProgramTexts(), before);
@@ -338,7 +338,7 @@ TEST_F(KeyboardTest, TipOfTheDayTakesTheKeyboardAtStartUp)
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Enter");
         makeMain();
-        Settle();
+        ASSERT_TRUE(Opens(frmTip));
         QPointer<TipWindow> tip = frmTip();
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(QApplication::activeWindow(), tip.data())
@@ -352,7 +352,7 @@ TEST_F(KeyboardTest, TipOfTheDayTakesTheKeyboardAtStartUp)
         }
         EXPECT_TRUE(tip && tip->isVisible());
         Press(key);
-        Settle();
+        EXPECT_TRUE(Closes(frmTip));
         EXPECT_EQ(frmTip(), nullptr);
         EXPECT_TRUE(!tip || !tip->isVisible());
         ShellTest::TearDown();
@@ -366,11 +366,11 @@ TEST_F(KeyboardTest, SaveSchemeOfferedAgainTakesTheKeyboardAgain)
     openScheme();
     workInScheme();
     Click(scheme->Image4);
-    Settle();
+    ASSERT_TRUE(Opens(frmSave));
     ASSERT_NE(frmSave(), nullptr);
     ASSERT_EQ(QApplication::activeWindow(), frmSave());
     Press(Qt::Key_Return);
-    Settle();
+    HandlePostedEvents();
     ASSERT_EQ(interaction.messages().size(), 1);
     EXPECT_EQ(interaction.messages().first(), "Please select a file.");
     ASSERT_NE(frmSave(), nullptr);
@@ -389,18 +389,18 @@ TEST_F(KeyboardTest, EscapeReachesOnlyTheWindowThatHasTheKeyboard)
     ASSERT_NE(quick, nullptr);
     interaction.popupChoices = {"Formula Data"};
     QTest::mouseClick(scheme->A[1], Qt::RightButton);
-    Settle();
+    ASSERT_TRUE(Opens(Valid1));
     ASSERT_NE(Valid1(), nullptr);
     ASSERT_EQ(QApplication::activeWindow(), Valid1());
     ASSERT_NE(qobject_cast<QLineEdit *>(QApplication::focusWidget()), nullptr);
     Press(Qt::Key_Escape);
-    Settle();
+    EXPECT_TRUE(Closes(Valid1));
     EXPECT_EQ(Valid1(), nullptr);
     EXPECT_EQ(Quick(), quick);
 
     workInScheme();
     Press(Qt::Key_Escape);
-    Settle();
+    HandlePostedEvents();
     EXPECT_EQ(Quick(), quick);
     EXPECT_TRUE(quick->isVisible());
 }
@@ -412,7 +412,7 @@ TEST_F(KeyboardTest, AutomaticSaveLeavesTheKeyboardAlone)
     openScheme();
     workInScheme();
     OpenTempSave();
-    Settle();
+    HandlePostedEvents();
     EXPECT_EQ(QApplication::activeWindow(), main);
     EXPECT_EQ(QApplication::focusWidget(), scheme->T[1]);
 }
@@ -502,7 +502,7 @@ TEST_F(KeyboardTest, TabReachesEveryCommandOfADialog)
          [] {
              Type("I1*2");
              Press(Qt::Key_Return);  // Next: a step, and Done can be pressed
-             Settle();
+             HandlePostedEvents();
          }},
         {"About", [this] { Click(main->Label12); }, [] { return static_cast<QWidget *>(frmAbout()); },
          {"Image2"}, "", {}},
@@ -511,7 +511,7 @@ TEST_F(KeyboardTest, TabReachesEveryCommandOfADialog)
         SCOPED_TRACE(c.name);
         workInScheme();
         c.open();
-        Settle();
+        ASSERT_TRUE(Opens(c.window));
         QPointer<QWidget> window = c.window();
         ASSERT_NE(window, nullptr);
         ASSERT_EQ(QApplication::activeWindow(), window.data());
@@ -538,9 +538,9 @@ TEST_F(KeyboardTest, TabReachesEveryCommandOfADialog)
         for (const QString &command : c.commands)
             EXPECT_TRUE(back.contains(command)) << command.toStdString() << " not reached by Shift+Tab";
         Press(Qt::Key_Escape);
-        Settle();
+        HandlePostedEvents();
         CloseWizard();
-        Settle();
+        EXPECT_TRUE(Closes([&] { return window.data(); }));
         EXPECT_TRUE(!window || !window->isVisible());
     }
 }
@@ -552,27 +552,27 @@ TEST_F(KeyboardTest, TheDeleteDialogOpensOnCloseWithItsFrameShowing)
 {
     EnsureProductFolders();
     makeMain(false);
-    Settle();
+    HandlePostedEvents();
     const QString budget = ProductFolder() + "/Budget.Tdf";
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         QFile file(budget);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
         Click(main->Label7);
-        Settle();
+        ASSERT_TRUE(Opens(enters));
         ASSERT_NE(enters(), nullptr);
         const auto found = enters()->File1->findItems("Budget.Tdf", Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         enters()->File1->setCurrentItem(found.first());
         Click(enters()->Label10);
-        Settle();
+        ASSERT_TRUE(Opens(frmDelete));
         QPointer<DeleteDialog> dialog = frmDelete();
         ASSERT_NE(dialog, nullptr);
         ASSERT_EQ(FocusName(), "Image8");
         ExpectFocusFrame(dialog->Image8);
         if (key == Qt::Key_Return) {
             Press(Qt::Key_Return);  // "Close Dialog"
-            Settle();
+            EXPECT_TRUE(Closes(frmDelete));
             EXPECT_EQ(frmDelete(), nullptr);
             EXPECT_TRUE(QFile::exists(budget));
         } else {
@@ -581,12 +581,12 @@ TEST_F(KeyboardTest, TheDeleteDialogOpensOnCloseWithItsFrameShowing)
             ASSERT_EQ(FocusName(), "Image1");
             ExpectFocusFrame(dialog->Image1);
             Press(Qt::Key_Space);  // "Delete File"
-            Settle();
+            EXPECT_TRUE(Closes(frmDelete));
             EXPECT_EQ(frmDelete(), nullptr);
             EXPECT_FALSE(QFile::exists(budget));
         }
         CloseStartPage();
-        Settle();
+        HandlePostedEvents();
     }
 }
 
@@ -597,20 +597,20 @@ TEST_F(KeyboardTest, EnterRunsTheFocusedCommandRatherThanTheDefault)
     openSchemeAsStarted();
     workInScheme();
     Click(scheme->Image4);
-    Settle();
+    ASSERT_TRUE(Opens(frmSave));
     ASSERT_NE(frmSave(), nullptr);
     // To "Close Dialog", then Enter: closed, nothing saved, no message.
     for (int i = 0; i < 10 && FocusName() != "Image8"; ++i)
         Press(Qt::Key_Tab);
     ASSERT_EQ(FocusName(), "Image8");
     Press(Qt::Key_Return);
-    Settle();
+    EXPECT_TRUE(Closes(frmSave));
     EXPECT_EQ(frmSave(), nullptr);
     EXPECT_TRUE(interaction.messages().isEmpty());
     // Again, with a name typed: Tab to "Save", Space saves it.
     workInScheme();
     Click(scheme->Image4);
-    Settle();
+    ASSERT_TRUE(Opens(frmSave));
     ASSERT_NE(frmSave(), nullptr);
     Click(frmSave()->nameField);
     Type("Plan3");
@@ -618,7 +618,7 @@ TEST_F(KeyboardTest, EnterRunsTheFocusedCommandRatherThanTheDefault)
         Press(Qt::Key_Tab);
     ASSERT_EQ(FocusName(), "Image4");
     Press(Qt::Key_Space);
-    Settle();
+    EXPECT_TRUE(Closes(frmSave));
     EXPECT_EQ(frmSave(), nullptr);
     EXPECT_TRUE(QFile::exists(ProductFolder() + "/Plan3.Tdf"));
 }
@@ -791,7 +791,7 @@ TEST_F(KeyboardTest, EveryCommandOfEachDialogTakesTheFocus)
         SCOPED_TRACE(name);
         workInScheme();
         QPointer<QWidget> window = open();
-        Settle();
+        HandlePostedEvents();
         ASSERT_NE(window, nullptr);
         QWidget *top = window->window();
         // The start page lies inside the main window: its commands are reached there.
@@ -818,7 +818,7 @@ TEST_F(KeyboardTest, EveryCommandOfEachDialogTakesTheFocus)
         } else
             Press(Qt::Key_Escape);
         CloseWizard();
-        Settle();
+        HandlePostedEvents();
     }
 }
 
@@ -833,11 +833,11 @@ TEST_F(KeyboardTest, SpaceAndEnterRunTheFocusedCommand)
         Press(Qt::Key_Right);
     ASSERT_EQ(FocusName(), "Label10");
     Press(Qt::Key_Return);
-    Settle();
+    ASSERT_TRUE(Opens(tOption));
     ASSERT_NE(tOption(), nullptr);
     EXPECT_EQ(QApplication::activeWindow(), tOption());
     Press(Qt::Key_Escape);
-    Settle();
+    HandlePostedEvents();
     // "Add Input Box" of the scheme's toolbar: Space places a box.
     workInScheme();
     Press(Qt::Key_F6);
@@ -852,7 +852,7 @@ TEST_F(KeyboardTest, SpaceAndEnterRunTheFocusedCommand)
     // It places the box its counter names and gives it the focus.
     const int n = scheme->Text1->text().toInt();
     Press(Qt::Key_Space);
-    Settle();
+    HandlePostedEvents();
     EXPECT_EQ(scheme->Text1->text().toInt(), n + 1);
     EXPECT_EQ(QApplication::focusWidget(), scheme->T[n]);
 }
@@ -876,27 +876,27 @@ TEST_F(KeyboardTest, SelectorsAndCheckBoxesWorkFromTheKeyboard)
     walkTo("Option2");
     ExpectFocusFrame(scheme->Option[2]);
     Press(Qt::Key_Space);
-    Settle();
+    HandlePostedEvents();
     EXPECT_TRUE(scheme->Option[2]->isChecked());
     EXPECT_FALSE(scheme->Option[1]->isChecked());
     EXPECT_EQ(scheme->ActiveAnswerNumber(), 2);
     // Space again leaves it set: a selector is not switched off by its own press.
     Press(Qt::Key_Space);
-    Settle();
+    HandlePostedEvents();
     EXPECT_EQ(scheme->ActiveAnswerNumber(), 2);
     walkTo("Option1");
     Press(Qt::Key_Return);
-    Settle();
+    HandlePostedEvents();
     EXPECT_EQ(scheme->ActiveAnswerNumber(), 1);
     walkTo("Check1");
     ExpectFocusFrame(scheme->Check1);
     Press(Qt::Key_Space);
-    Settle();
+    HandlePostedEvents();
     EXPECT_TRUE(scheme->Check1->isChecked());
     EXPECT_TRUE(scheme->Line1.first()->isVisible());
     walkTo("Check2");
     Press(Qt::Key_Return);
-    Settle();
+    HandlePostedEvents();
     EXPECT_TRUE(scheme->Check2->isChecked());
     EXPECT_TRUE(scheme->Text4->isVisible());
     EXPECT_EQ(scheme->T[1]->text(), " 5");
@@ -923,7 +923,7 @@ TEST_F(KeyboardTest, TheMenuKeyOpensThePopupOfTheFocusedBox)
     const PopupCase cases[] = {
         {"answer box", [this] { return scheme->A[1]; }, Qt::Key_Menu, Qt::NoModifier, "", "Formula Data",
          [] {
-             Settle();
+             ASSERT_TRUE(Opens(Valid1));
              ASSERT_NE(Valid1(), nullptr);
              EXPECT_EQ(QApplication::activeWindow(), Valid1());
              // Formula Data without a mouse: Tab reaches Clear, Space clears.
@@ -931,10 +931,10 @@ TEST_F(KeyboardTest, TheMenuKeyOpensThePopupOfTheFocusedBox)
                  Press(Qt::Key_Tab);
              ASSERT_EQ(FocusName(), "Label3");
              Press(Qt::Key_Space);
-             Settle();
+             HandlePostedEvents();
              EXPECT_EQ(vortex().formula(1), "");
              Press(Qt::Key_Escape);
-             Settle();
+             HandlePostedEvents();
              vortex().setFormula(1, "I1 * 2");
          }},
         {"label box", [this] { return scheme->L[1]; }, Qt::Key_F10, Qt::ShiftModifier, "", "Border",
@@ -1006,10 +1006,10 @@ TEST_F(KeyboardTest, TheMenuKeyOpensTheOperateMenuOverABand)
 TEST_F(KeyboardTest, TheProgramDoesNotStartOnACommand)
 {
     makeMain();
-    Settle();
+    ASSERT_TRUE(Opens(frmTip));
     ASSERT_NE(frmTip(), nullptr);
     Press(Qt::Key_Escape);
-    Settle();
+    ASSERT_TRUE(Closes(frmTip));
     ASSERT_EQ(frmTip(), nullptr);
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == main; }));
@@ -1065,7 +1065,7 @@ TEST_F(KeyboardTest, TheFileListsSelectByKeysAsByAClick)
         {"Open Data",
          [this] {
              Click(main->Label8);  // "Graph"
-             Settle();
+             ASSERT_TRUE(Opens(graphForm));
              ASSERT_NE(graphForm(), nullptr);
              Click(graphForm()->Image6);  // "Open Data"
          },
@@ -1096,7 +1096,7 @@ TEST_F(KeyboardTest, TheFileListsSelectByKeysAsByAClick)
     for (const ListCase &c : cases) {
         SCOPED_TRACE(c.name);
         c.open();
-        Settle();
+        HandlePostedEvents();
         QListWidget *list = c.list();
         ASSERT_NE(list, nullptr);
         ASSERT_GE(list->count(), 1);
@@ -1136,12 +1136,12 @@ TEST_F(KeyboardTest, TheFileListsSelectByKeysAsByAClick)
             // Its command, now enabled, is reached by Tab and opens the entry by Enter.
             ASSERT_TRUE(TabTo(frmGROpen()->Image2)) << "Tab never reached Open Data";
             Press(Qt::Key_Return);
-            Settle();
+            EXPECT_TRUE(Closes(frmGROpen));
             EXPECT_EQ(frmGROpen(), nullptr);
         } else if (QByteArray(c.name) == "save") {
             CloseSaveDialog();
         }
-        Settle();
+        HandlePostedEvents();
     }
 }
 
@@ -1151,20 +1151,20 @@ TEST_F(KeyboardTest, TheStepEditorClosesOnEscapeWithoutApplying)
     openScheme();
     workInScheme();
     Click(Shared().lblWizard);
-    Settle();
+    ASSERT_TRUE(Opens(Step));
     EquationWizard *wizard = Step();
     ASSERT_NE(wizard, nullptr);
     Press(Qt::Key_Return);  // Next: step 1 is "(I1 * 2)"
     ASSERT_TRUE(QTest::qWaitFor([wizard] { return wizard->ed[1]->isVisible(); }));
     Click(wizard->ed[1]);
-    Settle();
+    ASSERT_TRUE(Opens(Step2));
     QPointer<StepEditDialog> edit = Step2();
     ASSERT_NE(edit, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), edit->Text1);
     Type("3");
     ASSERT_EQ(edit->Text1->text(), "(I1 * 2)3");
     Press(Qt::Key_Escape);
-    Settle();
+    EXPECT_TRUE(Closes(Step2));
     EXPECT_EQ(Step2(), nullptr);
     EXPECT_FALSE(edit && edit->isVisible());
     EXPECT_EQ(wizard->StepLabel[1]->text(), "(I1 * 2)") << "Escape applied the edit";
@@ -1172,12 +1172,12 @@ TEST_F(KeyboardTest, TheStepEditorClosesOnEscapeWithoutApplying)
 
     // Done, by contrast, applies it.
     Click(wizard->ed[1]);
-    Settle();
+    ASSERT_TRUE(Opens(Step2));
     edit = Step2();
     ASSERT_NE(edit, nullptr);
     Type("3");
     Click(edit->lblDone);
-    Settle();
+    EXPECT_TRUE(Closes(Step2));
     EXPECT_EQ(Step2(), nullptr);
     EXPECT_EQ(wizard->StepLabel[1]->text(), "(I1 * 2)3");
 }
@@ -1231,7 +1231,7 @@ TEST_F(KeyboardTest, KeysThatMoveOnOrCopyKeepTheValueAndEveryOtherFirstKeyEmptie
         QWidget *target = KeyTarget();
         ASSERT_EQ(target, scheme->T[1]);
         QTest::keyClick(target, row.key, row.mods);
-        Settle();
+        HandlePostedEvents();
         EXPECT_EQ(scheme->T[1]->text(), row.after);
         if (row.keeps)
             EXPECT_EQ(scheme->KeyCount, 0);
@@ -1240,7 +1240,7 @@ TEST_F(KeyboardTest, KeysThatMoveOnOrCopyKeepTheValueAndEveryOtherFirstKeyEmptie
         // Where the key left the keyboard, the program answers again.
         if (QApplication::focusWidget() != scheme->T[1] && QApplication::focusWidget())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        Settle();
+        HandlePostedEvents();
     }
     EXPECT_EQ(scheme->A[1]->text(), "24") << "answer 1 follows the kept value";
 }

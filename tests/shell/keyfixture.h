@@ -10,11 +10,14 @@
 #include "files/productfolders.h"
 #include "formula/formulastore.h"
 
+#include <QAbstractEventDispatcher>
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+
+#include <functional>
 
 using Texts = QMap<QString, QString>;
 
@@ -57,12 +60,56 @@ inline void Press(Qt::Key key)
     QTest::keyClick(target, key);
 }
 
-// The events that the opening posted (the activation among them) are handled
-// before the user's next key, as they are in the running program.
-inline void Settle()
+// The events the last step posted are handled before the user's next key, as
+// they are in the running program: a command's press (run queued from the event
+// loop), the activation of a window just shown, deferred deletes. A handled
+// event may post the next one, so the loop runs until a pass finds nothing to
+// do; nothing waits on the clock.
+inline void HandlePostedEvents()
 {
-    QTest::qWait(20);
+    QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance();
+    for (int pass = 0; pass < 100; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!loop->processEvents(QEventLoop::AllEvents))
+            break;
+    }
     FlushDeletes();
+}
+
+inline QString NameOf(const QWidget *w) { return w ? w->objectName() : QStringLiteral("(none)"); }
+
+// Waits until window is the active window (the X server answers in its own time).
+inline ::testing::AssertionResult BecomesActive(QWidget *window)
+{
+    if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 3000))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "active: " << NameOf(QApplication::activeWindow()).toStdString()
+                                         << ", expected " << NameOf(window).toStdString();
+}
+
+// Waits until the window (or child of the main window) that the last step
+// opens is shown in the active window.
+inline ::testing::AssertionResult Opens(const std::function<QWidget *()> &window)
+{
+    HandlePostedEvents();
+    const auto open = [&] {
+        QWidget *w = window();
+        return w && w->isVisible() && QApplication::activeWindow() == w->window();
+    };
+    if (QTest::qWaitFor(open, 3000))
+        return ::testing::AssertionSuccess();
+    QWidget *w = window();
+    return ::testing::AssertionFailure() << (!w ? "not open" : w->isVisible() ? "open" : "hidden")
+                                         << ", active: " << NameOf(QApplication::activeWindow()).toStdString();
+}
+
+// Waits until the window that the last step closes is gone from the screen.
+inline ::testing::AssertionResult Closes(const std::function<QWidget *()> &window)
+{
+    HandlePostedEvents();
+    if (QTest::qWaitFor([&] { return !window() || !window()->isVisible(); }, 3000))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << NameOf(window()).toStdString() << " still open";
 }
 
 // Keeps the rule of the desktop's window systems on the offscreen platform:
@@ -95,8 +142,6 @@ private:
     QPointer<QWidget> m_before;
 };
 
-inline QString NameOf(const QWidget *w) { return w ? w->objectName() : QStringLiteral("(none)"); }
-
 class KeysTest : public ShellTest {
 protected:
     void SetUp() override
@@ -121,7 +166,7 @@ protected:
     {
         EnsureProductFolders();
         makeMain(false);
-        Settle();
+        HandlePostedEvents();
         Click(enters() ? enters()->Label9 : ShowStartPage()->Label9);  // "New Scheme"
         scheme = frmCustom();
         ASSERT_NE(scheme, nullptr);

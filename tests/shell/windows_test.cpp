@@ -36,15 +36,6 @@ namespace {
 
 bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-// Waits until window is the active window (the X server answers in its own time).
-::testing::AssertionResult BecomesActive(QWidget *window)
-{
-    if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 3000))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "active: " << NameOf(QApplication::activeWindow()).toStdString()
-                                         << ", expected " << NameOf(window).toStdString();
-}
-
 // The sub-window on top of the area.
 QMdiSubWindow *TopSubWindowOf(QMdiArea *mdi)
 {
@@ -171,7 +162,7 @@ TEST_F(WindowsTest, TheChildInFrontIsWholeAndHasTheKeyboard)
         {"Open Data", [&](const QList<Child> &c) { return front(c, Child::Graph); },
          [&] {
              Click(graphForm()->Image6);
-             Settle();
+             ASSERT_TRUE(Opens(frmGROpen));
              ASSERT_NE(frmGROpen(), nullptr);
              const auto found = frmGROpen()->File1->findItems(marker, Qt::MatchExactly);
              ASSERT_EQ(found.size(), 1);
@@ -232,7 +223,7 @@ TEST_F(WindowsTest, TheChildInFrontIsWholeAndHasTheKeyboard)
         // one that gets it anew has its content replaced by the first key.
         const bool keptT2 = QApplication::focusWidget() == scheme->T[2];
         step->give();
-        Settle();
+        HandlePostedEvents();
         children = step->after(children);
 
         QWidget *expected = nullptr;
@@ -268,12 +259,12 @@ TEST_F(WindowsTest, AChildBehindKeepsItsSize)
 {
     openWorkingScheme();
     Click(main->Label8);  // Graph
-    Settle();
+    ASSERT_TRUE(Opens(graphForm));
     QMdiSubWindow *schemeFrame = FrameOf(scheme);
     ASSERT_NE(schemeFrame, nullptr);
     EXPECT_EQ(schemeFrame->size(), area()->viewport()->size());
     UnloadGraphForm();
-    Settle();
+    EXPECT_TRUE(Closes(graphForm));
     EXPECT_EQ(schemeFrame->geometry(), area()->viewport()->rect());
     EXPECT_TRUE(schemeFrame->isMaximized());
 }
@@ -287,16 +278,16 @@ TEST_F(WindowsTest, AControlBehindThatTakesTheFocusBringsItsChildToTheFront)
     for (const char *front : {"Graph", "Open"}) {
         SCOPED_TRACE(front);
         Click(QString(front) == "Graph" ? main->Label8 : main->Label7);
-        Settle();
+        HandlePostedEvents();
         ASSERT_NE(TopSubWindowOf(area()), FrameOf(scheme));
         scheme->T[1]->setFocus(Qt::TabFocusReason);
-        Settle();
+        HandlePostedEvents();
         ASSERT_NO_FATAL_FAILURE(expectInFront(scheme, front));
         ASSERT_NO_FATAL_FAILURE(expectFocusIn(scheme, scheme->T[1]));
         CloseStartPage();
         if (graphForm())
             UnloadGraphForm();
-        Settle();
+        HandlePostedEvents();
     }
 }
 
@@ -360,7 +351,7 @@ TEST_F(WindowsTest, EachDialogGivesTheKeyboardBackToTheWindowThatOpenedIt)
         {"wizard's edit dialog",
          [openWizard] {
              openWizard();
-             Settle();
+             HandlePostedEvents();
              Type("I1");
              Press(Qt::Key_Return);  // Next: step 1
              Step()->finishSlide();
@@ -378,7 +369,7 @@ TEST_F(WindowsTest, EachDialogGivesTheKeyboardBackToTheWindowThatOpenedIt)
         {"delete dialog",
          [&] {
              Click(main->Label7);
-             Settle();
+             HandlePostedEvents();
              const auto found = enters()->File1->findItems("Budget.Tdf", Qt::MatchExactly);
              ASSERT_EQ(found.size(), 1);
              enters()->File1->setCurrentItem(found.first());
@@ -398,14 +389,14 @@ TEST_F(WindowsTest, EachDialogGivesTheKeyboardBackToTheWindowThatOpenedIt)
         cometoT2();
         if (c.prepare) {
             c.prepare();
-            Settle();
+            HandlePostedEvents();
         }
         if (c.fromScheme)
             cometoT2();
         QWidget *opener = QApplication::activeWindow();
         QPointer<QWidget> hadFocus = QApplication::focusWidget();
         c.open();
-        Settle();
+        ASSERT_TRUE(Opens(c.dialog));
         QPointer<QWidget> dialog = c.dialog();
         ASSERT_NE(dialog, nullptr) << "not open";
         ASSERT_TRUE(BecomesActive(dialog));
@@ -422,7 +413,7 @@ TEST_F(WindowsTest, EachDialogGivesTheKeyboardBackToTheWindowThatOpenedIt)
         }
 
         c.close();
-        Settle();
+        EXPECT_TRUE(Closes(c.dialog));
         EXPECT_TRUE(!dialog || !dialog->isVisible()) << "still open";
         ASSERT_TRUE(BecomesActive(owner));
         QWidget *focus = c.focus ? c.focus() : hadFocus.data();
@@ -444,7 +435,7 @@ TEST_F(WindowsTest, EachDialogGivesTheKeyboardBackToTheWindowThatOpenedIt)
         CloseStartPage();
         if (graphForm())
             UnloadGraphForm();
-        Settle();
+        HandlePostedEvents();
     }
 }
 
@@ -454,7 +445,7 @@ TEST_F(WindowsTest, EachDialogGivesTheKeyboardBackToTheWindowThatOpenedIt)
 TEST_F(WindowsTest, TheTipAtStartUpIsAboveTheMainWindow)
 {
     makeMain();
-    Settle();
+    ASSERT_TRUE(Opens(frmTip));
     TipWindow *tip = frmTip();
     ASSERT_NE(tip, nullptr);
     ASSERT_TRUE(BecomesActive(tip));
@@ -473,7 +464,7 @@ TEST_F(WindowsTest, TheTipAtStartUpIsAboveTheMainWindow)
         EXPECT_EQ(screen.pixelColor(tip->mapToGlobal(inTip)), own.pixelColor(inTip));
     }
     Press(Qt::Key_Escape);
-    Settle();
+    EXPECT_TRUE(Closes(frmTip));
     EXPECT_EQ(frmTip(), nullptr);
     EXPECT_TRUE(BecomesActive(main));
     // The start page in front has the keys.
