@@ -7,7 +7,6 @@
 #include "common/numbers.h"
 #include "common/vbcolor.h"
 #include "common/vberror.h"
-#include "common/windowutil.h"
 #include "formula/evaluator.h"
 #include "formula/formulastore.h"
 #include "surface/highlight.h"

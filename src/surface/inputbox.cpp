@@ -5,7 +5,6 @@
 #include "common/interaction.h"
 #include "common/vbcolor.h"
 #include "common/widgetkit.h"
-#include "common/windowutil.h"
 #include "formula/formulastore.h"
 
 #include <QDropEvent>

@@ -8,7 +8,6 @@
 #include "common/interaction.h"
 #include "common/widgetkit.h"
 #include "common/vbcolor.h"
-#include "common/windowutil.h"
 
 #include <QAction>
 #include <QHash>
