@@ -119,13 +119,6 @@ bool IsKeyCommand(const QWidget *w)
     return dynamic_cast<const CommandControl *>(w) && OffersPress(w);
 }
 
-bool IsPopupKey(const QKeyEvent *event)
-{
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    return (event->key() == Qt::Key_Menu && mods == Qt::NoModifier)
-           || (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
-}
-
 bool IsPressKey(const QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;

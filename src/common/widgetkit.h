@@ -87,8 +87,6 @@ void PressCommand(QWidget *control);
 bool OffersPress(const QWidget *control);
 // Whether w is a command for the keyboard: a command label or a button.
 bool IsKeyCommand(const QWidget *w);
-// The Menu key or Shift+F10: open the focused control's popup.
-bool IsPopupKey(const QKeyEvent *event);
 // Space, or Enter/Return (the keypad's too), without other modifiers.
 bool IsPressKey(const QKeyEvent *event);
 // Where a popup opened from the keyboard for control shows: at its lower left

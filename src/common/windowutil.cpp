@@ -4,10 +4,7 @@
 #include "common/twips.h"
 #include "common/widgetkit.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,49 +29,6 @@ double TextWidthTwips(const QString &text, const QFont &font)
     for (const QString &line : flat.split(QLatin1Char('\n')))
         widest = qMax(widest, metrics.horizontalAdvance(line));
     return PixelsToTwips(widest);
-}
-
-namespace {
-
-// Swallows every context-menu request, so the edit menu never opens.
-class NoContextMenuFilter : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::ContextMenu) {
-            event->accept();
-            return true;
-        }
-        return false;
-    }
-};
-
-// One filter serves every box. Installing it again on a widget keeps a single
-// copy in that widget's filter list, so no search for an earlier one is needed.
-QObject *NoMenuFilter()
-{
-    static QPointer<NoContextMenuFilter> filter;
-    if (!filter)
-        filter = new NoContextMenuFilter(QCoreApplication::instance());
-    return filter;
-}
-
-void InstallNoMenu(QWidget *w)
-{
-    w->setContextMenuPolicy(Qt::PreventContextMenu);
-    w->installEventFilter(NoMenuFilter());
-}
-
-} // namespace
-
-void NoContextMenu(QWidget *box)
-{
-    if (!box)
-        return;
-    InstallNoMenu(box);
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
-        InstallNoMenu(area->viewport());
 }
 
 void CloseOnEscape(QWidget *window, std::function<void()> action)

@@ -1,7 +1,6 @@
 #pragma once
 // Small window services that the scheme's boxes (and a few other windows) share:
-// measuring a box's text and keeping the toolkit's own edit menu off a box (the
-// free move of a control is in the widget kit).
+// measuring a box's text (the free move of a control is in the widget kit).
 #include <QFont>
 #include <QPoint>
 #include <QString>
@@ -17,11 +16,6 @@ QFont SchemeMeasureFont();
 
 // Width in twips of the widest line of text in font (pixels times 15).
 double TextWidthTwips(const QString &text, const QFont &font);
-
-// The box never shows the toolkit's own edit menu on a right click or the menu key;
-// the program's own popups are the only menus. Safe to call again (a box whose
-// look was changed gets it once more, as the label justification does).
-void NoContextMenu(QWidget *box);
 
 // The MDI children (start page, scheme window, graph form) are frameless
 // maximised sub-windows, and whichever is in front is shown at its full size,

@@ -7,7 +7,6 @@
 #include "common/numbers.h"
 #include "common/vbcolor.h"
 #include "common/vberror.h"
-#include "common/windowutil.h"
 #include "formula/evaluator.h"
 #include "formula/formulastore.h"
 #include "surface/highlight.h"
@@ -50,7 +49,6 @@ AnswerBox::AnswerBox(int n, QWidget *parent) : BoxLine(WidenPast, parent), m_num
     setFace(3840.0f + 240.0f * float((n - 1) / 4), 120.0f + 120.0f * float((n - 1) % 4), 1215, 375,
             HighlightColor, DarkNavy);
     QLineEdit::setText(QStringLiteral("0"));
-    NoContextMenu(this);
     setAcceptDrops(false);
     hide();
 }
@@ -117,17 +115,6 @@ void AnswerBox::enterStep()
 
 void AnswerBox::keyPressEvent(QKeyEvent *event)
 {
-    // The Menu key opens the popup the right button opens, at the box; in build
-    // mode, where the right button clicks the box, the scheme's own.
-    if (IsPopupKey(event)) {
-        if (SchemeBuildMode(this)) {
-            event->ignore();
-            return;
-        }
-        event->accept();
-        ui().popup(digitsMenu(), KeyPopupPlace(this));
-        return;
-    }
     // F1 and F2 (KeyDown).
     if (event->key() == Qt::Key_F1) {
         event->accept();
@@ -175,6 +162,19 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
     vortex().setFormula(m_number, text());
 }
 
+void AnswerBox::contextPopup(QContextMenuEvent *event)
+{
+    const bool keys = event->reason() != QContextMenuEvent::Mouse;
+    // In build mode the right button clicks the box, and the keys open the scheme's popup.
+    if (SchemeBuildMode(this)) {
+        if (keys)
+            SchemeKeyPopup(this);
+        return;
+    }
+    if (QMenu *menu = digitsMenu())
+        ui().popup(menu, keys ? KeyPopupPlace(this) : event->globalPos());
+}
+
 void AnswerBox::mousePressEvent(QMouseEvent *event)
 {
     // The left button starts a drag; it focuses the box only as a click.
@@ -188,8 +188,7 @@ void AnswerBox::mousePressEvent(QMouseEvent *event)
             m_press.rightHeld = true; // the release is the box's click
         } else {
             m_press.rightHeld = false;
-            if (QMenu *menu = digitsMenu())
-                ui().popup(menu, event->globalPosition().toPoint());
+            requestPopup(event);
         }
     }
 }

@@ -54,6 +54,7 @@ signals:
     void clicked(int n);
 
 protected:
+    void contextPopup(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

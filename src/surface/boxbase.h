@@ -7,14 +7,18 @@
 #include "common/vbcolor.h"
 #include "common/widgetkit.h"
 
+#include <QAbstractScrollArea>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <type_traits>
 
 class QDrag;
 class QFocusEvent;
@@ -24,22 +28,57 @@ class QWidget;
 // double click is a second press, the toolkit's edit menu never opens, and
 // nothing is ever dropped into the text (a dragged box least of all: the drag
 // goes on to the surface beneath). Its focus is told before its caret moves.
+// Every popup of a box opens from its context-menu event: the right button's,
+// and the Menu key's and Shift+F10's (reason Keyboard).
 template <typename Edit>
 class BoxEdit : public Edit {
 public:
     using Edit::Edit;
 
 protected:
+    // The box's own popup for a context-menu request; the mouse's opens at the
+    // pointer, the keyboard's at the box. None by default.
+    virtual void contextPopup(QContextMenuEvent *) {}
+
+    // A right press that opens the box's popup: a press sent straight to the box
+    // brings no context-menu event of its own, so the press asks for one at
+    // once. The one the window then sends after the press is spent.
+    void requestPopup(const QMouseEvent *press)
+    {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, press->position().toPoint(),
+                                  press->globalPosition().toPoint(), press->modifiers());
+        const QPointer<QWidget> self(this);
+        // A scroll area takes the mouse's context-menu events at its viewport only.
+        QWidget *target = this;
+        if constexpr (std::is_base_of_v<QAbstractScrollArea, Edit>)
+            target = this->viewport();
+        QCoreApplication::sendEvent(target, &request);
+        if (self)  // the chosen command may have closed the scheme window
+            m_pressAsked = true;
+    }
+
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        event->accept();  // never the toolkit's edit menu
+        if (event->reason() == QContextMenuEvent::Mouse && event->spontaneous() && m_pressAsked) {
+            m_pressAsked = false;
+            return;
+        }
+        contextPopup(event);
+    }
+
     void focusInEvent(QFocusEvent *event) override
     {
         AnnounceFocusFirst(this);
         Edit::focusInEvent(event);
     }
     void mouseDoubleClickEvent(QMouseEvent *event) override { this->mousePressEvent(event); }
-    void contextMenuEvent(QContextMenuEvent *event) override { event->accept(); }
     void dragEnterEvent(QDragEnterEvent *event) override { event->ignore(); }
     void dragMoveEvent(QDragMoveEvent *event) override { event->ignore(); }
     void dropEvent(QDropEvent *event) override { event->ignore(); }
+
+private:
+    bool m_pressAsked = false;  // the last right press opened the popup itself
 };
 
 // Starts the drag of an input or answer box (hotSpot: the press point in the

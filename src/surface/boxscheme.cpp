@@ -86,6 +86,12 @@ QMenu *SchemeLabelMenu(const QWidget *box)
     return scheme ? scheme->mnuLabels : nullptr;
 }
 
+void SchemeKeyPopup(QWidget *box)
+{
+    if (SchemeWindow *scheme = SchemeOf(box))
+        scheme->keyPopup(box);
+}
+
 void SchemeOpenFormulaData(const QWidget *, int n)
 {
     emit SchemeNotices().formulaDataRequested(n);

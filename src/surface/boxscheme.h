@@ -32,6 +32,9 @@ QMenu *SchemeLabelMenu(const QWidget *box);
 QPointF SchemeDiscardPlace(const QWidget *box);
 // The formula that the hover highlighting searches.
 QString &SchemeHoverFormula(const QWidget *box);
+// The scheme's own popup for the keyboard at box, which has none of its own
+// there (the Operate menu over a band, else the surface's).
+void SchemeKeyPopup(QWidget *box);
 // Opens the Formula Data dialog for answer n (through the scheme hooks; nothing
 // while no dialog is installed).
 void SchemeOpenFormulaData(const QWidget *box, int n);

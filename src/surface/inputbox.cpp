@@ -5,7 +5,6 @@
 #include "common/interaction.h"
 #include "common/vbcolor.h"
 #include "common/widgetkit.h"
-#include "common/windowutil.h"
 #include "formula/formulastore.h"
 
 #include <QDropEvent>
@@ -57,7 +56,6 @@ InputBox::InputBox(int n, QWidget *parent) : BoxLine(WidenPast, parent), m_numbe
     // Never placed, the box waits hidden under the tool strip, where no band can
     // start: four rows at tops 120, 240, 360 and 480, columns 240 twips apart.
     setFace(240.0f * float((n - 1) / 4), 120.0f + 120.0f * float((n - 1) % 4), 1215, 375, VbWhite, VbBlack);
-    NoContextMenu(this);
     setAcceptDrops(false);
     hide();
 }
@@ -66,12 +64,6 @@ void InputBox::changed() { Solve(); }
 
 void InputBox::keyPressEvent(QKeyEvent *event)
 {
-    // An input box has no popup of its own: the scheme opens its own at the
-    // box. Not a typed key, so the box keeps its content.
-    if (IsPopupKey(event)) {
-        event->ignore();
-        return;
-    }
     if (KeepsTheText(event)) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -90,6 +82,14 @@ void InputBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void InputBox::contextPopup(QContextMenuEvent *event)
+{
+    // The right button opens nothing here: its press and release are the box's
+    // click. The keyboard's request opens the scheme's own popup at the box.
+    if (event->reason() != QContextMenuEvent::Mouse)
+        SchemeKeyPopup(this);
 }
 
 void InputBox::focusOutEvent(QFocusEvent *event)

@@ -7,8 +7,9 @@
 //
 // Mouse: any press focuses the box; a left press that moves starts a drag of the
 // box (see StartBoxDrag in boxbase.h); a left click that does not move focuses
-// it. A right click raises clicked(n) (build mode). The toolkit's edit menu never
-// opens.
+// it. A right click raises clicked(n) (build mode) and opens no popup; the Menu
+// key and Shift+F10 open the scheme's own at the box. The toolkit's edit menu
+// never opens.
 #include "surface/boxbase.h"
 
 #include <QLineEdit>
@@ -38,6 +39,7 @@ signals:
     void clicked(int n);
 
 protected:
+    void contextPopup(QContextMenuEvent *event) override;
     // After the widening, every answer is recalculated (Solve).
     void changed() override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -8,7 +8,6 @@
 #include "common/interaction.h"
 #include "common/widgetkit.h"
 #include "common/vbcolor.h"
-#include "common/windowutil.h"
 
 #include <QAction>
 #include <QHash>
@@ -50,7 +49,6 @@ LabelBox::LabelBox(int n, QWidget *parent) : BoxEdit<QTextEdit>(parent), SchemeB
     // each column stepping through the tops 1080, 1200 and 1320.
     setFace(n <= 10 ? 6120.0f : 6240.0f, 1080.0f + 120.0f * float((n - 1) % 3), 1200, 345, NewLabelColor, VbBlack);
     applyAlignment();
-    NoContextMenu(this);
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     connect(this, &QTextEdit::textChanged, this, &LabelBox::onTextChanged);
@@ -168,12 +166,6 @@ void LabelBox::discardTest()
 
 void LabelBox::keyPressEvent(QKeyEvent *event)
 {
-    // The Menu key opens the popup the right button opens, at the label.
-    if (IsPopupKey(event)) {
-        event->accept();
-        openPopup(KeyPopupPlace(this));
-        return;
-    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter)
         setHeight(Height() + 200);
@@ -227,6 +219,11 @@ void LabelBox::focusOutEvent(QFocusEvent *event)
     QTextEdit::focusOutEvent(event);
 }
 
+void LabelBox::contextPopup(QContextMenuEvent *event)
+{
+    openPopup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : KeyPopupPlace(this));
+}
+
 void LabelBox::openPopup(const QPoint &globalPos)
 {
     QMenu *menu = SchemeLabelMenu(this);
@@ -262,7 +259,7 @@ void LabelBox::mousePressEvent(QMouseEvent *event)
     event->accept();
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::RightButton) {
-        openPopup(event->globalPosition().toPoint());
+        requestPopup(event);
     } else if (event->button() == Qt::LeftButton) {
         QPointer<LabelBox> self(this);
         MoveActiveControl(this, event->globalPosition().toPoint(), [self] {
@@ -318,7 +315,6 @@ void WireLabelMenu(QWidget *schemeWindow, QMenu *menu)
     auto justify = [](int code) {
         return [code](LabelBox &box, bool) {
             box.setAlignmentCode(code);
-            NoContextMenu(&box); // the box carries the rule again after the change
         };
     };
     auto checkable = [menu](const char *name, const char *caption) {

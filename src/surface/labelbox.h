@@ -64,6 +64,7 @@ public:
     static constexpr int MaxLength = 195;
 
 protected:
+    void contextPopup(QContextMenuEvent *event) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -146,7 +146,6 @@ SchemeWindow::SchemeWindow(QWidget *parent) : QWidget(parent)
     setFont(f);
     setMouseTracking(true);
     setAcceptDrops(true);
-    setContextMenuPolicy(Qt::NoContextMenu);
     resize(TwipsToPixels(12000), TwipsToPixels(9000));
     buildControls();
     buildMenus();

@@ -179,6 +179,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -202,6 +203,7 @@ private:
     bool m_operateOpen = false;         // the selection popup is open over the band
     bool m_surfacePress = false;        // a press on the bare surface is in progress
     Qt::MouseButton m_pressButton = Qt::NoButton;
+    bool m_pressAsked = false;          // the last right press opened the surface's popup itself
     bool m_closing = false;
 };
 

@@ -13,6 +13,8 @@
 #include "surface/twipwidgets.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
@@ -188,8 +190,38 @@ void SchemeWindow::mousePressEvent(QMouseEvent *event)
     event->accept();
     m_surfacePress = event->button() != Qt::RightButton;
     m_pressButton = event->button();
+    if (event->button() == Qt::RightButton) {
+        // The popup opens from the context-menu request, which a press sent
+        // straight to the window does not bring: the press asks for it at once.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, pos, event->globalPosition().toPoint(), event->modifiers());
+        const QPointer<SchemeWindow> self(this);
+        QCoreApplication::sendEvent(this, &request);
+        if (self)
+            m_pressAsked = true;
+        return;
+    }
     pressStep(event->button(), float(PixelsToTwips(event->position().x())),
               float(PixelsToTwips(event->position().y())), event->globalPosition().toPoint());
+}
+
+void SchemeWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // The one the window sends after a right press that has opened the popup already.
+        if (event->spontaneous() && m_pressAsked) {
+            m_pressAsked = false;
+            return;
+        }
+        // The surface's popup at the pointer; a control's right button is its own.
+        if (onBareSurface(event->pos()))
+            pressStep(Qt::RightButton, float(PixelsToTwips(event->pos().x())), float(PixelsToTwips(event->pos().y())),
+                      event->globalPos());
+        return;
+    }
+    // The keyboard's: the scheme itself, or a control that has no popup of its own.
+    QWidget *focus = QApplication::focusWidget();
+    keyPopup(focus && isAncestorOf(focus) ? focus : this);
 }
 
 void SchemeWindow::mouseMoveEvent(QMouseEvent *event)
@@ -248,11 +280,19 @@ void SchemeWindow::paintEvent(QPaintEvent *event)
 
 void SchemeWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (IsPopupKey(event)) {
+    // The Menu key and Shift+F10 that no control took ask the control that has
+    // the keyboard for its popup. Qt 6.4 makes that request itself only for the
+    // Menu key on X and Wayland, and before the key: the popup open then takes
+    // the key. Shift+F10, and keys sent straight to a control, bring none.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && mods == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
         event->accept();
-        // The scheme itself, or a box that has no popup of its own and passed the key on.
         QWidget *focus = QApplication::focusWidget();
-        keyPopup(focus && isAncestorOf(focus) ? focus : this);
+        QWidget *at = focus && (focus == this || isAncestorOf(focus)) ? focus : this;
+        const QPoint inside = at->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, inside, at->mapToGlobal(inside), event->modifiers());
+        QCoreApplication::sendEvent(at, &request);
         return;
     }
     QWidget::keyPressEvent(event);

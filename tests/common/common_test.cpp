@@ -139,41 +139,6 @@ TEST_F(CommonTest, ScriptedPopupTriggersTheChosenItemInASubmenu)
               (QStringList{"Sum of Selection", "-", ">Sine Operations", "  Sine"}));
 }
 
-// Counts the context-menu events that get past the box's filters; it has a
-// child from the start, as a text edit has its viewport.
-class MenuCountingBox : public QWidget {
-public:
-    MenuCountingBox() { new QWidget(this); }
-    int menus = 0;
-protected:
-    void contextMenuEvent(QContextMenuEvent *) override { ++menus; }
-};
-
-TEST_F(CommonTest, NoContextMenuFiltersBoxesThatAlreadyHaveChildren)
-{
-    QTextEdit edit;
-    NoContextMenu(&edit);
-    EXPECT_EQ(edit.contextMenuPolicy(), Qt::PreventContextMenu);
-    EXPECT_EQ(edit.viewport()->contextMenuPolicy(), Qt::PreventContextMenu);
-
-    MenuCountingBox box;
-    ASSERT_FALSE(box.children().isEmpty());
-    NoContextMenu(&box);
-    NoContextMenu(&box);  // a second call changes nothing
-    // Only the filter stands between the box and its menu once the policy is
-    // back to the default: no child was taken for the filter.
-    const qsizetype children = box.children().size();
-    box.setContextMenuPolicy(Qt::DefaultContextMenu);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), QPoint(3, 3));
-    QApplication::sendEvent(&box, &event);
-    EXPECT_EQ(box.menus, 0);
-    EXPECT_EQ(box.children().size(), children);
-
-    MenuCountingBox control;
-    QApplication::sendEvent(&control, &event);
-    EXPECT_EQ(control.menus, 1);  // the event does reach an unfiltered box
-}
-
 // Raises a failure from its event handler, as a command that let one go would.
 class ThrowingObject : public QObject {
 public:
