@@ -1,19 +1,13 @@
 // The pies, the grid's dots and the run-time pictures at the scale factors of
 // common desktops (run by ctest once per factor with QT_SCALE_FACTOR set).
 #include "mainfixture.h"
+#include "scaleshot.h"
+#include "scenes.h"
 #include "schemefixture.h"
 
 #include "common/specialfolder.h"
 #include "common/widgetkit.h"
-#include "equation/buildhelp.h"
-#include "equation/wizard.h"
-#include "files/autosave.h"
-#include "files/deletedialog.h"
-#include "files/savedialog.h"
-#include "files/schemereader.h"
 #include "graph/opendata.h"
-#include "shell/dialogs.h"
-#include "shell/startpage.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "files/productfolders.h"
@@ -27,29 +21,18 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QMenu>
-#include <QRadioButton>
 #include <QTest>
 
 #include <cmath>
-#include <functional>
 #include <map>
 
 namespace {
-
-// The factor ctest asked for, or 1.
-double Factor()
-{
-    bool ok = false;
-    const double f = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && f > 0 ? f : 1.0;
-}
 
 // A whole factor of 2 or more: a picture enlarged from 100 % shows there as
 // blocks of n x n device pixels, each one of its pixels.
 int WholeFactor()
 {
-    const double f = Factor();
+    const double f = AskedFactor();
     return f >= 2 && f == std::floor(f) ? int(f) : 0;
 }
 
@@ -149,7 +132,7 @@ TEST_F(ScalePieTest, BothPiesAreDrawnAtTheScreensPixels)
         const std::string what = pic->parentWidget()->objectName().toStdString();
         const QImage shown = pic->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const double s = shown.devicePixelRatio();
-        ASSERT_DOUBLE_EQ(s, Factor()) << what;
+        ASSERT_DOUBLE_EQ(s, AskedFactor()) << what;
         ASSERT_EQ(shown.size(), QSize(qRound(pic->width() * s), qRound(pic->height() * s))) << what;
         if (s == 1.0) {
             EXPECT_TRUE(shown == pic->drawing().copy(pic->rect()).convertToFormat(QImage::Format_RGB32)) << what;
@@ -174,19 +157,6 @@ TEST_F(ScalePieTest, BothPiesAreDrawnAtTheScreensPixels)
 // ---------------------------------------------------------------- the grid's dots
 
 namespace {
-
-// The window drawn at its ratio, offset logical pixels from the picture's
-// corner, which puts its lines as far off the device pixel grid as a window
-// placed anywhere on a scaled screen.
-QImage ShotAt(QWidget *w, QPoint offset)
-{
-    const qreal s = w->devicePixelRatioF();
-    QImage img(qRound((w->width() + offset.x()) * s), qRound((w->height() + offset.y()) * s), QImage::Format_RGB32);
-    img.setDevicePixelRatio(s);
-    img.fill(Qt::white);
-    w->render(&img, offset);
-    return img;
-}
 
 // The device pixels of a logical rectangle: Qt rounds each edge of a widget's
 // area to the nearest device pixel.
@@ -259,7 +229,7 @@ TEST_F(ScaleGridTest, EveryDotIsTheSameSquareOfDevicePixelsAtAnEvenStep)
     const QRgb grid = VbColor(0x808080).rgb() | 0xff000000u;
     std::map<int, int> sizes;  // dot size -> dots of that size, over every place
     for (const QPoint offset : {QPoint(0, 0), QPoint(1, 1), QPoint(2, 3), QPoint(3, 2)}) {
-        const QImage img = ShotAt(w, offset);
+        const QImage img = Shot(w, offset);
         const double s = img.devicePixelRatio();
         QList<QRect> levels, uprights;
         // The middle of the grid, clear of the strips at the top and the side.
@@ -306,7 +276,7 @@ TEST_F(ScaleGridTest, EveryDotIsTheSameSquareOfDevicePixelsAtAnEvenStep)
     // One size of dot at this scale, as many whole device pixels as fit in the
     // thinnest a one-pixel line is on this screen.
     ASSERT_EQ(sizes.size(), 1u) << "dots of " << sizes.size() << " sizes, the first " << sizes.begin()->first;
-    EXPECT_EQ(sizes.begin()->first, std::max(1, int(std::floor(Factor() + 1e-6))));
+    EXPECT_EQ(sizes.begin()->first, std::max(1, int(std::floor(AskedFactor() + 1e-6))));
 }
 
 // ---------------------------------------------------------------- run-time pictures against their tables
@@ -342,16 +312,6 @@ protected:
     }
 };
 
-// Every top-level window now shown, menus and tooltips aside.
-QList<QWidget *> ShownWindows()
-{
-    QList<QWidget *> windows;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !qobject_cast<QMenu *>(w) && w->windowType() != Qt::ToolTip)
-            windows << w;
-    return windows;
-}
-
 } // namespace
 
 // Every picture that the program shows through ShowPicture, in every window
@@ -362,37 +322,14 @@ QList<QWidget *> ShownWindows()
 // at that ratio would pass every other test.
 TEST_F(ScalePictureRatioTest, EveryRunTimePictureMatchesItsHundredPercentPicture)
 {
-    struct Scene {
-        const char *name;
-        std::function<void(MainWindow *)> open;
-    };
-    const QList<Scene> scenes = {
-        {"start page", [](MainWindow *) {}},
-        {"build mode",
-         [](MainWindow *) {
-             ASSERT_TRUE(OpenSample("Packaging"));
-             frmCustom()->Check3->setChecked(true);
-         }},
-        {"graph form", [](MainWindow *) { ShowGraphForm(); }},
-        {"graph data", [](MainWindow *) { ShowGraphOpenDialog(); }},
-        {"options", [](MainWindow *) { ShowOptions(); }},
-        {"about", [](MainWindow *) { ShowAbout(); }},
-        {"quick help", [](MainWindow *) { ShowQuick(); }},
-        {"save",
-         [](MainWindow *) {
-             SchemeTemplates(4);
-             ShowSaveDialog();
-         }},
-        {"delete", [](MainWindow *) { ShowDeleteDialog("Packaging.Tdf"); }},
-        {"wizard",
-         [](MainWindow *) {
-             ASSERT_TRUE(OpenSample("Packaging"));
-             frmCustom()->Option[1]->click();
-             OpenWizard();
-         }},
-        {"automatic save", [](MainWindow *) { OpenTempSave(); }},
-        {"click build help", [](MainWindow *m) { ShowClickBuildHelp(m); }},
-    };
+    // The start page without its tip, then the shared windows that show a picture.
+    const QStringList names = {"build mode", "graph form", "graph data", "options", "about", "quick help",
+                               "save", "delete", "wizard", "automatic save", "click build help"};
+    QList<Scene> scenes = {{"start page", [](MainWindow *) {}}};
+    for (const Scene &scene : WindowScenes({"analysis", [](MainWindow *) {}}))
+        if (names.contains(QString::fromUtf8(scene.name)))
+            scenes << scene;
+    ASSERT_EQ(scenes.size(), names.size() + 1) << "a shared scene was renamed";
     QList<qreal> ratios = {2.0};
     if (WholeFactor() > 2)
         ratios << WholeFactor();

@@ -3,6 +3,7 @@
 // application exists); without it the tests hold at 100 %.
 #include "mainfixture.h"
 #include "schemefixture.h"
+#include "scaleshot.h"
 
 #include "common/twips.h"
 #include "common/vbcolor.h"
@@ -26,27 +27,6 @@
 #include <cmath>
 
 namespace {
-
-// The factor ctest asked for, or 1.
-double AskedFactor()
-{
-    bool ok = false;
-    const double f = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && f > 0 ? f : 1.0;
-}
-
-// The window drawn at its ratio, offset logical pixels from the picture's
-// corner: with an offset of one to three pixels, its controls lie as far off
-// the device pixel grid as a window placed anywhere on a scaled screen.
-QImage Shot(QWidget *w, QPoint offset = {})
-{
-    const qreal s = w->devicePixelRatioF();
-    QImage img(qRound((w->width() + offset.x()) * s), qRound((w->height() + offset.y()) * s), QImage::Format_RGB32);
-    img.setDevicePixelRatio(s);
-    img.fill(Qt::white);
-    w->render(&img, offset);
-    return img;
-}
 
 // The places the windows are drawn at.
 const QPoint Offsets[] = {{0, 0}, {1, 1}, {2, 3}, {3, 2}};
