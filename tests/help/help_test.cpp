@@ -151,6 +151,13 @@ protected:
         EXPECT_EQ(pages.size(), 1);
         return pages.size() == 1 ? pages.front() : nullptr;
     }
+    // The page shown once the one before it is gone, as OnlyPage finds it.
+    HelpPage *ShowOnly(const QString &name)
+    {
+        frame->ShowTopicPage(name);
+        FlushDeletes();
+        return OnlyPage();
+    }
     QString PageName() { HelpPage *p = OnlyPage(); return p ? p->objectName() : QString(); }
     QLabel *Nav(const char *caption)
     {
@@ -457,9 +464,7 @@ TEST_F(HelpTest, EveryPageHasItsTitleSizeAndFitsItsContent)
     ASSERT_EQ(PageDefs().size(), 29);
     for (const PageRow &row : kPages) {
         SCOPED_TRACE(row.name);
-        frame->ShowTopicPage(row.name);
-        FlushDeletes();
-        HelpPage *page = OnlyPage();
+        HelpPage *page = ShowOnly(row.name);
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(page->objectName(), QString(row.name));
         const bool formula = QString(row.name) == "frmFormula";
@@ -563,9 +568,7 @@ TEST_F(HelpTest, PagesKeepTheirColoursUnderADarkDesktopScheme)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.page) + " " + c.label);
-        frame->ShowTopicPage(c.page);
-        FlushDeletes();
-        HelpPage *page = OnlyPage();
+        HelpPage *page = ShowOnly(c.page);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->palette().color(QPalette::Window), QColor(Qt::white));
         QLabel *label = page->findChild<QLabel *>(QString::fromLatin1(c.label));
@@ -585,9 +588,7 @@ TEST_F(HelpTest, OnlyLessonPagesNavigateOnlyLinkPagesLinkAndTextHasItsFont)
     int ninePoint = 0;
     for (const PageRow &row : kPages) {
         SCOPED_TRACE(row.name);
-        frame->ShowTopicPage(row.name);
-        FlushDeletes();
-        HelpPage *page = OnlyPage();
+        HelpPage *page = ShowOnly(row.name);
         ASSERT_NE(page, nullptr);
         const bool isLesson = lesson.count(row.name) > 0;
         EXPECT_EQ(page->findChild<QLabel *>("Next") != nullptr || page->findChild<QLabel *>("Done") != nullptr,
@@ -1025,9 +1026,7 @@ TEST_F(HelpTest, EveryPictureIsDrawnAtTheScreensPixels)
     int pictures = 0;
     for (const PageRow &row : kPages) {
         SCOPED_TRACE(row.name);
-        frame->ShowTopicPage(row.name);
-        FlushDeletes();
-        HelpPage *page = OnlyPage();
+        HelpPage *page = ShowOnly(row.name);
         ASSERT_NE(page, nullptr);
         page->grab();  // every picture painted once
         for (QLabel *label : page->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
