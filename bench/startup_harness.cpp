@@ -62,7 +62,11 @@ public:
     {
         if (reported || event->type() != QEvent::Paint)
             return false;
-        if (watched == window && !windowPainted) {
+        // The main window's own area may be wholly covered by its strips and
+        // its scrolled work area: the first paint of anything inside it counts.
+        const bool inWindow = watched->isWidgetType() && window
+                              && static_cast<QWidget *>(watched)->window() == window;
+        if (inWindow && !windowPainted) {
             windowPainted = true;
             mark("main window's first paint");
         } else if (tip && watched == tip && !tipPainted) {
