@@ -5,7 +5,7 @@
 class QMenu;
 class QWidget;
 
-// A label or picture that may work as a command. The widget kits implement it.
+// A label or picture that may work as a command. The command labels implement it.
 class CommandControl {
 public:
     virtual ~CommandControl() = default;

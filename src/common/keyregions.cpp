@@ -1,6 +1,6 @@
 #include "common/keyregions.h"
 
-#include "common/widgetkit.h"
+#include "common/commands.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,8 @@
 
 #include "common/screenfit.h"
 #include "common/twips.h"
-#include "common/widgetkit.h"
+#include "common/commands.h"
+#include "common/looks.h"
 
 #include <QApplication>
 #include <QFontMetrics>

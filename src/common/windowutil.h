@@ -1,6 +1,6 @@
 #pragma once
 // Small window services that the scheme's boxes (and a few other windows) share:
-// measuring a box's text (the free move of a control is in the widget kit).
+// measuring a box's text (the free move of a control is in common/dragging).
 #include <QFont>
 #include <QPoint>
 #include <QString>

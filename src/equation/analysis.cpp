@@ -11,6 +11,7 @@
 #include "formula/evaluator.h"
 #include "formula/formulastore.h"
 #include "surface/sharedcontrols.h"
+#include "common/commands.h"
 
 #include <QCloseEvent>
 #include <QPointer>

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/commands.h"
+#include "common/dragging.h"
 // Formula analysis: the Analyze Formulas dialog `results` and the Analyze
 // command of the Scheme Assistant's image lblAnal; also the evaluator's two
 // window effects (closing Formula Data on an invalid character, the bracket

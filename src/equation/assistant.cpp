@@ -13,6 +13,7 @@
 #include "surface/labelbox.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
+#include "common/commands.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

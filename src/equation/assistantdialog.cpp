@@ -5,6 +5,9 @@
 #include "formula/formulastore.h"
 #include "surface/icons.h"
 #include "surface/schemewindow.h"
+#include "common/looks.h"
+#include "common/commands.h"
+#include "common/dragging.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

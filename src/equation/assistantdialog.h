@@ -2,7 +2,8 @@
 // What the borderless dialogs of the formula tools share: top-level windows
 // that stay on top without taking the focus from the main window, a title
 // strip that drags the window (TitleDrag), clickable labels with a hover mark.
-#include "common/widgetkit.h"
+#include "common/commands.h"
+#include "common/dragging.h"
 
 #include <QObject>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "common/twips.h"
 #include "common/windowutil.h"
-#include "common/widgetkit.h"
+#include "common/pixeldraw.h"
 #include "surface/icons.h"
 
 #include <QFont>

@@ -11,6 +11,7 @@
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
+#include "common/commands.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

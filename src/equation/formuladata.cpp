@@ -7,6 +7,8 @@
 #include "formula/formulastore.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
+#include "common/numberfield.h"
+#include "common/commands.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/commands.h"
+#include "common/dragging.h"
 // The Formula Data dialog Valid1: shows and edits the formula of any one answer,
 // opened from the answer box's popup item "Formula Data".
 #include <QWidget>

@@ -11,6 +11,10 @@
 #include "equation/wizardnotices.h"
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
+#include "common/numberfield.h"
+#include "common/pixeldraw.h"
+#include "common/commands.h"
+#include "common/dragging.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/commands.h"
+#include "common/dragging.h"
 // The Equation Wizard `Step`: builds the active answer's formula from up to five
 // bracketed steps; and its edit dialog `Step2`, which changes a step's text
 // everywhere it was used.

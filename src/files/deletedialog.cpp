@@ -9,6 +9,7 @@
 #include "files/schemeset.h"
 #include "files/schemewriter.h"
 #include "surface/twipwidgets.h"
+#include "common/commands.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/commands.h"
 // The delete confirmation frmDelete ("Tallory"): names the chosen saved scheme
 // under "Are you sure you want to delete this file?"; "Delete File" removes its
 // whole file set and shows the start page again; "Close Dialog" removes nothing.

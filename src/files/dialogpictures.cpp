@@ -1,6 +1,7 @@
 #include "files/dialogpictures.h"
 
-#include "common/widgetkit.h"
+#include "common/commands.h"
+#include "common/pixeldraw.h"
 #include "files/buttonface.h"
 
 #include <QPainter>

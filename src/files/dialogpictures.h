@@ -1,4 +1,5 @@
 #pragma once
+#include "common/commands.h"
 // The picture buttons of the files' dialogs, drawn here rather than loaded.
 #include <QPixmap>
 #include <QString>

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/commands.h"
+#include "common/dragging.h"
 // The Save Scheme dialog frmSave ("Save As"): saves the open scheme in the
 // product folder under a new name or over a saved scheme chosen from the list.
 // A small borderless window that stays on top and leaves the scheme usable.

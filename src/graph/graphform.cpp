@@ -15,6 +15,11 @@
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
+#include "common/numberfield.h"
+#include "common/looks.h"
+#include "common/pixeldraw.h"
+#include "common/commands.h"
+#include "common/twipgeometry.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,6 +6,7 @@
 //
 // Places and sizes are twips; widgets follow at 15 twips a pixel.
 #include "surface/piepicture.h"
+#include "common/commands.h"
 
 #include <QImage>
 #include <QString>

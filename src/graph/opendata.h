@@ -4,6 +4,8 @@
 // resource folder; the marker's record file (same stem, ".Tdf2") holds the
 // legend in records 35 to 52.
 #include "files/schemecodec.h"
+#include "common/commands.h"
+#include "common/dragging.h"
 
 #include <QWidget>
 

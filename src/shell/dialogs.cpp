@@ -26,6 +26,11 @@
 #include <limits>
 
 #include "equation/wizard.h"
+#include "common/looks.h"
+#include "common/pixeldraw.h"
+#include "common/commands.h"
+#include "common/dragging.h"
+#include "common/twipgeometry.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/commands.h"
+#include "common/dragging.h"
 // The small windows of the main program: options, tip of the day, about box,
 // the wizard's message box, the quick-help card and the wizard's help window.
 #include <QRandomGenerator>

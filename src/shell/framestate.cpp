@@ -1,6 +1,6 @@
 #include "shell/framestate.h"
 
-#include "common/widgetkit.h"
+#include "common/commands.h"
 
 #include <QMdiArea>
 

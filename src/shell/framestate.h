@@ -1,4 +1,5 @@
 #pragma once
+#include "common/commands.h"
 // The main window as the pieces below it see it: the window the dialogs belong
 // to, the MDI area of the child windows, the two tray icons with the flags they
 // show and the toolbar labels. The main window fills it in as it is built and

@@ -33,6 +33,10 @@
 #include "files/productfolders.h"
 #include "files/schemereader.h"
 #include "files/sharedschemes.h"
+#include "common/looks.h"
+#include "common/commands.h"
+#include "common/dragging.h"
+#include "common/twipgeometry.h"
 
 static void initResources() { Q_INIT_RESOURCE(shell); }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/commands.h"
+#include "common/dragging.h"
 // The program's frame: a borderless window with its caption strip (product name,
 // toolbar of text commands, window buttons), the side panel that holds the
 // Scheme Assistant, the task strip with the tray icons and the Equation Box, and

@@ -24,6 +24,7 @@
 #include "surface/twipwidgets.h"
 #include "files/productfolders.h"
 #include "graph/graphform.h"
+#include "common/commands.h"
 
 namespace {
 

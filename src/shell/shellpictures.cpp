@@ -3,7 +3,7 @@
 #include "shell/shellpictures.h"
 
 #include "common/vbcolor.h"
-#include "common/widgetkit.h"
+#include "common/pixeldraw.h"
 #include "files/buttonface.h"
 #include "surface/piepicture.h"
 

@@ -5,6 +5,9 @@
 
 #include "common/twips.h"
 #include "common/vbcolor.h"
+#include "common/pixeldraw.h"
+#include "common/commands.h"
+#include "common/twipgeometry.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>

@@ -1,8 +1,8 @@
 #pragma once
-// Small building blocks of the main window and its dialogs beside the widget kit:
+// Small building blocks of the main window and its dialogs beside the command labels:
 // the topmost-without-activation rule, centring, the window opacity step and the
 // shell's pictures.
-#include "common/widgetkit.h"
+#include "common/commands.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -25,6 +25,10 @@
 #include "files/deletedialog.h"
 #include "files/schemereader.h"
 #include "files/schemeset.h"
+#include "common/looks.h"
+#include "common/pixeldraw.h"
+#include "common/commands.h"
+#include "common/twipgeometry.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/commands.h"
 // The start page: saved schemes, New Scheme, the six templates, the samples and
 // the quick-help card. It keeps no state between showings.
 #include <QStringList>

@@ -2,6 +2,7 @@
 
 #include "common/vbcolor.h"
 #include "shell/templates.h"
+#include "common/commands.h"
 
 #include <QImage>
 #include <QPainter>

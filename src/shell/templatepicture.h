@@ -3,7 +3,7 @@
 // dotted grid, drawn from the template table at the size it is shown in. Drawn
 // at each paint rather than kept as pixels: a few dozen rectangles cost less
 // than the memory six pictures would hold for the whole session.
-#include "common/widgetkit.h"
+#include "common/commands.h"
 
 #include <QRect>
 

@@ -3,7 +3,7 @@
 #include "surface/boxscheme.h"
 
 #include "common/interaction.h"
-#include "common/widgetkit.h"
+#include "common/commands.h"
 #include "common/numbers.h"
 #include "common/vbcolor.h"
 #include "common/vberror.h"

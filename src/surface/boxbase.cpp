@@ -5,6 +5,9 @@
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "common/windowutil.h"
+#include "common/numberfield.h"
+#include "common/pixeldraw.h"
+#include "common/dragging.h"
 
 #include <QApplication>
 #include <QDrag>

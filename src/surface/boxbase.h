@@ -5,7 +5,8 @@
 // box reads of the window that holds it is in boxscheme.h.
 #include "common/accessibility.h"
 #include "common/vbcolor.h"
-#include "common/widgetkit.h"
+#include "common/dragging.h"
+#include "common/twipgeometry.h"
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>

@@ -7,6 +7,7 @@
 #include "surface/schemenotices.h"
 #include "surface/schemewindow.h"
 #include "surface/twipwidgets.h"
+#include "common/commands.h"
 
 #include <QCheckBox>
 #include <QMenu>

@@ -2,7 +2,7 @@
 
 #include "surface/icondrawing.h"
 
-#include "common/widgetkit.h"
+#include "common/pixeldraw.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -4,7 +4,7 @@
 
 #include "common/interaction.h"
 #include "common/vbcolor.h"
-#include "common/widgetkit.h"
+
 #include "formula/formulastore.h"
 
 #include <QDropEvent>

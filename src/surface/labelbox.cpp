@@ -6,7 +6,9 @@
 
 #include "common/accessibility.h"
 #include "common/interaction.h"
-#include "common/widgetkit.h"
+#include "common/commands.h"
+#include "common/dragging.h"
+#include "common/pixeldraw.h"
 #include "common/vbcolor.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 
 #include "common/twips.h"
 #include "common/vbcolor.h"
+#include "common/twipgeometry.h"
 
 #include <QImageWriter>
 #include <QLabel>

@@ -6,7 +6,7 @@
 // Hover shows the name of the section under the pointer in its child label
 // "Label13" and the section's value text as the tooltip; a left-button drag moves
 // the picture; a double-click hides it.
-#include "common/widgetkit.h"
+#include "common/twipgeometry.h"
 
 #include <QImage>
 #include <QList>

@@ -8,6 +8,7 @@
 #include "surface/labelbox.h"
 #include "surface/schemewindow.h"
 #include "surface/twipwidgets.h"
+#include "common/dragging.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>

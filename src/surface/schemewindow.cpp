@@ -18,6 +18,9 @@
 
 #include "surface/piepicture.h"
 #include "formula/formulastore.h"
+#include "common/looks.h"
+#include "common/commands.h"
+#include "common/twipgeometry.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

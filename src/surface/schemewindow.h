@@ -14,6 +14,7 @@
 #include "common/settings.h"
 #include "surface/boxbase.h"
 #include "surface/twipwidgets.h"
+#include "common/commands.h"
 
 class InputBox;
 class AnswerBox;

@@ -1,6 +1,7 @@
 #include "surface/shapes.h"
 
 #include "common/vbcolor.h"
+#include "common/twipgeometry.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A grouping rectangle of the scheme window: a rounded rectangle filled with
 // &H80FFFF, white border, drawn beneath the boxes; it never takes the mouse.
-#include "common/widgetkit.h"
+#include "common/twipgeometry.h"
 
 #include <QWidget>
 

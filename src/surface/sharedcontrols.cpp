@@ -5,6 +5,8 @@
 #include "surface/icons.h"
 #include "surface/schemewindow.h"
 #include "surface/twipwidgets.h"
+#include "common/numberfield.h"
+#include "common/commands.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/commands.h"
 // Controls of the main window that belong to the open scheme: the Scheme
 // Assistant on the side panel and the Equation Box and tray icon on the task
 // strip. The main window creates them with CreateSharedControls; the scheme

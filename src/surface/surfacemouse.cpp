@@ -2,7 +2,8 @@
 // and the hover frames of the toolbar images.
 #include "common/interaction.h"
 #include "common/keyregions.h"
-#include "common/widgetkit.h"
+#include "common/commands.h"
+#include "common/pixeldraw.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "surface/answerbox.h"

@@ -4,6 +4,9 @@
 #include "common/actionend.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
+#include "common/looks.h"
+#include "common/pixeldraw.h"
+#include "common/twipgeometry.h"
 
 #include <QPainter>
 

@@ -2,9 +2,9 @@
 // Small controls of the scheme window and the side panel that keep their place
 // in twips (float, never read back from pixels) and carry the properties the
 // rest of the program reads and writes by name. The labels and pictures come
-// from the widget kit.
+// from common/commands.
 #include "common/vbcolor.h"
-#include "common/widgetkit.h"
+#include "common/twipgeometry.h"
 
 #include <QLineEdit>
 #include <QWidget>

@@ -1,5 +1,5 @@
 #include "common/faces.h"
-#include "common/widgetkit.h"
+#include "common/looks.h"
 #include "common/windowutil.h"
 #include "testenv.h"
 

@@ -17,6 +17,7 @@
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
+#include "common/commands.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 #include "buildfixture.h"
 
 #include "common/numbers.h"
+#include "common/commands.h"
 
 #include <QLabel>
 

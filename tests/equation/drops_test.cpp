@@ -3,6 +3,7 @@
 #include "buildfixture.h"
 
 #include "common/vbcolor.h"
+#include "common/commands.h"
 
 namespace {
 

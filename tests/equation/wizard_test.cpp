@@ -2,6 +2,7 @@
 #include "assistantfixture.h"
 
 #include "common/windowutil.h"
+#include "common/commands.h"
 
 #include <QApplication>
 

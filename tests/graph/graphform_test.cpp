@@ -10,6 +10,7 @@
 #include "formula/formulastore.h"
 #include "surface/piepicture.h"
 #include "surface/twipwidgets.h"
+#include "common/commands.h"
 
 #include <QCheckBox>
 #include <QDate>

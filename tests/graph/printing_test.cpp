@@ -14,6 +14,7 @@
 #include "shell/startpage.h"
 #include "surface/piepicture.h"
 #include "surface/twipwidgets.h"
+#include "common/commands.h"
 
 #include <QCheckBox>
 #include <QDir>

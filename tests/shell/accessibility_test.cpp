@@ -20,6 +20,7 @@
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
+#include "common/commands.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -4,6 +4,7 @@
 
 #include "common/twips.h"
 #include "common/vbcolor.h"
+#include "common/commands.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

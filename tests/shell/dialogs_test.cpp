@@ -11,6 +11,7 @@
 #include "common/twips.h"
 #include "common/windowutil.h"
 #include "shell/equationbox.h"
+#include "common/dragging.h"
 
 #include <QCheckBox>
 #include <QDir>

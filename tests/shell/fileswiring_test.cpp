@@ -6,6 +6,7 @@
 #include "files/deletedialog.h"
 #include "shell/templates.h"
 #include "surface/twipwidgets.h"
+#include "common/commands.h"
 
 #include <QFileInfo>
 #include <QListWidget>

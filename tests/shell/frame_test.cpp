@@ -6,6 +6,7 @@
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "shell/templates.h"
+#include "common/commands.h"
 
 #include <QDir>
 #include <QFile>

@@ -46,6 +46,7 @@
 
 #include <functional>
 #include "common/keyregions.h"
+#include "common/commands.h"
 
 namespace {
 

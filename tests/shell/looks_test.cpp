@@ -6,6 +6,8 @@
 #include "common/twips.h"
 #include "surface/icons.h"
 #include "surface/twipwidgets.h"
+#include "common/looks.h"
+#include "common/commands.h"
 
 #include <QImage>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "schemefixture.h"
 
 #include "common/specialfolder.h"
-#include "common/widgetkit.h"
+#include "common/pixeldraw.h"
 #include "graph/opendata.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"

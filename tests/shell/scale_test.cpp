@@ -13,6 +13,9 @@
 #include "surface/schemewindow.h"
 #include "surface/labelbox.h"
 #include "surface/twipwidgets.h"
+#include "common/looks.h"
+#include "common/pixeldraw.h"
+#include "common/commands.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

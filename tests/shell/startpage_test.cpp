@@ -4,6 +4,7 @@
 #include "common/specialfolder.h"
 #include "common/vbcolor.h"
 #include "shell/templates.h"
+#include "common/commands.h"
 
 #include <QCheckBox>
 #include <QDir>

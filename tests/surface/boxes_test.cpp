@@ -15,6 +15,7 @@
 #include "surface/schemewindow.h"
 #include "surface/sharedcontrols.h"
 #include "surface/twipwidgets.h"
+#include "common/dragging.h"
 
 #include <QAction>
 #include <QApplication>

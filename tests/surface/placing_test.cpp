@@ -4,6 +4,8 @@
 #include "common/vbcolor.h"
 #include "surface/boxbase.h"
 #include "surface/twipwidgets.h"
+#include "common/commands.h"
+#include "common/dragging.h"
 
 #include <QCheckBox>
 #include <QDrag>

@@ -3,8 +3,6 @@
 // the box as the window system sends it.
 #include "surfacefixture.h"
 
-#include "common/widgetkit.h"
-
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QMenu>

@@ -9,6 +9,7 @@
 #include "surface/piepicture.h"
 #include "surface/shapes.h"
 #include "surface/twipwidgets.h"
+#include "common/commands.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 #include "surface/icondrawing.h"
 #include "surface/icons.h"
 #include "surface/twipwidgets.h"
+#include "common/commands.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,0 +1,51 @@
+#pragma once
+// Drawing that holds at every scale: lines and frames in whole device pixels,
+// and pictures drawn at the screen's device pixel ratio.
+#include "common/picturecanvas.h"
+
+#include <QPixmap>
+#include <QRect>
+#include <functional>
+
+class QColor;
+class QFrame;
+class QLabel;
+class QPainter;
+class QRectF;
+class QWidget;
+
+// ---------------------------------------------------------------- lines at every scale
+
+// Lines and frames in whole device pixels. A one-pixel line drawn with a
+// one-pixel pen falls between device pixels at 125 % or 150 % and partly
+// outside the widget's own area, which Qt rounds edge by edge to the pixel
+// grid: so it thins, or vanishes. These round each edge the same way, and
+// never to less than one device pixel.
+// The device pixels that stand for the logical rectangle r on p's device.
+QRect DevicePixels(const QPainter &p, const QRectF &r);
+// Fills the device pixels that stand for r.
+void FillDevicePixels(QPainter &p, const QRectF &r, const QColor &colour);
+// A frame one logical pixel wide along the inside of r, all four edges whole.
+void DrawPixelFrame(QPainter &p, const QRect &r, const QColor &colour);
+// A horizontal or vertical line of one logical pixel across r, solid or dotted
+// (a dot in three, as a dotted pen draws one).
+void DrawPixelLine(QPainter &p, const QRect &r, const QColor &colour, bool dotted);
+// Draws the one-pixel frame that the style gives a framed widget (a list)
+// whole at every scale: the style draws it with a one-pixel pen, which loses
+// edges at 125 % and 150 %. A see-through child on top paints each edge in the
+// colour the style gives it at 100 %.
+void KeepFrameWhole(QFrame *framed);
+
+// ---------------------------------------------------------------- pictures at every scale
+
+// Every picture the program draws is drawn at the device pixel ratio of the
+// screen it shows on, so it stays as sharp as the text beside it.
+// The ratio pictures for w are drawn at: that of its window's screen.
+qreal PictureRatio(const QWidget *w);
+// PictureCanvas (common/picturecanvas.h): the canvas they are drawn on.
+// Shows draw(ratio) on label at the label's ratio, and draws it again whenever
+// the label is painted at another ratio (its window went to another screen).
+void ShowPicture(QLabel *label, std::function<QPixmap(qreal ratio)> draw);
+// The picture ShowPicture shows on label, drawn at ratio; null for a label
+// without one. (At 1 the built-in tables, where a picture has one.)
+QPixmap PictureAt(const QLabel *label, qreal ratio);
