@@ -8,10 +8,11 @@
 
 #include <QCoreApplication>
 #include "privatehome.h"
+#ifndef TALLORY_CORE_TESTS
+#include "testscreen.h"
+#endif
 
 #include <QDir>
-#include <QFile>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,24 +24,7 @@ int main(int argc, char **argv)
     const QString root = home.path();
     UsePrivateHome(root);
 #ifndef TALLORY_CORE_TESTS
-    // The offscreen platform's own screen (800 x 800) is narrower than the main
-    // window. The window tests get the screen of a common desktop, 1600 x 1000
-    // as on the X server of the X tests, or the size TALLORY_TEST_SCREEN gives
-    // ("1366x768").
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        const QStringList size = qEnvironmentVariable("TALLORY_TEST_SCREEN", "1600x1000").split('x');
-        const int width = size.value(0).toInt(), height = size.value(1).toInt();
-        QFile config(root + "/screen.json");
-        if (width > 0 && height > 0 && config.open(QIODevice::WriteOnly)) {
-            config.write(QStringLiteral(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": %1, "height": %2,
-                                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                             .arg(width)
-                             .arg(height)
-                             .toUtf8());
-            config.close();
-            qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toLocal8Bit());
-        }
-    }
+    UseTestScreen(root);
 #endif
 
     ::testing::InitGoogleTest(&argc, argv);
