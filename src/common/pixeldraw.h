@@ -8,7 +8,6 @@
 #include <functional>
 
 class QColor;
-class QFrame;
 class QLabel;
 class QPainter;
 class QRectF;
@@ -30,11 +29,6 @@ void DrawPixelFrame(QPainter &p, const QRect &r, const QColor &colour);
 // A horizontal or vertical line of one logical pixel across r, solid or dotted
 // (a dot in three, as a dotted pen draws one).
 void DrawPixelLine(QPainter &p, const QRect &r, const QColor &colour, bool dotted);
-// Draws the one-pixel frame that the style gives a framed widget (a list)
-// whole at every scale: the style draws it with a one-pixel pen, which loses
-// edges at 125 % and 150 %. A see-through child on top paints each edge in the
-// colour the style gives it at 100 %.
-void KeepFrameWhole(QFrame *framed);
 
 // ---------------------------------------------------------------- pictures at every scale
 

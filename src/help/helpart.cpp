@@ -1,5 +1,6 @@
 #include "helpart.h"
 
+#include "common/style.h"
 #include "common/vbcolor.h"
 
 #include <QBitmap>
@@ -187,16 +188,8 @@ bool HelpLabel::event(QEvent *event)
 void HelpLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // The focus frame: the desktop's highlight, a dotted ring of the text colour inside.
-    // Cosmetic pens: one device pixel at any scale, so no side of a ring vanishes.
-    QPainter p(this);
-    const QRect outer = rect().adjusted(0, 0, -1, -1);
-    p.setPen(QPen(palette().color(QPalette::Highlight), 0));
-    p.drawRect(outer);
-    p.setPen(QPen(palette().color(foregroundRole()), 0, Qt::DotLine));
-    p.drawRect(outer.adjusted(1, 1, -1, -1));
+    if (hasFocus())
+        PaintFocusFrame(this);
 }
 
 void HelpLabel::mousePressEvent(QMouseEvent *event)

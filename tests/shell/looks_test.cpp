@@ -8,6 +8,7 @@
 #include "surface/twipwidgets.h"
 #include "common/looks.h"
 #include "common/commands.h"
+#include "common/style.h"
 
 #include <QImage>
 #include <QLabel>
