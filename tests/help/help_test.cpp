@@ -6,6 +6,8 @@
 #include "randomuser.h"
 #include "testenv.h"
 
+#include "common/style.h"
+
 #include "accessibleeventlog.h"
 #include "accessiblewalk.h"
 
@@ -17,6 +19,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionFocusRect>
 #include <QTest>
 
 #include <set>
@@ -1052,4 +1057,50 @@ TEST_F(HelpTest, EveryPictureIsDrawnAtTheScreensPixels)
     EXPECT_GE(pictures, 30);
     if (whole)
         EXPECT_EQ(drawn, (std::set<std::string>{"Bulb", "Proh", "table"}));
+}
+
+// Help draws through the program's style too, put over whichever style the
+// desktop gave it: its focus rectangles are the main program's.
+class HelpStyleTest : public TalloryTest {};
+
+TEST_F(HelpStyleTest, TheFramePutsTheProgramsStyleOverTheDesktops)
+{
+    const bool had = dynamic_cast<TalloryStyle *>(QApplication::style());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    {
+        RecordingLinkOpener opener;
+        HelpFrame frame(&opener);
+        auto *style = dynamic_cast<TalloryStyle *>(QApplication::style());
+        ASSERT_NE(style, nullptr);
+        EXPECT_EQ(style->baseStyle()->name().toLower(), QStringLiteral("windows"));
+        // A topic of the index with the focus shows the style's focus rectangle.
+        auto *topic = frame.IndexPanel()->findChild<HelpLabel *>(QStringLiteral("Label12"));
+        ASSERT_NE(topic, nullptr);
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        topic->setFocus(Qt::TabFocusReason);
+        const QImage shown = topic->grab().toImage();
+        QImage drawn(topic->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter p(&drawn);
+            QStyleOptionFocusRect opt;
+            opt.initFrom(topic);
+            opt.state |= QStyle::State_KeyboardFocusChange;
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, topic);
+        }
+        int ring = 0, differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qAlpha(drawn.pixel(x, y)) == 255) {
+                    ++ring;
+                    differing += shown.pixel(x, y) != drawn.pixel(x, y);
+                }
+        EXPECT_GT(ring, 2 * (topic->width() + topic->height()));
+        EXPECT_EQ(differing, 0);
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (had)
+        UseProgramStyle();
 }

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyleFactory>
 
 #include <functional>
 
@@ -187,4 +188,21 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
                 w->setEnabled(false);
         });
     }
+}
+
+// The program draws through its own style, put over whichever style the
+// desktop gave the application, once however many windows it opens.
+TEST_F(ShellTest, TheMainWindowPutsTheProgramsStyleOverTheDesktops)
+{
+    const bool had = dynamic_cast<TalloryStyle *>(QApplication::style());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    makeMain();
+    auto *style = dynamic_cast<TalloryStyle *>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->baseStyle()->name().toLower(), QStringLiteral("windows"));
+    UseProgramStyle();
+    EXPECT_EQ(QApplication::style(), style);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (had)
+        UseProgramStyle();
 }
