@@ -3,6 +3,7 @@
 #include "common/picturekeeper.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
@@ -109,4 +110,25 @@ QPixmap PictureAt(const QLabel *label, qreal ratio)
 {
     const PictureKeeper *keeper = PictureKeeper::of(label);
     return keeper ? keeper->drawAt(ratio) : QPixmap();
+}
+
+QPixmap DrawnPicture(int size, const std::function<void(QPainter &)> &draw, qreal ratio)
+{
+    QImage canvas = PictureCanvas(QSize(size, size), ratio, Qt::transparent);
+    {
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p);
+    }
+    return QPixmap::fromImage(canvas);
+}
+
+// ---------------------------------------------------------------- the window icon
+
+QIcon WindowIcon(const std::function<QPixmap(int pixels)> &picture)
+{
+    QIcon icon;
+    for (int pixels : {16, 32, 48})
+        icon.addPixmap(picture(pixels));
+    return icon;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QColor;
+class QIcon;
 class QLabel;
 class QPainter;
 class QRectF;
@@ -43,3 +44,12 @@ void ShowPicture(QLabel *label, std::function<QPixmap(qreal ratio)> draw);
 // The picture ShowPicture shows on label, drawn at ratio; null for a label
 // without one. (At 1 the built-in tables, where a picture has one.)
 QPixmap PictureAt(const QLabel *label, qreal ratio);
+// A transparent square picture of size logical pixels at ratio, drawn
+// antialiased by draw in logical pixels.
+QPixmap DrawnPicture(int size, const std::function<void(QPainter &)> &draw, qreal ratio = 1.0);
+
+// ---------------------------------------------------------------- the window icon
+
+// A program's window icon: its picture at each size a desktop shows one in
+// (16, 32 and 48 pixels), picture(pixels) drawn for that size.
+QIcon WindowIcon(const std::function<QPixmap(int pixels)> &picture);

@@ -99,10 +99,9 @@ QPixmap ShellPicture(const QString &stem, qreal ratio)
 
 QIcon ProductIcon()
 {
-    QIcon icon;
-    for (const char *stem : {"product16", "product", "product48"})
-        icon.addPixmap(ShellPicture(QLatin1String(stem)));
-    return icon;
+    return WindowIcon([](int pixels) {
+        return ShellPicture(pixels == 32 ? QStringLiteral("product") : QStringLiteral("product%1").arg(pixels));
+    });
 }
 
 QPixmap ProductPicture(int size, qreal ratio)

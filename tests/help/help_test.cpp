@@ -7,6 +7,7 @@
 #include "testenv.h"
 
 #include "common/style.h"
+#include "common/vbcolor.h"
 
 #include "accessibleeventlog.h"
 #include "accessiblewalk.h"
@@ -184,6 +185,23 @@ TEST_F(HelpTest, FrameHasItsCaptionSizeAndPlace)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((frame->frameGeometry().center() - screen.center()).manhattanLength(), 2);
     EXPECT_FALSE(frame->windowIcon().isNull());
+}
+
+// The window icon comes at the sizes the main program's does, each drawn for
+// its own size from Help's picture: the blue page's corners clear, its blue
+// margin beside the white sheet.
+TEST_F(HelpTest, TheWindowIconIsDrawnAtEachSizeADesktopShows)
+{
+    const QIcon icon = frame->windowIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+    for (int size : {16, 32, 48}) {
+        SCOPED_TRACE(size);
+        const QImage img = icon.pixmap(QSize(size, size), 1.0).toImage();
+        ASSERT_EQ(img.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+        EXPECT_EQ(QColor(img.pixel(size * 3 / 32, size / 2)), VbColor(HelpStripBlue));
+        EXPECT_EQ(QColor(img.pixel(size / 2, size * 3 / 4)), QColor(Qt::white));
+    }
 }
 
 TEST_F(HelpTest, IndexPanelIsFixedAtTheLeftEdge)
