@@ -10,30 +10,15 @@
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 
-#include <array>
 #include <optional>
 
 namespace {
 
-using Edges = std::array<QColor, 4>;  // top, left, bottom, right
-
-// Each edge one logical pixel wide along the inside of r, in whole device pixels.
-void DrawEdges(QPainter &p, const QRectF &r, const Edges &colours)
-{
-    const QRectF edges[] = {{r.left(), r.top(), r.width(), 1},
-                            {r.left(), r.top(), 1, r.height()},
-                            {r.left(), r.bottom() - 1, r.width(), 1},
-                            {r.right() - 1, r.top(), 1, r.height()}};
-    for (int k = 0; k < 4; ++k)
-        if (colours[k].alpha() > 0)
-            FillDevicePixels(p, edges[k], colours[k]);
-}
-
-// The colours of the edges of the frame base draws for option, when at 100 %
-// it is one pixel wide and nothing else: then these edges drawn whole are that
+// The colour of the frame base draws for option, when at 100 % it is one pixel
+// of one colour all round and nothing else: then that frame drawn whole is the
 // very frame. None for any other frame (wider, shaded, rounded, filled).
-std::optional<Edges> OnePixelFrame(const QStyle *base, QStyle::PrimitiveElement element,
-                                   const QStyleOptionFrame &option, const QWidget *widget)
+std::optional<QColor> OnePixelFrame(const QStyle *base, QStyle::PrimitiveElement element,
+                                    const QStyleOptionFrame &option, const QWidget *widget)
 {
     constexpr int n = 8;
     auto square = [] {
@@ -48,16 +33,15 @@ std::optional<Edges> OnePixelFrame(const QStyle *base, QStyle::PrimitiveElement 
         QPainter p(&drawn);
         base->drawPrimitive(element, &small, &p, widget);
     }
-    const Edges edges = {drawn.pixelColor(n / 2, 0), drawn.pixelColor(0, n / 2), drawn.pixelColor(n / 2, n - 1),
-                         drawn.pixelColor(n - 1, n / 2)};
+    const QColor colour = drawn.pixelColor(n / 2, 0);
     QImage whole = square();
     {
         QPainter p(&whole);
-        DrawEdges(p, QRectF(0, 0, n, n), edges);
+        DrawPixelFrame(p, small.rect, colour);
     }
-    if (whole != drawn)
+    if (colour.alpha() == 0 || whole != drawn)
         return std::nullopt;
-    return edges;
+    return colour;
 }
 
 // The focus rectangle inside r: the highlight, and a dotted ring of the text
@@ -85,8 +69,8 @@ void TalloryStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
     switch (element) {
     case PE_Frame:
         if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
-            if (const std::optional<Edges> edges = OnePixelFrame(baseStyle(), element, *frame, widget)) {
-                DrawEdges(*painter, QRectF(option->rect), *edges);
+            if (const std::optional<QColor> colour = OnePixelFrame(baseStyle(), element, *frame, widget)) {
+                DrawPixelFrame(*painter, option->rect, *colour);
                 return;
             }
         }

@@ -7,8 +7,8 @@ class QWidget;
 
 // The desktop's style draws these with one-pixel pens, which lose edges at
 // 125 %, 150 % and 175 %. This one draws them in whole device pixels:
-// - a frame the desktop's style draws one pixel wide, in the colours it gives
-//   each edge at 100 % (any other frame is its own);
+// - a frame the desktop's style draws one pixel wide in one colour, in the
+//   colour it gives it at 100 % (any other frame is its own);
 // - the focus rectangle: the desktop's highlight colour with a dotted ring of
 //   the control's text colour inside it, so it shows on any back (an item of a
 //   list keeps the desktop's own);
