@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QStyleFactory>
 
 #include <functional>
@@ -205,4 +206,20 @@ TEST_F(ShellTest, TheMainWindowPutsTheProgramsStyleOverTheDesktops)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (had)
         UseProgramStyle();
+}
+
+// The main window's children are frameless: the style draws none of their
+// title-bar pictures, which each new child would otherwise ask for again;
+// every other window keeps the desktop's.
+TEST(ProgramStyle, FramelessChildrenGetNoTitleBarPictures)
+{
+    TalloryStyle style(QStringLiteral("Fusion"));
+    QMdiSubWindow child;
+    for (int sp = QStyle::SP_TitleBarMenuButton; sp <= QStyle::SP_TitleBarContextHelpButton; ++sp)
+        EXPECT_TRUE(style.standardIcon(QStyle::StandardPixmap(sp), nullptr, &child).isNull()) << sp;
+    // A child asks for its menu picture with no widget named.
+    EXPECT_TRUE(style.standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, nullptr).isNull());
+    EXPECT_FALSE(style.standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, nullptr).isNull());
+    QWidget other;
+    EXPECT_FALSE(style.standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, &other).isNull());
 }
