@@ -5,8 +5,9 @@
 
 class QWidget;
 
-// The desktop's style draws these with one-pixel pens, which lose edges at
-// 125 %, 150 % and 175 %. This one draws them in whole device pixels:
+// The desktop's style draws these with one-pixel pens, which off 100 % fall
+// between device pixels and lose edges. This one draws them in whole device
+// pixels:
 // - a frame the desktop's style draws one pixel wide in one colour, in the
 //   colour it gives it at 100 % (any other frame is its own);
 // - the focus rectangle: the desktop's highlight colour with a dotted ring of
