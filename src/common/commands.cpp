@@ -3,6 +3,7 @@
 #include "common/dragging.h"
 #include "common/pixeldraw.h"
 #include "common/looks.h"
+#include "common/style.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
 
@@ -99,22 +100,6 @@ bool IsPressKey(const QKeyEvent *event)
 QPoint KeyPopupPlace(const QWidget *control)
 {
     return control ? control->mapToGlobal(QPoint(0, control->height())) : QPoint();
-}
-
-void PaintFocusFrame(QWidget *w)
-{
-    // Drawn with the pixel-frame helpers so that both rings stay whole at every scale.
-    QPainter p(w);
-    const QRect r = w->rect();
-    DrawPixelFrame(p, r, w->palette().color(QPalette::Highlight));
-    if (r.width() > 5 && r.height() > 5) {
-        const QColor dots = w->palette().color(w->foregroundRole());
-        const int right = r.width() - 2, bottom = r.height() - 2;
-        DrawPixelLine(p, QRect(1, 1, r.width() - 2, 1), dots, true);
-        DrawPixelLine(p, QRect(1, bottom, r.width() - 2, 1), dots, true);
-        DrawPixelLine(p, QRect(1, 1, 1, r.height() - 2), dots, true);
-        DrawPixelLine(p, QRect(right, 1, 1, r.height() - 2), dots, true);
-    }
 }
 
 void ShowKeyboardFocus(QWidget *window)

@@ -37,9 +37,6 @@ bool IsPressKey(const QKeyEvent *event);
 // Where a popup opened from the keyboard for control shows: at its lower left
 // corner, in global coordinates.
 QPoint KeyPopupPlace(const QWidget *control);
-// Draws the focus frame inside w's rectangle: the desktop's highlight colour
-// with a dotted ring of w's own text colour inside it, so it shows on any back.
-void PaintFocusFrame(QWidget *w);
 // Marks window as worked by the keyboard: the style then draws the focus of its
 // buttons (Qt does so only after a Tab), as the command labels draw theirs.
 void ShowKeyboardFocus(QWidget *window);

@@ -2,17 +2,12 @@
 
 #include "common/picturekeeper.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QEvent>
-#include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QWidget>
-#include <QWindow>
 
 #include <cmath>
 
@@ -99,78 +94,6 @@ void DrawPixelLine(QPainter &p, const QRect &r, const QColor &colour, bool dotte
     p.setRenderHint(QPainter::Antialiasing, smooth);
 }
 
-namespace {
-
-// The frame over a framed widget: on top of its children, never takes the mouse.
-class WholeFrame : public QWidget {
-public:
-    explicit WholeFrame(QFrame *framed) : QWidget(framed), m_framed(framed)
-    {
-        setObjectName(QStringLiteral("WholeFrame"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(framed->rect());
-        framed->installEventFilter(this);
-        raise();
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            setGeometry(m_framed->rect());
-        else if (event->type() == QEvent::ChildAdded)
-            raise();
-        return false;
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (m_framed->frameWidth() != 1)
-            return;
-        // The style's own frame at 100 %, on a small square: the middle of
-        // each side gives that edge's colour.
-        constexpr int n = 8;
-        QImage sample(n, n, QImage::Format_ARGB32_Premultiplied);
-        sample.fill(Qt::transparent);
-        {
-            QStyleOptionFrame opt;
-            opt.initFrom(m_framed);
-            opt.rect = QRect(0, 0, n, n);
-            opt.frameShape = m_framed->frameShape();
-            opt.lineWidth = m_framed->lineWidth();
-            opt.midLineWidth = m_framed->midLineWidth();
-            if (m_framed->frameShadow() == QFrame::Sunken)
-                opt.state |= QStyle::State_Sunken;
-            else if (m_framed->frameShadow() == QFrame::Raised)
-                opt.state |= QStyle::State_Raised;
-            QPainter s(&sample);
-            m_framed->style()->drawControl(QStyle::CE_ShapedFrame, &opt, &s, m_framed);
-        }
-        const QRectF r(rect());
-        const QPair<QPoint, QRectF> edges[] = {{{n / 2, 0}, {r.left(), r.top(), r.width(), 1}},
-                                               {{0, n / 2}, {r.left(), r.top(), 1, r.height()}},
-                                               {{n / 2, n - 1}, {r.left(), r.bottom() - 1, r.width(), 1}},
-                                               {{n - 1, n / 2}, {r.right() - 1, r.top(), 1, r.height()}}};
-        QPainter p(this);
-        for (const auto &edge : edges) {
-            const QColor c = sample.pixelColor(edge.first);
-            if (c.alpha() > 0)
-                FillDevicePixels(p, edge.second, c);
-        }
-    }
-
-private:
-    QFrame *m_framed;
-};
-
-} // namespace
-
-void KeepFrameWhole(QFrame *framed)
-{
-    if (framed && !framed->findChild<WholeFrame *>(QStringLiteral("WholeFrame"), Qt::FindDirectChildrenOnly))
-        new WholeFrame(framed);
-}
-
 // ---------------------------------------------------------------- pictures at every scale
 
 qreal PictureRatio(const QWidget *w)
@@ -187,4 +110,25 @@ QPixmap PictureAt(const QLabel *label, qreal ratio)
 {
     const PictureKeeper *keeper = PictureKeeper::of(label);
     return keeper ? keeper->drawAt(ratio) : QPixmap();
+}
+
+QPixmap DrawnPicture(int size, const std::function<void(QPainter &)> &draw, qreal ratio)
+{
+    QImage canvas = PictureCanvas(QSize(size, size), ratio, Qt::transparent);
+    {
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p);
+    }
+    return QPixmap::fromImage(canvas);
+}
+
+// ---------------------------------------------------------------- the window icon
+
+QIcon WindowIcon(const std::function<QPixmap(int pixels)> &picture)
+{
+    QIcon icon;
+    for (int pixels : {16, 32, 48})
+        icon.addPixmap(picture(pixels));
+    return icon;
 }

@@ -8,7 +8,7 @@
 #include <functional>
 
 class QColor;
-class QFrame;
+class QIcon;
 class QLabel;
 class QPainter;
 class QRectF;
@@ -30,11 +30,6 @@ void DrawPixelFrame(QPainter &p, const QRect &r, const QColor &colour);
 // A horizontal or vertical line of one logical pixel across r, solid or dotted
 // (a dot in three, as a dotted pen draws one).
 void DrawPixelLine(QPainter &p, const QRect &r, const QColor &colour, bool dotted);
-// Draws the one-pixel frame that the style gives a framed widget (a list)
-// whole at every scale: the style draws it with a one-pixel pen, which loses
-// edges at 125 % and 150 %. A see-through child on top paints each edge in the
-// colour the style gives it at 100 %.
-void KeepFrameWhole(QFrame *framed);
 
 // ---------------------------------------------------------------- pictures at every scale
 
@@ -49,3 +44,12 @@ void ShowPicture(QLabel *label, std::function<QPixmap(qreal ratio)> draw);
 // The picture ShowPicture shows on label, drawn at ratio; null for a label
 // without one. (At 1 the built-in tables, where a picture has one.)
 QPixmap PictureAt(const QLabel *label, qreal ratio);
+// A transparent square picture of size logical pixels at ratio, drawn
+// antialiased by draw in logical pixels.
+QPixmap DrawnPicture(int size, const std::function<void(QPainter &)> &draw, qreal ratio = 1.0);
+
+// ---------------------------------------------------------------- the window icon
+
+// A program's window icon: its picture at each size a desktop shows one in
+// (16, 32 and 48 pixels), picture(pixels) drawn for that size.
+QIcon WindowIcon(const std::function<QPixmap(int pixels)> &picture);

@@ -85,7 +85,6 @@ SaveDialog::SaveDialog()
     Label1->setBuddy(nameField);
     File1->setAccessibleName(Label2->text());
     File1->setGeometry(TwipsToPixels(480), TwipsToPixels(1680), TwipsToPixels(3495), TwipsToPixels(1845));
-    KeepFrameWhole(File1);
     Image4 = DialogButton(this, "Image4", "Save", "Save Template", 2280, 3960);
     Image8 = DialogButton(this, "Image8", "Close", "Close Dialog", 3360, 3960);
     Text1 = new QLineEdit(this);

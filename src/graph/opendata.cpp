@@ -57,7 +57,6 @@ GraphOpenDialog::GraphOpenDialog(QWidget *parent)
     File1 = new KeyList(this);
     File1->setObjectName(QStringLiteral("File1"));
     TwipRect{240, 1200, 2775, 2415}.apply(File1);
-    KeepFrameWhole(File1);
     File1->setAccessibleName(Label1->text());  // the line above names the list for screen readers
     connect(File1, &QListWidget::itemClicked, this, [this] { Image2->setEnabled(true); });
     // An entry chosen with the keys counts as clicked; the list taking the focus

@@ -1,5 +1,7 @@
 #include "helpart.h"
 
+#include "common/pixeldraw.h"
+#include "common/style.h"
 #include "common/vbcolor.h"
 
 #include <QBitmap>
@@ -78,44 +80,26 @@ QCursor HandCursor()
     return QCursor(HandCursorImage(), 5, 0);
 }
 
-namespace {
-
-// A transparent square picture of size logical pixels at ratio, drawn
-// antialiased by draw in logical pixels.
-template <typename Draw>
-QPixmap Drawn(int size, Draw draw, qreal ratio = 1.0)
-{
-    const qreal r = ratio > 0 ? ratio : 1.0;
-    QPixmap pix(qRound(size * r), qRound(size * r));
-    pix.setDevicePixelRatio(r);
-    pix.fill(Qt::transparent);
-    {
-        QPainter p(&pix);
-        p.setRenderHint(QPainter::Antialiasing);
-        draw(p);
-    }
-    return pix;
-}
-
-} // namespace
-
 QIcon HelpIcon()
 {
-    return QIcon(Drawn(32, [](QPainter &p) {
-        p.setBrush(VbColor(HelpStripBlue));
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(7, 5, 18, 22));
-        p.setPen(QPen(VbColor(DarkNavy), 1.5));
-        for (int y = 10; y <= 22; y += 4)
-            p.drawLine(QPointF(10, y), QPointF(22, y));
-    }));
+    return WindowIcon([](int pixels) {
+        return DrawnPicture(pixels, [pixels](QPainter &p) {
+            p.scale(pixels / 32.0, pixels / 32.0);  // drawn on a square of 32
+            p.setBrush(VbColor(HelpStripBlue));
+            p.setPen(Qt::NoPen);
+            p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(7, 5, 18, 22));
+            p.setPen(QPen(VbColor(DarkNavy), 1.5));
+            for (int y = 10; y <= 22; y += 4)
+                p.drawLine(QPointF(10, y), QPointF(22, y));
+        });
+    });
 }
 
 QPixmap BulbIcon(qreal ratio)
 {
-    return Drawn(24, [](QPainter &p) {
+    return DrawnPicture(24, [](QPainter &p) {
         p.setPen(QPen(QColor(120, 100, 0), 1));
         p.setBrush(QColor(255, 230, 80));
         p.drawEllipse(QRectF(5, 2, 14, 14));
@@ -129,7 +113,7 @@ QPixmap BulbIcon(qreal ratio)
 
 QPixmap ProhibitIcon(qreal ratio)
 {
-    return Drawn(24, [](QPainter &p) {
+    return DrawnPicture(24, [](QPainter &p) {
         p.setPen(QPen(QColor(200, 0, 0), 3));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRectF(3, 3, 18, 18));
@@ -187,16 +171,8 @@ bool HelpLabel::event(QEvent *event)
 void HelpLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // The focus frame: the desktop's highlight, a dotted ring of the text colour inside.
-    // Cosmetic pens: one device pixel at any scale, so no side of a ring vanishes.
-    QPainter p(this);
-    const QRect outer = rect().adjusted(0, 0, -1, -1);
-    p.setPen(QPen(palette().color(QPalette::Highlight), 0));
-    p.drawRect(outer);
-    p.setPen(QPen(palette().color(foregroundRole()), 0, Qt::DotLine));
-    p.drawRect(outer.adjusted(1, 1, -1, -1));
+    if (hasFocus())
+        PaintFocusFrame(this);
 }
 
 void HelpLabel::mousePressEvent(QMouseEvent *event)

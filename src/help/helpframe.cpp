@@ -6,6 +6,7 @@
 #include "linkopener.h"
 
 #include "common/screenfit.h"
+#include "common/style.h"
 #include "common/vbcolor.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ HelpFrame::HelpFrame(LinkOpener *opener, QWidget *parent) : QWidget(parent), ope
 {
     InitHelpResources();
     InstallHelpAccessibility();
+    UseProgramStyle();
     if (!opener_) {
         ownOpener_ = std::make_unique<DesktopLinkOpener>();
         opener_ = ownOpener_.get();

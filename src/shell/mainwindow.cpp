@@ -4,6 +4,7 @@
 #include "common/interaction.h"
 #include "common/keyregions.h"
 #include "common/specialfolder.h"
+#include "common/style.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
 #include "common/windowutil.h"

@@ -10,8 +10,6 @@
 #include "common/twipgeometry.h"
 
 #include <QApplication>
-#include <QMdiSubWindow>
-#include <QProxyStyle>
 #include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
@@ -101,10 +99,9 @@ QPixmap ShellPicture(const QString &stem, qreal ratio)
 
 QIcon ProductIcon()
 {
-    QIcon icon;
-    for (const char *stem : {"product16", "product", "product48"})
-        icon.addPixmap(ShellPicture(QLatin1String(stem)));
-    return icon;
+    return WindowIcon([](int pixels) {
+        return ShellPicture(pixels == 32 ? QStringLiteral("product") : QStringLiteral("product%1").arg(pixels));
+    });
 }
 
 QPixmap ProductPicture(int size, qreal ratio)
@@ -131,31 +128,4 @@ ClickLabel *PictureLabel(QWidget *parent, const QString &name, const QString &st
     MoveTwips(l, left, top);
     l->resize(l->pixmap().deviceIndependentSize().toSize());
     return l;
-}
-
-namespace {
-// The application's style, less the title-bar pictures of MDI child windows:
-// every child of the main window is frameless (asked for only after the
-// pictures are made), so its title bar and system menu never show, yet each
-// new child would draw all four pictures again.
-class FramelessChildrenStyle : public QProxyStyle {
-public:
-    explicit FramelessChildrenStyle(const QString &base) : QProxyStyle(base) {}
-    QIcon standardIcon(StandardPixmap pixmap, const QStyleOption *option, const QWidget *widget) const override
-    {
-        // A child asks for its menu picture with no widget named.
-        if (pixmap >= SP_TitleBarMenuButton && pixmap <= SP_TitleBarContextHelpButton
-            && (qobject_cast<const QMdiSubWindow *>(widget) || (!widget && pixmap == SP_TitleBarMenuButton)))
-            return QIcon();
-        return QProxyStyle::standardIcon(pixmap, option, widget);
-    }
-};
-} // namespace
-
-void UseProgramStyle()
-{
-    QStyle *current = QApplication::style();
-    if (!current || dynamic_cast<FramelessChildrenStyle *>(current))
-        return;
-    QApplication::setStyle(new FramelessChildrenStyle(current->name()));
 }

@@ -61,7 +61,3 @@ protected:
 private:
     QColor m_back;
 };
-
-// Installs the program's application style: the platform's own, less what the
-// frameless MDI children never show. Does nothing when already installed.
-void UseProgramStyle();

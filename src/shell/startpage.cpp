@@ -108,7 +108,6 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     File1->setObjectName("File1");
     SetListColours(File1, VbColor(VbDarkGrey), VbColor(VbLightGrey));
     PlaceTwips(File1, 840, 2160, 2895, 2430);
-    KeepFrameWhole(File1);
     File1->setAccessibleName(openHeading->text());  // the heading names the list for screen readers
     File1->addItems(SavedSchemeEntries());
     // A click on an entry, or choosing one with the keys, offers "Open" and "Delete".

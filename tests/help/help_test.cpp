@@ -6,6 +6,9 @@
 #include "randomuser.h"
 #include "testenv.h"
 
+#include "common/style.h"
+#include "common/vbcolor.h"
+
 #include "accessibleeventlog.h"
 #include "accessiblewalk.h"
 
@@ -17,6 +20,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionFocusRect>
 #include <QTest>
 
 #include <set>
@@ -179,6 +185,23 @@ TEST_F(HelpTest, FrameHasItsCaptionSizeAndPlace)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((frame->frameGeometry().center() - screen.center()).manhattanLength(), 2);
     EXPECT_FALSE(frame->windowIcon().isNull());
+}
+
+// The window icon comes at the sizes the main program's does, each drawn for
+// its own size from Help's picture: the blue page's corners clear, its blue
+// margin beside the white sheet.
+TEST_F(HelpTest, TheWindowIconIsDrawnAtEachSizeADesktopShows)
+{
+    const QIcon icon = frame->windowIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+    for (int size : {16, 32, 48}) {
+        SCOPED_TRACE(size);
+        const QImage img = icon.pixmap(QSize(size, size), 1.0).toImage();
+        ASSERT_EQ(img.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+        EXPECT_EQ(QColor(img.pixel(size * 3 / 32, size / 2)), VbColor(HelpStripBlue));
+        EXPECT_EQ(QColor(img.pixel(size / 2, size * 3 / 4)), QColor(Qt::white));
+    }
 }
 
 TEST_F(HelpTest, IndexPanelIsFixedAtTheLeftEdge)
@@ -1052,4 +1075,50 @@ TEST_F(HelpTest, EveryPictureIsDrawnAtTheScreensPixels)
     EXPECT_GE(pictures, 30);
     if (whole)
         EXPECT_EQ(drawn, (std::set<std::string>{"Bulb", "Proh", "table"}));
+}
+
+// Help draws through the program's style too, put over whichever style the
+// desktop gave it: its focus rectangles are the main program's.
+class HelpStyleTest : public TalloryTest {};
+
+TEST_F(HelpStyleTest, TheFramePutsTheProgramsStyleOverTheDesktops)
+{
+    const bool had = dynamic_cast<TalloryStyle *>(QApplication::style());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    {
+        RecordingLinkOpener opener;
+        HelpFrame frame(&opener);
+        auto *style = dynamic_cast<TalloryStyle *>(QApplication::style());
+        ASSERT_NE(style, nullptr);
+        EXPECT_EQ(style->baseStyle()->name().toLower(), QStringLiteral("windows"));
+        // A topic of the index with the focus shows the style's focus rectangle.
+        auto *topic = frame.IndexPanel()->findChild<HelpLabel *>(QStringLiteral("Label12"));
+        ASSERT_NE(topic, nullptr);
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        topic->setFocus(Qt::TabFocusReason);
+        const QImage shown = topic->grab().toImage();
+        QImage drawn(topic->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter p(&drawn);
+            QStyleOptionFocusRect opt;
+            opt.initFrom(topic);
+            opt.state |= QStyle::State_KeyboardFocusChange;
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, topic);
+        }
+        int ring = 0, differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qAlpha(drawn.pixel(x, y)) == 255) {
+                    ++ring;
+                    differing += shown.pixel(x, y) != drawn.pixel(x, y);
+                }
+        EXPECT_GT(ring, 2 * (topic->width() + topic->height()));
+        EXPECT_EQ(differing, 0);
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (had)
+        UseProgramStyle();
 }

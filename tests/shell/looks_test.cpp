@@ -8,10 +8,13 @@
 #include "surface/twipwidgets.h"
 #include "common/looks.h"
 #include "common/commands.h"
+#include "common/style.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QStyleFactory>
 
 #include <functional>
 
@@ -186,4 +189,37 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
                 w->setEnabled(false);
         });
     }
+}
+
+// The program draws through its own style, put over whichever style the
+// desktop gave the application, once however many windows it opens.
+TEST_F(ShellTest, TheMainWindowPutsTheProgramsStyleOverTheDesktops)
+{
+    const bool had = dynamic_cast<TalloryStyle *>(QApplication::style());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    makeMain();
+    auto *style = dynamic_cast<TalloryStyle *>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->baseStyle()->name().toLower(), QStringLiteral("windows"));
+    UseProgramStyle();
+    EXPECT_EQ(QApplication::style(), style);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (had)
+        UseProgramStyle();
+}
+
+// The main window's children are frameless: the style draws none of their
+// title-bar pictures, which each new child would otherwise ask for again;
+// every other window keeps the desktop's.
+TEST(ProgramStyle, FramelessChildrenGetNoTitleBarPictures)
+{
+    TalloryStyle style(QStringLiteral("Fusion"));
+    QMdiSubWindow child;
+    for (int sp = QStyle::SP_TitleBarMenuButton; sp <= QStyle::SP_TitleBarContextHelpButton; ++sp)
+        EXPECT_TRUE(style.standardIcon(QStyle::StandardPixmap(sp), nullptr, &child).isNull()) << sp;
+    // A child asks for its menu picture with no widget named.
+    EXPECT_TRUE(style.standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, nullptr).isNull());
+    EXPECT_FALSE(style.standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, nullptr).isNull());
+    QWidget other;
+    EXPECT_FALSE(style.standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, &other).isNull());
 }

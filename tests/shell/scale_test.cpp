@@ -16,8 +16,14 @@
 #include "common/looks.h"
 #include "common/pixeldraw.h"
 #include "common/commands.h"
+#include "common/style.h"
+#include "graph/opendata.h"
+#include "files/savedialog.h"
+#include "helpart.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QGuiApplication>
 #include <QImage>
 #include <QListWidget>
@@ -28,6 +34,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -186,6 +193,106 @@ TEST_F(ScaleTest, BorderedLabelsKeepAllFourEdgesAtEveryPlace)
             << f->metaObject()->className() << " at " << f->x() << "," << f->y();
 }
 
+namespace {
+
+// The squares of a dotted line drawn from the logical line `line` (one pixel
+// thick) that are not wholly colour: one square of whole device pixels, as
+// wide as the scale's whole part, every three of them from the line's start.
+int BrokenDots(const QImage &img, const QRect &line, QPoint offset, double s, const QColor &colour)
+{
+    const QRgb c = colour.rgb() | 0xff000000u;
+    const bool across = line.width() >= line.height();
+    const QRect area = DeviceArea(line.translated(offset), s);
+    const int size = std::max(1, int(std::floor(s + 1e-6)));
+    const int length = across ? area.width() : area.height();
+    int broken = 0;
+    for (int i = 0; i + size <= length; i += 3 * size) {
+        const QPoint corner = area.topLeft() + (across ? QPoint(i, 0) : QPoint(0, i));
+        for (int dy = 0; dy < size; ++dy)
+            for (int dx = 0; dx < size; ++dx)
+                if (img.pixel(corner + QPoint(dx, dy)) != c) {
+                    ++broken;
+                    dx = dy = size;
+                }
+    }
+    return broken;
+}
+
+} // namespace
+
+// The focus rectangle of every kind of control that shows one, drawn by the
+// program's style in both programs: the highlight whole along all four edges,
+// and inside it a ring of dots of the control's text colour, each dot a whole
+// square of device pixels.
+TEST_F(ScaleTest, EveryFocusRectangleIsWholeAtEveryPlace)
+{
+    UseProgramStyle();
+    QWidget ground;
+    ground.resize(300, 120);
+    SetBackColour(&ground, Qt::white);
+    struct Row {
+        const char *control;
+        QWidget *widget;
+        QRect focus;  // the focus rectangle, in the control's own coordinates
+    };
+    auto *command = CommandLabel(&ground, "Command1", "Save", QString(), 150, 150, 1200, 360, VbBlack, VbWhite);
+    QObject::connect(command, &TwipLabel::clicked, command, [] {});
+    auto *picture = new ClickLabel(&ground, "Image1");
+    picture->setText("Go");
+    picture->setGeometry(120, 7, 41, 23);
+    QObject::connect(picture, &ClickLabel::clicked, picture, [] {});
+    auto *check = new QCheckBox("Auto Save Graph Data", &ground);
+    check->setGeometry(7, 45, 180, 22);
+    auto *radio = new QRadioButton("Degrees", &ground);
+    radio->setGeometry(190, 45, 90, 22);
+    auto *topic = new help::HelpLabel("Scheme", &ground);
+    topic->setGeometry(9, 80, 97, 21);
+    QObject::connect(topic, &help::HelpLabel::clicked, topic, [] {});
+    auto buttonFocus = [](QAbstractButton *b, QStyle::SubElement element) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.iconSize = b->iconSize();
+        return b->style()->subElementRect(element, &opt, b);
+    };
+    const Row rows[] = {
+        {"command label", command, command->rect()},
+        {"picture command", picture, picture->rect()},
+        {"check box", check, buttonFocus(check, QStyle::SE_CheckBoxFocusRect)},
+        {"radio button", radio, buttonFocus(radio, QStyle::SE_RadioButtonFocusRect)},
+        {"Help's label", topic, topic->rect()},
+    };
+    ground.show();
+    ground.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ground));
+    // As after a Tab: the focus shows.
+    ground.setAttribute(Qt::WA_KeyboardFocusChange);
+    for (const Row &row : rows) {
+        row.widget->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(row.widget->hasFocus()) << row.control;
+        ASSERT_GT(row.focus.width(), 5) << row.control;
+        ASSERT_GT(row.focus.height(), 5) << row.control;
+        const QColor highlight = row.widget->palette().color(QPalette::Highlight);
+        const QColor dots = row.widget->palette().color(row.widget->foregroundRole());
+        const QRect r = row.focus.translated(row.widget->mapTo(&ground, QPoint(0, 0)));
+        const QRect inner = r.adjusted(1, 1, -1, -1);
+        const QRect lines[] = {{inner.left(), inner.top(), inner.width(), 1},
+                               {inner.left(), inner.bottom(), inner.width(), 1},
+                               {inner.left(), inner.top(), 1, inner.height()},
+                               {inner.right(), inner.top(), 1, inner.height()}};
+        for (const QPoint offset : Offsets) {
+            const QImage img = Shot(&ground, offset);
+            const double s = img.devicePixelRatio();
+            EXPECT_EQ(MissingEdges(img, DeviceArea(r.translated(offset), s), highlight), "")
+                << row.control << " at " << offset.x() << "," << offset.y();
+            for (const QRect &line : lines)
+                EXPECT_EQ(BrokenDots(img, line, offset, s, dots), 0)
+                    << row.control << " at " << offset.x() << "," << offset.y() << ", line " << line.x() << ","
+                    << line.y();
+        }
+    }
+}
+
 TEST_F(ScaleTest, TheLegendFrameAndColourSwatchesOfTheGraphKeepFourEdges)
 {
     GraphForm &form = LoadGraphForm();
@@ -311,31 +418,52 @@ TEST_F(ScalePictureTest, APictureIsDrawnAgainWhenItsRatioChanges)
     EXPECT_EQ(asked.size(), before + 1);
 }
 
-// The lists' frames, drawn by the style with a one-pixel pen, keep all four
-// edges: the start page's list of saved schemes.
-TEST_F(ScalePictureTest, TheStartPageListKeepsFourEdges)
+// The lists' frames, which the desktop's style draws with a one-pixel pen, keep
+// all four edges in the colour the style gives them at 100 %: the start page's,
+// Open Data's and the save dialog's lists of saved files.
+TEST_F(ScalePictureTest, EveryListKeepsFourEdges)
 {
+    struct Row {
+        const char *window;
+        std::function<QWidget *()> open;
+    };
+    const Row rows[] = {
+        {"start page", [] { return static_cast<QWidget *>(enters()); }},
+        {"Open Data", [] { return static_cast<QWidget *>(&ShowGraphOpenDialog()); }},
+        {"save dialog",
+         [] {
+             SchemeTemplates(4);
+             ShowSaveDialog();
+             return static_cast<QWidget *>(frmSave());
+         }},
+    };
     makeMain();
-    StartPage *page = enters();
-    ASSERT_NE(page, nullptr);
-    QListWidget *list = page->File1;
-    // The colour the style frames it in, at 100 %.
-    const QImage plain = [&] {
-        QImage img(list->size(), QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        QStyleOptionFrame opt;
-        opt.initFrom(list);
-        opt.rect = list->rect();
-        opt.frameShape = list->frameShape();
-        opt.lineWidth = list->lineWidth();
-        opt.state |= list->frameShadow() == QFrame::Sunken ? QStyle::State_Sunken : QStyle::State_None;
-        list->style()->drawControl(QStyle::CE_ShapedFrame, &opt, &p, list);
-        return img;
-    }();
-    const QColor edge = plain.pixelColor(list->width() / 2, 0);
-    for (const QPoint offset : Offsets) {
-        const QImage img = Shot(page, offset);
-        EXPECT_EQ(MissingEdges(img, DeviceArea(list, page, img.devicePixelRatio(), offset), edge), "") << offset.x();
+    for (const Row &row : rows) {
+        QWidget *window = row.open();
+        ASSERT_NE(window, nullptr) << row.window;
+        auto *list = window->findChild<QListWidget *>(QStringLiteral("File1"));
+        ASSERT_NE(list, nullptr) << row.window;
+        ASSERT_EQ(list->frameWidth(), 1) << row.window;
+        // The colour the style frames it in, at 100 %.
+        const QImage plain = [&] {
+            QImage img(list->size(), QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            QStyleOptionFrame opt;
+            opt.initFrom(list);
+            opt.rect = list->rect();
+            opt.frameShape = list->frameShape();
+            opt.lineWidth = list->lineWidth();
+            opt.state |= list->frameShadow() == QFrame::Sunken ? QStyle::State_Sunken : QStyle::State_None;
+            list->style()->drawControl(QStyle::CE_ShapedFrame, &opt, &p, list);
+            return img;
+        }();
+        const QColor edge = plain.pixelColor(list->width() / 2, 0);
+        ASSERT_NE(edge, QColor(Qt::white)) << row.window;
+        for (const QPoint offset : Offsets) {
+            const QImage img = Shot(window, offset);
+            EXPECT_EQ(MissingEdges(img, DeviceArea(list, window, img.devicePixelRatio(), offset), edge), "")
+                << row.window << " at " << offset.x() << "," << offset.y();
+        }
     }
 }
