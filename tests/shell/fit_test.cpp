@@ -337,6 +337,36 @@ TEST_F(WindowFitTest, TheMainWindowFitsTheScreenAndItsWorkAreaScrolls)
     EXPECT_TRUE(viewport.contains(shown));
 }
 
+// The caption strip of a main window narrowed to fit the screen: its icon and
+// title ("Tallory") stay clear of every command of the strip, the window
+// commands at its right included, wherever the strip has room for them all.
+// shell.fit.x11.fhd300 runs it on a 1920 x 1080 screen at 300 %.
+TEST_F(WindowFitTest, TheCaptionTitleLeavesTheStripsCommandsClear)
+{
+    makeMain();
+    QCoreApplication::processEvents();
+    const auto inMain = [this](const QWidget *w, QRect r) { return QRect(w->mapTo(main, r.topLeft()), r.size()); };
+    const QLabel *title = main->Label13;
+    const QRect titleText = inMain(title, QRect(title->contentsRect().topLeft(),
+                                                QSize(title->fontMetrics().horizontalAdvance(title->text()),
+                                                      title->contentsRect().height())));
+    const QRect icon = inMain(main->Image9, main->Image9->rect());
+    QList<QWidget *> commands{main->Label6, main->Label7, main->Label8, main->Label9, main->Label10,
+                              main->Label11, main->Label12, main->Label2, main->Label3};
+    commands << (main->Image14->isVisible() ? main->Image14 : main->Image15);
+    // The room between the toolbar's last command and the first window command.
+    const int toolbarEnd = inMain(main->Label12, main->Label12->rect()).right();
+    const int windowCommands = inMain(main->Label2, main->Label2->rect()).left();
+    const int needs = titleText.right() - icon.left() + 1;
+    if (windowCommands - toolbarEnd - 1 < needs)
+        GTEST_SKIP() << "a strip of " << main->width() << " pixels has no room for the title";
+    for (const QWidget *command : commands) {
+        const QRect box = inMain(command, command->rect());
+        EXPECT_FALSE(box.intersects(titleText)) << command->objectName().toStdString();
+        EXPECT_FALSE(box.intersects(icon)) << command->objectName().toStdString();
+    }
+}
+
 // The rule itself, for a window larger than the screen in one direction or both.
 TEST(FitOnScreenTest, AWindowTooLargeBecomesNoLargerThanTheAreaAndLiesInsideIt)
 {
