@@ -339,8 +339,9 @@ TEST_F(WindowFitTest, TheMainWindowFitsTheScreenAndItsWorkAreaScrolls)
 
 // The caption strip of a main window narrowed to fit the screen: its icon and
 // title ("Tallory") stay clear of every command of the strip, the window
-// commands at its right included, wherever the strip has room for them all.
-// shell.fit.x11.fhd300 runs it on a 1920 x 1080 screen at 300 %.
+// commands at its right included, wherever the strip is wide enough to hold
+// the title before them. shell.fit.x11.fhd300 runs it on a 1920 x 1080 screen
+// at 300 %.
 TEST_F(WindowFitTest, TheCaptionTitleLeavesTheStripsCommandsClear)
 {
     makeMain();
@@ -351,19 +352,21 @@ TEST_F(WindowFitTest, TheCaptionTitleLeavesTheStripsCommandsClear)
                                                 QSize(title->fontMetrics().horizontalAdvance(title->text()),
                                                       title->contentsRect().height())));
     const QRect icon = inMain(main->Image9, main->Image9->rect());
-    QList<QWidget *> commands{main->Label6, main->Label7, main->Label8, main->Label9, main->Label10,
-                              main->Label11, main->Label12, main->Label2, main->Label3};
-    commands << (main->Image14->isVisible() ? main->Image14 : main->Image15);
-    // The room between the toolbar's last command and the first window command.
-    const int toolbarEnd = inMain(main->Label12, main->Label12->rect()).right();
-    const int windowCommands = inMain(main->Label2, main->Label2->rect()).left();
     const int needs = titleText.right() - icon.left() + 1;
-    if (windowCommands - toolbarEnd - 1 < needs)
-        GTEST_SKIP() << "a strip of " << main->width() << " pixels has no room for the title";
-    for (const QWidget *command : commands) {
+    const int room = inMain(main->Label2, main->Label2->rect()).left() - inMain(main->Label6, main->Label6->rect()).left();
+    if (room < needs)
+        GTEST_SKIP() << "a strip of " << main->width() << " pixels is too narrow for the title";
+    EXPECT_TRUE(main->Picture1->geometry().contains(icon.united(titleText))) << "the title lies outside a strip of "
+                                                                             << main->width();
+    for (const QWidget *command : {main->Label6, main->Label7, main->Label8, main->Label9, main->Label10, main->Label11,
+                                   main->Label12, main->Label2, main->Label3, main->Image14, main->Image15}) {
+        if (command->isHidden() && (command == main->Image14 || command == main->Image15))
+            continue;  // one of the two lies there
         const QRect box = inMain(command, command->rect());
-        EXPECT_FALSE(box.intersects(titleText)) << command->objectName().toStdString();
-        EXPECT_FALSE(box.intersects(icon)) << command->objectName().toStdString();
+        EXPECT_FALSE(box.intersects(titleText)) << command->objectName().toStdString() << " in a strip of "
+                                                << main->width();
+        EXPECT_FALSE(box.intersects(icon)) << command->objectName().toStdString() << " in a strip of "
+                                           << main->width();
     }
 }
 
