@@ -414,10 +414,15 @@ void MakeTransientFor(QWidget *window, QWidget *parent)
 {
     if (!parent || parent == window || !window->isWindow())
         return;
+    // winId() makes the window native and, unless told otherwise, every other
+    // child of its parent widget too: the main window's strips and work area
+    // would each become a window of their own, drawn and flushed apart.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QWidget *above = parent->window();
     window->winId();
-    parent->winId();
+    above->winId();
     if (QWindow *handle = window->windowHandle())
-        handle->setTransientParent(parent->window()->windowHandle());
+        handle->setTransientParent(above->windowHandle());
 }
 
 } // namespace

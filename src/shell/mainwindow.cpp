@@ -382,6 +382,15 @@ void MainWindow::layoutForWidth()
     MoveTwips(Label2, W - 1700, 150);
     MoveTwips(Image14, W - 1400, 240);
     MoveTwips(Image15, W - 1400, 240);
+    // The icon and title keep their place while the window is as wide as
+    // designed. A window narrowed to fit the screen moves them left, clear of
+    // the window commands (the toolbar lies below them), at most to the
+    // strip's first command.
+    const double gap = 60;
+    const double titleEnd = 8800 + PixelsToTwips(Label13->fontMetrics().horizontalAdvance(Label13->text()));
+    const double shift = std::max(std::min(0.0, W - 1700 - gap - titleEnd), 240.0 - 8520);
+    MoveTwips(Image9, 8520 + shift, 45);
+    MoveTwips(Label13, 8800 + shift, 0);
 }
 
 void MainWindow::layoutWorkArea()

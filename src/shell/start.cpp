@@ -8,6 +8,9 @@
 int StartTallory(int &argc, char **argv, StartWatch *watch)
 {
     // fontconfig reads its configuration while the application is built.
+    // Measured on X: fontconfig's start is a fifth of the start-up's
+    // instructions (24 of 117 million); on its own thread, QApplication's
+    // construction (9 million) runs beside it rather than before it.
     StartFontConfigEarly();
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Tallory");

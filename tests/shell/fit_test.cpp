@@ -337,6 +337,39 @@ TEST_F(WindowFitTest, TheMainWindowFitsTheScreenAndItsWorkAreaScrolls)
     EXPECT_TRUE(viewport.contains(shown));
 }
 
+// The caption strip of a main window narrowed to fit the screen: its icon and
+// title ("Tallory") stay clear of every command of the strip, the window
+// commands at its right included, wherever the strip is wide enough to hold
+// the title before them. shell.fit.x11.fhd300 runs it on a 1920 x 1080 screen
+// at 300 %.
+TEST_F(WindowFitTest, TheCaptionTitleLeavesTheStripsCommandsClear)
+{
+    makeMain();
+    QCoreApplication::processEvents();
+    const auto inMain = [this](const QWidget *w, QRect r) { return QRect(w->mapTo(main, r.topLeft()), r.size()); };
+    const QLabel *title = main->Label13;
+    const QRect titleText = inMain(title, QRect(title->contentsRect().topLeft(),
+                                                QSize(title->fontMetrics().horizontalAdvance(title->text()),
+                                                      title->contentsRect().height())));
+    const QRect icon = inMain(main->Image9, main->Image9->rect());
+    const int needs = titleText.right() - icon.left() + 1;
+    const int room = inMain(main->Label2, main->Label2->rect()).left() - inMain(main->Label6, main->Label6->rect()).left();
+    if (room < needs)
+        GTEST_SKIP() << "a strip of " << main->width() << " pixels is too narrow for the title";
+    EXPECT_TRUE(main->Picture1->geometry().contains(icon.united(titleText))) << "the title lies outside a strip of "
+                                                                             << main->width();
+    for (const QWidget *command : {main->Label6, main->Label7, main->Label8, main->Label9, main->Label10, main->Label11,
+                                   main->Label12, main->Label2, main->Label3, main->Image14, main->Image15}) {
+        if (command->isHidden() && (command == main->Image14 || command == main->Image15))
+            continue;  // one of the two lies there
+        const QRect box = inMain(command, command->rect());
+        EXPECT_FALSE(box.intersects(titleText)) << command->objectName().toStdString() << " in a strip of "
+                                                << main->width();
+        EXPECT_FALSE(box.intersects(icon)) << command->objectName().toStdString() << " in a strip of "
+                                           << main->width();
+    }
+}
+
 // The rule itself, for a window larger than the screen in one direction or both.
 TEST(FitOnScreenTest, AWindowTooLargeBecomesNoLargerThanTheAreaAndLiesInsideIt)
 {

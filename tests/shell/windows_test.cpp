@@ -31,6 +31,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -45,6 +46,17 @@ QMdiSubWindow *TopSubWindowOf(QMdiArea *mdi)
 
 // The sub-window that frames a child of the main window.
 QMdiSubWindow *FrameOf(QWidget *child) { return child ? qobject_cast<QMdiSubWindow *>(child->parentWidget()) : nullptr; }
+
+// The controls inside window that have a native window of their own: none
+// should, as each one is then drawn, exposed and flushed apart from the window.
+std::string NativeControlsIn(const QWidget *window)
+{
+    QStringList native;
+    for (const QWidget *w : window->findChildren<QWidget *>())
+        if (!w->isWindow() && w->window() == window && w->internalWinId())
+            native << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    return native.join(QStringLiteral(", ")).toStdString();
+}
 
 class WindowsTest : public KeysTest {
 protected:
@@ -408,6 +420,7 @@ TEST_F(WindowsTest, EachDialogGivesTheKeyboardBackToTheWindowThatOpenedIt)
         QWidget *above = owner->isVisible() ? owner : OwnerOf(owner);
         ASSERT_NE(dialog->windowHandle(), nullptr);
         EXPECT_EQ(dialog->windowHandle()->transientParent(), above->windowHandle());
+        EXPECT_EQ(NativeControlsIn(above), "");
         if (c.fromScheme) {
             EXPECT_EQ(opener, static_cast<QWidget *>(main));
         }
@@ -451,6 +464,9 @@ TEST_F(WindowsTest, TheTipAtStartUpIsAboveTheMainWindow)
     ASSERT_TRUE(BecomesActive(tip));
     ASSERT_NE(tip->windowHandle(), nullptr);
     EXPECT_EQ(tip->windowHandle()->transientParent(), main->windowHandle());
+    // Made transient without making the main window's strips and work area
+    // native windows, which would each be drawn and flushed on their own.
+    EXPECT_EQ(NativeControlsIn(main), "");
     EXPECT_TRUE(tip->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(tip->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(tip->size(), QSize(TwipsToPixels(5625), TwipsToPixels(2655)));
