@@ -28,7 +28,8 @@ inline Texts ProgramTexts()
     Texts t;
     if (MainWindow *main = MDIForm1())
         for (QLineEdit *edit : main->findChildren<QLineEdit *>())
-            t[edit->parent()->objectName() + "/" + edit->objectName()] = edit->text();
+            if (edit->window() == main)  // the dialogs of the main window aside
+                t[edit->parent()->objectName() + "/" + edit->objectName()] = edit->text();
     if (VortexExists())
         for (int k = 1; k <= 12; ++k)
             t[QString("V%1").arg(k)] = vortex().formula(k);

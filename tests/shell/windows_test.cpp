@@ -309,10 +309,10 @@ struct ReturnCase {
 
 } // namespace
 
-// Every dialog belongs to the window that opened it: it is transient for that
-// window while it is open, and once it closed that window is active again with
-// the focus on the control that had it; the wizard's message box, which the
-// wizard hides itself for, brings the wizard back.
+// Every dialog is a dialog of the main window, transient for it while it is
+// open, and once it closed the window that opened it is active again with the
+// focus on the control that had it; the wizard's message box, which the wizard
+// hides itself for, brings the wizard back.
 TEST_F(WindowsTest, EachDialogGivesTheKeyboardBackToTheWindowThatOpenedIt)
 {
     openWorkingScheme();
@@ -402,12 +402,16 @@ TEST_F(WindowsTest, EachDialogGivesTheKeyboardBackToTheWindowThatOpenedIt)
         ASSERT_TRUE(BecomesActive(dialog));
         QWidget *owner = c.owner();
         ASSERT_NE(owner, nullptr);
-        EXPECT_EQ(OwnerOf(dialog), owner);
-        // Transient for its owner; the message box, whose wizard hid itself,
-        // for the window the wizard belongs to.
-        QWidget *above = owner->isVisible() ? owner : OwnerOf(owner);
+        // A dialog of the main window, transient for it (the wizard's own
+        // outlive the wizard); opened by its owner.
+        EXPECT_EQ(dialog->parentWidget(), static_cast<QWidget *>(main));
         ASSERT_NE(dialog->windowHandle(), nullptr);
-        EXPECT_EQ(dialog->windowHandle()->transientParent(), above->windowHandle());
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), main->windowHandle());
+        if (owner != main && owner->isVisible()) {
+            auto *modeless = dynamic_cast<ModelessDialog *>(dialog.data());
+            ASSERT_NE(modeless, nullptr);
+            EXPECT_EQ(modeless->opener(), owner);
+        }
         if (c.fromScheme) {
             EXPECT_EQ(opener, static_cast<QWidget *>(main));
         }
@@ -468,5 +472,5 @@ TEST_F(WindowsTest, TheTipAtStartUpIsAboveTheMainWindow)
     EXPECT_EQ(frmTip(), nullptr);
     EXPECT_TRUE(BecomesActive(main));
     // The start page in front has the keys.
-    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(enters()));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(enters())) << NameOf(QApplication::focusWidget()).toStdString();
 }
