@@ -10,12 +10,7 @@
 // window, or to the active window itself when none of its controls has the
 // focus. The test never activates a dialog itself: only the window manager's
 // answer to the user's click into the scheme is played here, for the main window.
-//
-// The offscreen platform activates every window it shows, also one shown
-// without activation (Qt::WA_ShowWithoutActivating), which a real window system
-// leaves inactive: here the activation goes back to the window that had it, as
-// it stays there on the desktop. A window that asks for the activation itself
-// after showing still gets it.
+// The windows that show themselves without the keyboard are in windows_test.
 #include "keyfixture.h"
 
 #include <QClipboard>
@@ -404,18 +399,6 @@ TEST_F(KeyboardTest, EscapeReachesOnlyTheWindowThatHasTheKeyboard)
     HandlePostedEvents();
     EXPECT_EQ(Quick(), quick);
     EXPECT_TRUE(quick->isVisible());
-}
-
-// The automatic save's window flashes without taking the keyboard from the
-// scheme the user works in.
-TEST_F(KeyboardTest, AutomaticSaveLeavesTheKeyboardAlone)
-{
-    openScheme();
-    workInScheme();
-    OpenTempSave();
-    HandlePostedEvents();
-    EXPECT_EQ(QApplication::activeWindow(), main);
-    EXPECT_EQ(QApplication::focusWidget(), scheme->T[1]);
 }
 
 // ---------------------------------------------------------------- keyboard routes

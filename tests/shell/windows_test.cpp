@@ -14,6 +14,7 @@
 
 #include "equation/analysis.h"
 #include "equation/formuladata.h"
+#include "files/autosave.h"
 #include "files/savedialog.h"
 #include "graph/graphform.h"
 #include "graph/opendata.h"
@@ -473,4 +474,51 @@ TEST_F(WindowsTest, TheTipAtStartUpIsAboveTheMainWindow)
     EXPECT_TRUE(BecomesActive(main));
     // The start page in front has the keys.
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(enters())) << NameOf(QApplication::focusWidget()).toStdString();
+}
+
+// The windows that show themselves while the user types, the automatic save's
+// flash and the bracket advice of an evaluation, leave the keyboard where it
+// is: the next key still reaches the box the user types in.
+TEST_F(WindowsTest, AWindowThatShowsItselfLeavesTheKeyboardAlone)
+{
+    openScheme();
+    ShowWithoutActivatingRule rule;
+    if (!OnX11())
+        qApp->installEventFilter(&rule);
+    const struct {
+        const char *name;
+        std::function<void()> show;
+        std::function<QWidget *()> window;
+    } cases[] = {
+        {"automatic save", [] { OpenTempSave(); }, [] { return static_cast<QWidget *>(TempSave()); }},
+        {"bracket advice", [] { ShowBracketAdvice("Missing  (", "((I1 + I2)"); },
+         [] { return static_cast<QWidget *>(results()); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        workInScheme();
+        c.show();
+        HandlePostedEvents();
+        QPointer<QWidget> window = c.window();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        // On X the window is on the screen before the server would answer an
+        // activation request.
+        if (OnX11())
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        HandlePostedEvents();
+        EXPECT_EQ(QApplication::activeWindow(), static_cast<QWidget *>(main));
+        EXPECT_EQ(QApplication::focusWidget(), scheme->T[1]) << NameOf(QApplication::focusWidget()).toStdString();
+        // The first key in a box that got the focus anew replaces its text;
+        // in one that kept it, it goes on at the caret.
+        const QString before = scheme->T[1]->text();
+        Type("6");
+        const QString after = scheme->T[1]->text();
+        EXPECT_TRUE(after == "6" || after == before + "6") << after.toStdString();
+        scheme->T[1]->setText("5");
+        CloseTempSave();
+        CloseResults();
+        EXPECT_TRUE(Closes([&window] { return window.data(); }));
+    }
+    qApp->removeEventFilter(&rule);
 }
