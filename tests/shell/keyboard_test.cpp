@@ -84,6 +84,29 @@ protected:
         main->Image14->show();
     }
 
+    // The user opens the wizard from the scheme and presses Enter in its field
+    // (Next): step 1 is "(I1 * 2)", with its "edit" link shown.
+    EquationWizard *openWizardWithAStep()
+    {
+        workInScheme();
+        Click(Shared().lblWizard);
+        EXPECT_TRUE(Opens(Step));
+        EquationWizard *wizard = Step();
+        if (!wizard)
+            return nullptr;
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->ed[1]->isVisible(); }));
+        return wizard;
+    }
+
+    // The user clicks step 1's "edit" link: the step editor opens with the keyboard.
+    StepEditDialog *openStepEditor(EquationWizard *wizard)
+    {
+        Click(wizard->ed[1]);
+        EXPECT_TRUE(Opens(Step2));
+        return Step2();
+    }
+
     // Opens the case's window as the user does and checks that it took the keyboard.
     QWidget *openAndCheck(const KeyCase &c, Texts *before = nullptr)
     {
@@ -298,18 +321,11 @@ TEST_F(KeyboardTest, EachWindowTheUserOpensTakesTheKeyboard)
 TEST_F(KeyboardTest, TheWizardsEditDialogTakesTheKeyboard)
 {
     openScheme();
-    workInScheme();
-    Click(Shared().lblWizard);
-    ASSERT_TRUE(Opens(Step));
-    EquationWizard *wizard = Step();
+    EquationWizard *wizard = openWizardWithAStep();
     ASSERT_NE(wizard, nullptr);
-    Press(Qt::Key_Return);  // Next: step 1 is "(I1 * 2)"
-    ASSERT_TRUE(QTest::qWaitFor([wizard] { return wizard->ed[1]->isVisible(); }));
     workInScheme();
     const Texts before = ProgramTexts();
-    Click(wizard->ed[1]);
-    ASSERT_TRUE(Opens(Step2));
-    StepEditDialog *edit = Step2();
+    StepEditDialog *edit = openStepEditor(wizard);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(QApplication::activeWindow(), edit);
     EXPECT_EQ(QApplication::focusWidget(), edit->Text1);
@@ -1133,16 +1149,9 @@ TEST_F(KeyboardTest, TheFileListsSelectByKeysAsByAClick)
 TEST_F(KeyboardTest, TheStepEditorClosesOnEscapeWithoutApplying)
 {
     openScheme();
-    workInScheme();
-    Click(Shared().lblWizard);
-    ASSERT_TRUE(Opens(Step));
-    EquationWizard *wizard = Step();
+    EquationWizard *wizard = openWizardWithAStep();
     ASSERT_NE(wizard, nullptr);
-    Press(Qt::Key_Return);  // Next: step 1 is "(I1 * 2)"
-    ASSERT_TRUE(QTest::qWaitFor([wizard] { return wizard->ed[1]->isVisible(); }));
-    Click(wizard->ed[1]);
-    ASSERT_TRUE(Opens(Step2));
-    QPointer<StepEditDialog> edit = Step2();
+    QPointer<StepEditDialog> edit = openStepEditor(wizard);
     ASSERT_NE(edit, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), edit->Text1);
     Type("3");
@@ -1155,9 +1164,7 @@ TEST_F(KeyboardTest, TheStepEditorClosesOnEscapeWithoutApplying)
     EXPECT_EQ(QApplication::activeWindow(), wizard) << "the wizard has the keyboard again";
 
     // Done, by contrast, applies it.
-    Click(wizard->ed[1]);
-    ASSERT_TRUE(Opens(Step2));
-    edit = Step2();
+    edit = openStepEditor(wizard);
     ASSERT_NE(edit, nullptr);
     Type("3");
     Click(edit->lblDone);
