@@ -522,3 +522,45 @@ TEST_F(WindowsTest, AWindowThatShowsItselfLeavesTheKeyboardAlone)
     }
     qApp->removeEventFilter(&rule);
 }
+
+// The wizard's edit dialog and help outlive the wizard: closed while they are
+// open, the wizard takes neither with it. The edit dialog keeps the keyboard,
+// takes what is typed and closes on Escape; the main window has the keyboard then.
+TEST_F(WindowsTest, TheWizardsDialogsStayOpenAndUsableWhenTheWizardCloses)
+{
+    openScheme();
+    workInScheme();
+    Click(Shared().lblWizard);
+    ASSERT_TRUE(Opens(Step));
+    QPointer<EquationWizard> wizard = Step();
+    ASSERT_NE(wizard, nullptr);
+    Press(Qt::Key_Return);  // Next: step 1 is "(I1 * 2)"
+    ASSERT_TRUE(QTest::qWaitFor([&wizard] { return wizard->ed[1]->isVisible(); }));
+    Click(wizard->Image[14]);
+    ASSERT_TRUE(Opens(WizHelp));
+    QPointer<QWidget> help = WizHelp();
+    const QRect helpPlace = help->geometry();
+    Click(wizard->ed[1]);
+    ASSERT_TRUE(Opens(Step2));
+    QPointer<StepEditDialog> edit = Step2();
+    const QRect editPlace = edit->geometry();
+
+    CloseWizard();
+    HandlePostedEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&wizard] { return !wizard; }));
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(help->geometry(), helpPlace);
+    EXPECT_EQ(edit->geometry(), editPlace);
+    EXPECT_EQ(QApplication::activeWindow(), edit.data());
+    EXPECT_EQ(QApplication::focusWidget(), edit->Text1);
+    Type("3");
+    EXPECT_EQ(edit->Text1->text(), "(I1 * 2)3");
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Closes(Step2));
+    ASSERT_TRUE(BecomesActive(main));
+    EXPECT_NE(help, nullptr);
+    EXPECT_TRUE(help && help->isVisible());
+}
