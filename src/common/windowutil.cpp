@@ -271,17 +271,16 @@ QPointer<QWidget> &Home()
     return home;
 }
 
-// The window a dialog goes back to: the nearest shown window of its parents,
-// else the home window; never `except`.
-QWidget *ShownOpener(const QWidget *dialog, const QWidget *except)
+// The shown window a dialog goes back to: its opener, else its parent, else
+// the home window.
+QWidget *WindowBeneath(const QWidget *dialog)
 {
-    for (QWidget *w = dialog->parentWidget(); w; w = w->parentWidget()) {
-        w = w->window();
-        if (w->isVisible() && w != except)
+    const auto *own = dynamic_cast<const ModelessDialog *>(dialog);
+    QWidget *parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    for (QWidget *w : {own ? own->opener() : nullptr, parent, Home().data()})
+        if (w && w != dialog && w->isVisible())
             return w;
-    }
-    QWidget *home = Home();
-    return home && home != except && home != dialog && home->isVisible() ? home : nullptr;
+    return nullptr;
 }
 
 // The control to give the focus back to in window: the one the window holds.
@@ -302,7 +301,7 @@ QWidget *FocusToGiveBack(QWidget *window)
     return TakesFocusNow(focus) ? focus : nullptr;
 }
 
-// Shows a dialog whose opener is not shown yet as soon as the opener shows.
+// Shows a dialog whose parent is not shown yet as soon as the parent shows.
 class ShowWithOpener : public QObject {
 public:
     ShowWithOpener(QWidget *opener, QWidget *dialog, QWidget *focus)
@@ -396,8 +395,7 @@ void GiveKeyboardBack(QWidget *dialog)
         return;
     if (AwaitingKeys() && AwaitingKeys() != dialog && AwaitingKeys()->isVisible())
         return;
-    auto *own = dynamic_cast<ModelessDialog *>(dialog);
-    QWidget *target = own && own->opener() && own->opener()->isVisible() ? own->opener() : ShownOpener(dialog, dialog);
+    QWidget *target = WindowBeneath(dialog);
     if (!target)
         return;
     target->raise();
@@ -433,7 +431,7 @@ void ShowActive(QWidget *window, QWidget *focus, QWidget *owner)
     // The keyboard goes back to the window whose command opens it.
     if (auto *dialog = dynamic_cast<ModelessDialog *>(window); dialog && owner && owner->window() != window)
         dialog->setOpener(owner->window());
-    if (!window->isVisible() && window->parentWidget() && !ShownOpener(window, window)) {
+    if (!window->isVisible() && window->parentWidget() && !WindowBeneath(window)) {
         new ShowWithOpener(window->parentWidget()->window(), window, focus);
         return;
     }
