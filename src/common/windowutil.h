@@ -44,17 +44,16 @@ void DiscardMdiWindow(QWidget *window);
 void SetHomeWindow(QWidget *window);
 QWidget *HomeWindow();
 
-// A dialog of the program: a modeless QDialog (opened through ShowActive, never
-// exec'd). Its parent is the main window (the home window), which opens all
-// but the wizard's three (its edit dialog, its help and its message box); those
-// outlive the wizard, and a dialog goes with its parent: so the main window is
-// the parent of every dialog, which Qt makes transient for it, and the window
-// whose command opened it is its opener, which has the keyboard again once it
-// closes (GiveKeyboardBack). Escape runs reject(), the
-// dialog's Close or Cancel command (closing it, unless overridden); Return and
-// Enter run its default command where it has one. The program places every
-// dialog and puts its focus itself: QDialog's centring and first focus are
-// left out, so that a dialog opens where and as its window says.
+// A dialog of the program: a modeless QDialog, opened through ShowActive and
+// never exec'd. Its parent, which Qt makes it transient for and which it goes
+// with, is the main window (the home window) for every dialog: the main window
+// opens all of them but the wizard's edit dialog, help and message box, and
+// those outlive the wizard. The window whose command opened it is its opener,
+// which has the keyboard again once it closes (GiveKeyboardBack). Escape runs
+// reject(), its Close or Cancel command (closing it unless overridden); Return
+// and Enter run its default command where it has one. The program places each
+// dialog and puts its focus itself: QDialog's centring and first focus are left
+// out, so that a dialog opens where and as its window says.
 class ModelessDialog : public QDialog {
 public:
     ModelessDialog(QWidget *parent, Qt::WindowFlags flags);
@@ -78,15 +77,14 @@ private:
 };
 
 // Gives the keyboard back after dialog closed, as a window manager would: its
-// opener (when shown; else its parent, else the home window) is
-// active again, with the focus where the opener had it. Nothing changes when
-// another window has the keyboard, or the program asked for it already.
-// Without a window manager nothing else activates a window of the program.
+// opener when shown (else its parent, else the home window) is active again,
+// with the focus where it had it. Nothing changes when another window has the
+// keyboard, or the program asked for it already. Kept by hand because there
+// may be no window manager, and then nothing else activates a window.
 void GiveKeyboardBack(QWidget *dialog);
 
 // Opens window for the user: it shows, comes to the front and becomes the
-// active window, with the focus on `focus`;
-// without one, on the control that had it when the window was open already,
+// active window, with the focus on `focus`; without one, on the control that had it when the window was open already,
 // else on its first control that takes the keyboard (none: the window itself
 // gets the keys). The topmost placement alone never activates a window, so
 // every window the user opens passes through here: what the user types next
