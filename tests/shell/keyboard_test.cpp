@@ -18,6 +18,7 @@
 #include "common/settings.h"
 #include "common/specialfolder.h"
 #include "equation/analysis.h"
+#include "equation/buildhelp.h"
 #include "equation/formuladata.h"
 #include "equation/wizard.h"
 #include "files/autosave.h"
@@ -1143,6 +1144,27 @@ TEST_F(KeyboardTest, TheFileListsSelectByKeysAsByAClick)
         }
         HandlePostedEvents();
     }
+}
+
+// The Click&Build help has no command of its own: Escape and Enter leave it
+// open, as they leave every window without a Close or a default command.
+TEST_F(KeyboardTest, EscapeAndEnterLeaveTheClickBuildHelpOpen)
+{
+    openScheme();
+    QPointer<ClickBuildHelp> help = ShowClickBuildHelp(main);
+    ASSERT_NE(help, nullptr);
+    // The user clicks into it: the window manager makes it active.
+    help->windowHandle()->requestActivate();
+    ASSERT_TRUE(BecomesActive(help));
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        Press(key);
+        HandlePostedEvents();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(ClickBuildHelpWindow(), help.data());
+        EXPECT_TRUE(help->isVisible());
+    }
+    CloseClickBuildHelp();
 }
 
 // The step editor closes on Escape and leaves the step as it was; Done applies.
