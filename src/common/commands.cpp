@@ -44,7 +44,7 @@ template <class Label> void TakeTabFocusFor(Label *label, const QMetaMethod &sig
 }
 
 // The keys of a focused command label: Space, Enter and Return press it. The
-// shortcut override keeps a default command of the window (DefaultOnEnter) from
+// shortcut override keeps a default command of the window from
 // taking Enter while a command has the focus.
 bool CommandKeyEvent(QWidget *label, QEvent *event)
 {

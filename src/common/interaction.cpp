@@ -4,6 +4,7 @@
 #include "common/menuaccessible.h"
 #include "common/windowutil.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMenu>
@@ -56,7 +57,9 @@ std::unique_ptr<QFileDialog> NewFileDialog(QWidget *parent, const FileRequest &r
 
 int QtInteraction::message(const QString &text, const QString &title, MsgButtons buttons, MsgIcon icon)
 {
-    QMessageBox box;
+    // Above the window it speaks for, which has the keyboard again once it closes.
+    QWidget *active = QApplication::activeWindow();
+    QMessageBox box(active ? active : HomeWindow());
     box.setText(text);
     box.setWindowTitle(title);
     switch (icon) {
@@ -75,9 +78,9 @@ int QtInteraction::message(const QString &text, const QString &title, MsgButtons
     case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    // Above the window it speaks for, which has the keyboard again once it closes.
-    BelongTo(&box);
-    switch (box.exec()) {
+    const int chosen = box.exec();
+    GiveKeyboardBack(&box);
+    switch (chosen) {
     case QMessageBox::Cancel: return MsgCancel;
     case QMessageBox::Yes: return MsgYes;
     case QMessageBox::No: return MsgNo;

@@ -11,7 +11,6 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QShortcut>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -30,27 +29,6 @@ double TextWidthTwips(const QString &text, const QFont &font)
     for (const QString &line : flat.split(QLatin1Char('\n')))
         widest = qMax(widest, metrics.horizontalAdvance(line));
     return PixelsToTwips(widest);
-}
-
-void CloseOnEscape(QWidget *window, std::function<void()> action)
-{
-    // A shortcut rather than a key handler: the window's fields keep their own
-    // key handling and Escape still reaches the window from any of them.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    escape->setObjectName("closeOnEscape");
-    escape->setContext(Qt::WindowShortcut);
-    QObject::connect(escape, &QShortcut::activated, window, std::move(action));
-}
-
-void DefaultOnEnter(QWidget *window, std::function<void()> action)
-{
-    // Return on the main keyboard and Enter on the keypad alike.
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *enter = new QShortcut(QKeySequence(key), window);
-        enter->setObjectName("defaultOnEnter");
-        enter->setContext(Qt::WindowShortcut);
-        QObject::connect(enter, &QShortcut::activated, window, action);
-    }
 }
 
 QWidget *FirstKeyboardControl(QWidget *window)
@@ -108,6 +86,16 @@ QMdiSubWindow *TopSubWindow(QMdiArea *mdi, const QMdiSubWindow *except = nullptr
     return nullptr;
 }
 
+// Asks the window system to activate window (without a window manager, nothing
+// else does). Not QWidget::activateWindow: Qt counts a dialog as active while
+// the window it is transient for is, and would ask nothing.
+void Activate(QWidget *window)
+{
+    window->winId();
+    if (QWindow *handle = window->windowHandle(); handle && QGuiApplication::focusWindow() != handle)
+        handle->requestActivate();
+}
+
 bool TakesFocusNow(const QWidget *w)
 {
     return w && w->isVisible() && w->isEnabled();
@@ -139,7 +127,7 @@ public:
     ~Rearranging()
     {
         if (--rearranging == 0 && m_keep && m_keep != m_window && m_keep->isVisible())
-            m_keep->activateWindow();
+            Activate(m_keep);
     }
     Rearranging(const Rearranging &) = delete;
     Rearranging &operator=(const Rearranging &) = delete;
@@ -283,77 +271,26 @@ QPointer<QWidget> &Home()
     return home;
 }
 
-// What a dialog keeps of the window it belongs to; it hands the keyboard back
-// when the dialog closes.
-class Belonging : public QObject {
-public:
-    explicit Belonging(QWidget *dialog) : QObject(dialog), m_dialog(dialog)
-    {
-        setObjectName(QStringLiteral("belonging"));
-        dialog->installEventFilter(this);
-    }
-    QPointer<QWidget> owner;
-    QPointer<QWidget> focus;  // the owner's control that had the focus as the dialog opened
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != m_dialog)
-            return false;
-        if (event->type() == QEvent::WindowActivate && AwaitingKeys() == m_dialog)
-            AwaitingKeys() = nullptr;
-        if (event->type() == QEvent::Hide && !event->spontaneous()) {
-            if (AwaitingKeys() == m_dialog)
-                AwaitingKeys() = nullptr;
-            giveBack();
-        }
-        return false;
-    }
-
-private:
-    void giveBack();
-    QWidget *m_dialog;
-};
-
-Belonging *BelongingOf(const QWidget *window)
+// The shown window a dialog goes back to: its opener, else its parent, else
+// the home window.
+QWidget *WindowBeneath(const QWidget *dialog)
 {
-    if (!window)
-        return nullptr;
-    for (QObject *child : window->children())
-        if (auto *b = dynamic_cast<Belonging *>(child))
-            return b;
+    const auto *own = dynamic_cast<const ModelessDialog *>(dialog);
+    QWidget *parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    for (QWidget *w : {own ? own->opener() : nullptr, parent, Home().data()})
+        if (w && w != dialog && w->isVisible())
+            return w;
     return nullptr;
 }
 
-// A line of owners is short; the bound only guards against a loop.
-constexpr int LongestLine = 16;
-
-// The nearest shown window of the line that starts at owner, with the control
-// of it that had the focus when the next one down opened; else the home window.
-QWidget *ShownOwner(QWidget *owner, QPointer<QWidget> *focus, const QWidget *except)
+// The control to give the focus back to in window: the one the window holds.
+// Within an MDI area, never one of a sub-window that lies behind another.
+QWidget *FocusToGiveBack(QWidget *window)
 {
-    for (int i = 0; owner && i < LongestLine; ++i) {
-        if (owner->isVisible() && owner != except)
-            return owner;
-        Belonging *up = BelongingOf(owner);
-        if (!up)
-            break;
-        owner = up->owner;
-        if (focus)
-            *focus = up->focus;
-    }
-    if (focus)
-        *focus = nullptr;
-    QWidget *home = Home();
-    return home && home != except && home->isVisible() ? home : nullptr;
-}
-
-// The control to give the focus back to in window: the one remembered when it
-// is still there and shown, else the one the window holds itself. Within an
-// MDI area, never one of a sub-window that lies behind another.
-QWidget *FocusToGiveBack(QWidget *window, QWidget *remembered)
-{
-    QWidget *focus = remembered && remembered->window() == window && TakesFocusNow(remembered) ? remembered
-                                                                                                : window->focusWidget();
+    QWidget *focus = window->focusWidget();
+    // A sub-window's frame holds the focus only while the area activates it.
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(focus); frame && frame->mdiArea() && frame->widget())
+        focus = frame->widget();
     if (QMdiSubWindow *sub = SubWindowOf(focus)) {
         QMdiSubWindow *front = TopSubWindow(sub->mdiArea());
         if (front && front != sub) {
@@ -364,36 +301,17 @@ QWidget *FocusToGiveBack(QWidget *window, QWidget *remembered)
     return TakesFocusNow(focus) ? focus : nullptr;
 }
 
-void Belonging::giveBack()
-{
-    // The keyboard went elsewhere already (the user clicked another window, or
-    // the program activated one): it stays there.
-    QWidget *active = QApplication::activeWindow();
-    if (active && active != m_dialog)
-        return;
-    QPointer<QWidget> at = focus;
-    QWidget *target = ShownOwner(owner, &at, m_dialog);
-    if (!target)
-        return;
-    target->raise();
-    // The window system's own activation: without a window manager nothing
-    // else activates a window of the program.
-    target->activateWindow();
-    if (QWidget *f = FocusToGiveBack(target, at))
-        f->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-// Shows a dialog whose owner is not shown yet as soon as the owner shows.
-class ShowWithOwner : public QObject {
+// Shows a dialog whose parent is not shown yet as soon as the parent shows.
+class ShowWithOpener : public QObject {
 public:
-    ShowWithOwner(QWidget *owner, QWidget *dialog, QWidget *focus)
-        : QObject(owner), m_dialog(dialog), m_focus(focus)
+    ShowWithOpener(QWidget *opener, QWidget *dialog, QWidget *focus)
+        : QObject(opener), m_dialog(dialog), m_focus(focus)
     {
-        owner->installEventFilter(this);
+        opener->installEventFilter(this);
     }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // Sent as the owner's show ends, when its native window exists.
+        // Sent as the opener's show ends, when its native window exists.
         if (event->type() == QEvent::ShowToParent) {
             watched->removeEventFilter(this);
             if (m_dialog && !m_dialog->isVisible())
@@ -408,55 +326,82 @@ private:
     QPointer<QWidget> m_focus;
 };
 
-// The transient parent of a top-level widget is a property of its native
-// window, which the platform reads as the window is shown.
-void MakeTransientFor(QWidget *window, QWidget *parent)
-{
-    if (!parent || parent == window || !window->isWindow())
-        return;
-    // winId() makes the window native and, unless told otherwise, every other
-    // child of its parent widget too: the main window's strips and work area
-    // would each become a window of their own, drawn and flushed apart.
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    QWidget *above = parent->window();
-    window->winId();
-    above->winId();
-    if (QWindow *handle = window->windowHandle())
-        handle->setTransientParent(above->windowHandle());
-}
-
 } // namespace
 
 void SetHomeWindow(QWidget *window) { Home() = window; }
 
 QWidget *HomeWindow() { return Home(); }
 
-QWidget *OwnerOf(const QWidget *window)
+ModelessDialog::ModelessDialog(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent ? parent : HomeWindow(), flags)
 {
-    Belonging *b = BelongingOf(window);
-    return b ? b->owner.data() : nullptr;
 }
 
-QWidget *BelongTo(QWidget *window, QWidget *owner)
+void ModelessDialog::reject() { close(); }
+
+void ModelessDialog::setVisible(bool visible)
 {
-    if (!window)
-        return nullptr;
-    Belonging *b = BelongingOf(window);
-    if (!b || !b->owner || owner) {
-        if (!owner) {
-            QWidget *active = QApplication::activeWindow();
-            owner = active && active != window ? active : HomeWindow();
-        }
-        if (owner == window)
-            owner = nullptr;
-        if (!b)
-            b = new Belonging(window);
-        b->owner = owner;
-        QWidget *focus = QApplication::focusWidget();
-        b->focus = owner && focus && focus->window() == owner ? focus : (owner ? owner->focusWidget() : nullptr);
+    // Not QDialog's: it would give the focus to the first control and make a
+    // button the default; ShowActive puts the focus where the window says.
+    QWidget::setVisible(visible);
+}
+
+void ModelessDialog::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_defaultCommand && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        m_defaultCommand();  // may close the dialog: nothing after this
+        return;
     }
-    MakeTransientFor(window, ShownOwner(b->owner, nullptr, window));
-    return b->owner;
+    // Escape: reject().
+    QDialog::keyPressEvent(event);
+}
+
+void ModelessDialog::showEvent(QShowEvent *event)
+{
+    // Not QDialog's, which centres a dialog never moved on its parent: each
+    // dialog is placed where its window says.
+    QWidget::showEvent(event);
+}
+
+void ModelessDialog::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (AwaitingKeys() == this)
+        AwaitingKeys() = nullptr;
+    if (!event->spontaneous())
+        GiveKeyboardBack(this);
+}
+
+void ModelessDialog::closeEvent(QCloseEvent *event)
+{
+    // Not QDialog's, which would run reject(), the Close command, once more.
+    event->accept();
+}
+
+void ModelessDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && AwaitingKeys() == this)
+        AwaitingKeys() = nullptr;
+}
+
+void GiveKeyboardBack(QWidget *dialog)
+{
+    // The keyboard went elsewhere already (the user clicked another window, or
+    // the program activated one), or the program asked for it: it stays there.
+    QWidget *active = QApplication::activeWindow();
+    if (active && active != dialog)
+        return;
+    if (AwaitingKeys() && AwaitingKeys() != dialog && AwaitingKeys()->isVisible())
+        return;
+    QWidget *target = WindowBeneath(dialog);
+    if (!target)
+        return;
+    target->raise();
+    Activate(target);
+    if (QWidget *f = FocusToGiveBack(target))
+        f->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool FitToScreen(QWidget *window)
@@ -483,18 +428,24 @@ void ShowActive(QWidget *window, QWidget *focus, QWidget *owner)
 {
     if (!window)
         return;
-    owner = BelongTo(window, owner);
-    if (!window->isVisible() && owner && !owner->isVisible() && !ShownOwner(owner, nullptr, window)) {
-        new ShowWithOwner(owner, window, focus);
+    // The keyboard goes back to the window whose command opens it.
+    if (auto *dialog = dynamic_cast<ModelessDialog *>(window); dialog && owner && owner->window() != window)
+        dialog->setOpener(owner->window());
+    if (!window->isVisible() && window->parentWidget() && !WindowBeneath(window)) {
+        new ShowWithOpener(window->parentWidget()->window(), window, focus);
         return;
     }
-    if (!window->isVisible())
+    if (!window->isVisible()) {
+        // Its native window first: the fit counts the frame the window system
+        // puts around it.
+        window->winId();
         FitToScreen(window);
+    }
     window->show();
     window->raise();
     // The window system's own activation: under X11 without a window manager
     // QApplication::setActiveWindow changes nothing the server knows of.
-    window->activateWindow();
+    Activate(window);
     if (!window->isActiveWindow())
         AwaitingKeys() = window;
     if (!focus)

@@ -1,7 +1,10 @@
 #pragma once
-// Small window services that the scheme's boxes (and a few other windows) share:
-// measuring a box's text (the free move of a control is in common/dragging).
+// Small window services that the scheme's boxes and the program's windows
+// share: measuring a box's text (the free move of a control is in
+// common/dragging), the MDI children, and the dialogs.
+#include <QDialog>
 #include <QFont>
+#include <QPointer>
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -36,43 +39,59 @@ void FrontMdiWindow(QWidget *child);
 // one comes to the front first, with the focus where it had it.
 void DiscardMdiWindow(QWidget *window);
 
-// Escape pressed anywhere in window runs action: a small window passes the
-// action of its own Close or Cancel command, so both end it the same way.
-void CloseOnEscape(QWidget *window, std::function<void()> action);
-
-// Return or Enter pressed anywhere in window runs action, the window's default
-// command. A window without one leaves the keys to its controls, and they never
-// pass beyond the window.
-void DefaultOnEnter(QWidget *window, std::function<void()> action);
-
-// Dialogs belong to the window that opens them. The program's main window
-// registers itself as the home window: a dialog opened while no window of the
-// program is active belongs to it.
+// The program's main window registers itself as the home window: the parent
+// of the program's dialogs.
 void SetHomeWindow(QWidget *window);
 QWidget *HomeWindow();
 
-// Makes window, a top-level dialog, belong to owner when given, else to the
-// active window, else to the home window; a window that belongs already keeps
-// its owner unless one is given. It is made transient for the nearest shown
-// window of that line (its owner, the owner's owner, ..., the home window), so
-// that every window manager and compositor keeps it above that window and
-// hands the keyboard back to it. When it closes while it has the keyboard, the
-// program itself activates its owner again (the next shown one of the line),
-// with the focus on the control that had it when the dialog opened: there may
-// be no window manager to do it. Returns the owner.
-QWidget *BelongTo(QWidget *window, QWidget *owner = nullptr);
+// A dialog of the program: a modeless QDialog, opened through ShowActive and
+// never exec'd. Its parent, which Qt makes it transient for and which it goes
+// with, is the main window (the home window) for every dialog: the main window
+// opens all of them but the wizard's edit dialog, help and message box, and
+// those outlive the wizard. The window whose command opened it is its opener,
+// which has the keyboard again once it closes (GiveKeyboardBack). Escape runs
+// reject(), its Close or Cancel command (closing it unless overridden); Return
+// and Enter run its default command where it has one. The program places each
+// dialog and puts its focus itself: QDialog's centring and first focus are left
+// out, so that a dialog opens where and as its window says.
+class ModelessDialog : public QDialog {
+public:
+    ModelessDialog(QWidget *parent, Qt::WindowFlags flags);
+    void reject() override;
+    void setVisible(bool visible) override;
+    // The window whose command opened it (ShowActive), else nullptr.
+    QWidget *opener() const { return m_opener; }
+    void setOpener(QWidget *window) { m_opener = window; }
 
-// The window that window belongs to, or nullptr.
-QWidget *OwnerOf(const QWidget *window);
+protected:
+    void setDefaultCommand(std::function<void()> command) { m_defaultCommand = std::move(command); }
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
-// Opens window for the user: it belongs to owner (see BelongTo), shows, comes
-// to the front and becomes the active window, with the focus on `focus`;
-// without one, on the control that had it when the window was open already,
+private:
+    std::function<void()> m_defaultCommand;
+    QPointer<QWidget> m_opener;
+};
+
+// Gives the keyboard back after dialog closed, as a window manager would: its
+// opener when shown (else its parent, else the home window) is active again,
+// with the focus where it had it. Nothing changes when another window has the
+// keyboard, or the program asked for it already. Kept by hand because there
+// may be no window manager, and then nothing else activates a window.
+void GiveKeyboardBack(QWidget *dialog);
+
+// Opens window for the user: it shows, comes to the front and becomes the
+// active window, with the focus on `focus`; without one, on the control that had it when the window was open already,
 // else on its first control that takes the keyboard (none: the window itself
 // gets the keys). The topmost placement alone never activates a window, so
 // every window the user opens passes through here: what the user types next
-// must reach it, never the window beneath. A window whose owner is not shown
-// yet (the tip of the day at start-up) shows as soon as its owner shows, above it.
+// must reach it, never the window beneath. owner, when given, is the window
+// whose command opens it (else its parent): the keyboard goes back there when
+// it closes. A dialog whose parent is not shown yet (the tip of the day at
+// start-up) shows as soon as its parent shows, above it.
 void ShowActive(QWidget *window, QWidget *focus = nullptr, QWidget *owner = nullptr);
 
 // A top-level window that does not lie within the available area of its

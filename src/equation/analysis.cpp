@@ -37,7 +37,7 @@ public:
 };
 } // namespace
 
-AnalyzeDialog::AnalyzeDialog(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
+AnalyzeDialog::AnalyzeDialog(QWidget *parent) : ModelessDialog(parent, FormulaDialogFlags())
 {
     setMouseTracking(true);
     SetUpFormulaDialog(this, QStringLiteral("results"), QStringLiteral("Analyze Formulas"), DialogBack, 5175, 4095);
@@ -75,7 +75,6 @@ AnalyzeDialog::AnalyzeDialog(QWidget *parent) : QWidget(parent, FormulaDialogFla
         if (l != Label6 && l != Label3)
             connect(l, &TwipLabel::mouseMoved, this, [this] { Image2->setBorderStyle(0); });
     connect(Image2, &TwipLabel::clicked, this, &QWidget::close);
-    CloseOnEscape(this, [this] { close(); });
     fillSimplified();
 }
 
@@ -90,7 +89,7 @@ void AnalyzeDialog::closeEvent(QCloseEvent *event)
     if (VortexExists())
         vortex().setAnal(QString());
     setProperty("closed", true);
-    QWidget::closeEvent(event);
+    ModelessDialog::closeEvent(event);
 }
 
 void AnalyzeDialog::mouseMoveEvent(QMouseEvent *event)
@@ -219,7 +218,6 @@ void ShowBracketAdvice(const QString &label5, const QString &workText)
     d.Label5->show();
     d.Label10->show();
     d.Label8->setText(workText);
-    BelongTo(&d);
     if (!d.isVisible())
         FitToScreen(&d);
     d.show();

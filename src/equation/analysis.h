@@ -1,6 +1,7 @@
 #pragma once
 #include "common/commands.h"
 #include "common/dragging.h"
+#include "common/windowutil.h"
 // Formula analysis: the Analyze Formulas dialog `results` and the Analyze
 // command of the Scheme Assistant's image lblAnal; also the evaluator's two
 // window effects (closing Formula Data on an invalid character, the bracket
@@ -12,7 +13,7 @@ class EvalHooks;
 class TitleDrag;
 class TwipLabel;
 
-class AnalyzeDialog : public QWidget {
+class AnalyzeDialog : public ModelessDialog {
     Q_OBJECT
 public:
     explicit AnalyzeDialog(QWidget *parent = nullptr);

@@ -120,7 +120,7 @@ QStringList ClickBuildHelp::Texts()
     };
 }
 
-ClickBuildHelp::ClickBuildHelp(QWidget *owner) : QWidget(owner, Qt::Tool)
+ClickBuildHelp::ClickBuildHelp(QWidget *owner) : ModelessDialog(owner, Qt::Tool)
 {
     setObjectName(QStringLiteral("data"));
     setWindowTitle(QStringLiteral("Click&Build Help"));
@@ -165,7 +165,7 @@ ClickBuildHelp::ClickBuildHelp(QWidget *owner) : QWidget(owner, Qt::Tool)
 
 void ClickBuildHelp::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    ModelessDialog::showEvent(event);
     // Centred on its owner (the screen when it has none).
     QRect around;
     if (QWidget *owner = parentWidget())
@@ -181,7 +181,6 @@ ClickBuildHelp *ShowClickBuildHelp(QWidget *owner)
 {
     if (!openHelp)
         openHelp = new ClickBuildHelp(owner ? owner->window() : nullptr);
-    BelongTo(openHelp, owner ? owner->window() : nullptr);
     openHelp->show();
     openHelp->raise();
     return openHelp;

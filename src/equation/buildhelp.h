@@ -2,9 +2,11 @@
 // The Click&Build help window `data`: a fixed white tool window with a picture
 // of the operators, an example and a few lines on building an equation. It has
 // no behaviour of its own and stays until the user or the scheme's close shuts it.
+#include "common/windowutil.h"
+
 #include <QWidget>
 
-class ClickBuildHelp : public QWidget {
+class ClickBuildHelp : public ModelessDialog {
     Q_OBJECT
 
 public:
@@ -12,6 +14,8 @@ public:
 
     // The seven texts, in the order shown.
     static QStringList Texts();
+    // Escape closes nothing here: the window has no command of its own.
+    void reject() override {}
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -19,7 +19,7 @@ namespace {
 QPointer<FormulaDataDialog> theDialog;
 } // namespace
 
-FormulaDataDialog::FormulaDataDialog(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
+FormulaDataDialog::FormulaDataDialog(QWidget *parent) : ModelessDialog(parent, FormulaDialogFlags())
 {
     setMouseTracking(true);
     SetUpFormulaDialog(this, QStringLiteral("Valid1"), QStringLiteral("Formula Data"), DialogBack, 5295, 2535);
@@ -59,7 +59,6 @@ FormulaDataDialog::FormulaDataDialog(QWidget *parent) : QWidget(parent, FormulaD
     connect(Label3, &TwipLabel::clicked, this, &FormulaDataDialog::clear);
     connect(Label4, &TwipLabel::clicked, this, &FormulaDataDialog::reveal);
     connect(Image2, &TwipLabel::clicked, this, &QWidget::close);
-    CloseOnEscape(this, [this] { close(); });
 }
 
 int FormulaDataDialog::answerNumber() const

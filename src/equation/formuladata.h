@@ -1,6 +1,7 @@
 #pragma once
 #include "common/commands.h"
 #include "common/dragging.h"
+#include "common/windowutil.h"
 // The Formula Data dialog Valid1: shows and edits the formula of any one answer,
 // opened from the answer box's popup item "Formula Data".
 #include <QWidget>
@@ -10,7 +11,7 @@ class TitleDrag;
 class TwipLabel;
 class TwipLineEdit;
 
-class FormulaDataDialog : public QWidget {
+class FormulaDataDialog : public ModelessDialog {
     Q_OBJECT
 public:
     explicit FormulaDataDialog(QWidget *parent = nullptr);

@@ -85,7 +85,7 @@ bool WizardDropsKey(QChar upper)
 
 // ---------------------------------------------------------------- wizard
 
-EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
+EquationWizard::EquationWizard(QWidget *parent) : ModelessDialog(parent, FormulaDialogFlags())
 {
     SetUpFormulaDialog(this, QStringLiteral("Step"), QStringLiteral("Step-by-Step Equation Builder"), PaleGrey,
                        9030, 5535);
@@ -163,7 +163,6 @@ EquationWizard::EquationWizard(QWidget *parent) : QWidget(parent, FormulaDialogF
     connect(lblNext, &TwipLabel::clicked, this, &EquationWizard::next);
     connect(lblClear, &TwipLabel::clicked, this, &EquationWizard::clearAll);
     connect(lblCancel, &TwipLabel::clicked, this, &EquationWizard::cancel);
-    CloseOnEscape(this, [this] { cancel(); });
     connect(lblDone, &TwipLabel::clicked, this, &EquationWizard::done);
 
     Text2 = new QLineEdit(this);
@@ -283,8 +282,8 @@ void EquationWizard::editStep(int k)
     theEdit->OldStepText = lblFind->text();
     theEdit->Text1->setText(text);
     // Shown, it is the active window, with the step's text ready to change. It
-    // belongs to the wizard even before the window system has made the wizard
-    // active.
+    // is the wizard's dialog even before the window system has made the wizard
+    // active; when the wizard closes first, it stays open.
     ShowActive(theEdit, theEdit->Text1, this);
 }
 
@@ -404,7 +403,7 @@ void EquationWizard::closeEvent(QCloseEvent *event)
     Timer2->stop();
     Timer3->stop();
     Timer4->stop();
-    QWidget::closeEvent(event);
+    ModelessDialog::closeEvent(event);
 }
 
 bool EquationWizard::eventFilter(QObject *watched, QEvent *event)
@@ -437,7 +436,7 @@ bool EquationWizard::eventFilter(QObject *watched, QEvent *event)
 
 // ---------------------------------------------------------------- edit dialog
 
-StepEditDialog::StepEditDialog(QWidget *parent) : QWidget(parent, FormulaDialogFlags())
+StepEditDialog::StepEditDialog(QWidget *parent) : ModelessDialog(parent, FormulaDialogFlags())
 {
     SetUpFormulaDialog(this, QStringLiteral("Step2"), QStringLiteral("Edit Step"), DialogBack, 4320, 1935);
 
@@ -456,8 +455,7 @@ StepEditDialog::StepEditDialog(QWidget *parent) : QWidget(parent, FormulaDialogF
     lblTop->setBuddy(Text1);  // the caption names the field for screen readers
     lblDone = CommandLabel(this, "lblDone", "Done", "Click to Change", 1612, 1260, 1095, 375, VbWhite, VbDarkGrey);
     connect(lblDone, &TwipLabel::clicked, this, &StepEditDialog::done);
-    // Done applies the edit; Escape leaves the step as it was.
-    CloseOnEscape(this, [this] { close(); });
+    // Done applies the edit; Escape (reject) leaves the step as it was.
 }
 
 void StepEditDialog::done()

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/commands.h"
 #include "common/dragging.h"
+#include "common/windowutil.h"
 // The Equation Wizard `Step`: builds the active answer's formula from up to five
 // bracketed steps; and its edit dialog `Step2`, which changes a step's text
 // everywhere it was used.
@@ -14,7 +15,7 @@ class TitleDrag;
 class TwipLabel;
 class TwipLineEdit;
 
-class EquationWizard : public QWidget {
+class EquationWizard : public ModelessDialog {
     Q_OBJECT
 public:
     explicit EquationWizard(QWidget *parent = nullptr);
@@ -53,6 +54,8 @@ public:
     void done();
     void clearAll();
     void cancel();
+    // Escape: Cancel.
+    void reject() override { cancel(); }
     void quickHelp();
     // Activates the shown wizard with the keyboard focus in its field.
     void takeKeyboard();
@@ -76,7 +79,7 @@ private:
     int m_exampleParts = 0;
 };
 
-class StepEditDialog : public QWidget {
+class StepEditDialog : public ModelessDialog {
     Q_OBJECT
 public:
     explicit StepEditDialog(QWidget *parent = nullptr);

@@ -21,7 +21,7 @@ QPointer<TempSaveWindow> &TheTempSave()
 
 }  // namespace
 
-TempSaveWindow::TempSaveWindow() : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TempSaveWindow::TempSaveWindow() : ModelessDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("TempSave");
     setWindowTitle("TempSave");
@@ -41,7 +41,7 @@ void TempSaveWindow::closeEvent(QCloseEvent *event)
 {
     if (TheTempSave() == this)
         TheTempSave().clear();
-    QWidget::closeEvent(event);
+    ModelessDialog::closeEvent(event);
 }
 
 void SaveLastSession()
@@ -63,7 +63,6 @@ void OpenTempSave()
     QPointer<TempSaveWindow> &window = TheTempSave();
     if (!window)
         window = new TempSaveWindow;
-    BelongTo(window);
     if (!window->isVisible())
         FitToScreen(window);
     window->show();

@@ -3,15 +3,19 @@
 // its input box T1 is shown, the scheme is written as "LastSession" in the
 // product folders, silently. It runs in the short-lived, nearly invisible window
 // TempSave, which closes itself 100 ms after the save.
+#include "common/windowutil.h"
+
 #include <QWidget>
 
 class QTimer;
 
-class TempSaveWindow : public QWidget {
+class TempSaveWindow : public ModelessDialog {
     Q_OBJECT
 public:
     TempSaveWindow();
     QTimer *Timer1 = nullptr;  // 100 ms, one shot: closes the window
+    // Escape closes nothing: the window closes itself.
+    void reject() override {}
 
 protected:
     void closeEvent(QCloseEvent *event) override;

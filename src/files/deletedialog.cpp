@@ -60,7 +60,7 @@ void DeleteSchemeFiles(const QString &entry)
 }
 
 DeleteDialog::DeleteDialog()
-    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint
+    : ModelessDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint
                            | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("frmDelete");
@@ -91,7 +91,6 @@ DeleteDialog::DeleteDialog()
     }
     connect(Image1, &TwipLabel::clicked, this, &DeleteDialog::deleteClick);
     connect(Image8, &TwipLabel::clicked, this, &QWidget::close);
-    CloseOnEscape(this, [this] { close(); });
 }
 
 void DeleteDialog::deleteClick()
@@ -112,7 +111,7 @@ void DeleteDialog::closeEvent(QCloseEvent *event)
 {
     if (TheDialog() == this)
         TheDialog().clear();
-    QWidget::closeEvent(event);
+    ModelessDialog::closeEvent(event);
 }
 
 void ShowDeleteDialog(const QString &entry)

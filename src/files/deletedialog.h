@@ -3,12 +3,14 @@
 // The delete confirmation frmDelete ("Tallory"): names the chosen saved scheme
 // under "Are you sure you want to delete this file?"; "Delete File" removes its
 // whole file set and shows the start page again; "Close Dialog" removes nothing.
+#include "common/windowutil.h"
+
 #include <QString>
 #include <QWidget>
 
 class TwipLabel;
 
-class DeleteDialog : public QWidget {
+class DeleteDialog : public ModelessDialog {
     Q_OBJECT
 public:
     DeleteDialog();

@@ -52,7 +52,7 @@ void SetFieldColour(QLineEdit *field, std::uint32_t colour)
 }  // namespace
 
 SaveDialog::SaveDialog()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : ModelessDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     SetUpWindow(this, "frmSave", "Save As", DialogBack);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -105,9 +105,8 @@ SaveDialog::SaveDialog()
     }
     connect(Image4, &TwipLabel::clicked, this, &SaveDialog::saveClick);
     connect(Image8, &TwipLabel::clicked, this, &QWidget::close);
-    CloseOnEscape(this, [this] { close(); });
     // Save is the default command: Enter anywhere in the dialog.
-    DefaultOnEnter(this, [this] { saveClick(); });
+    setDefaultCommand([this] { saveClick(); });
     connect(File1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { entryClick(item->text()); });
     drag = new TitleDrag(Label6);
@@ -201,7 +200,7 @@ void SaveDialog::closeEvent(QCloseEvent *event)
     // Every closing unloads: the next showing starts afresh.
     if (TheDialog() == this)
         TheDialog().clear();
-    QWidget::closeEvent(event);
+    ModelessDialog::closeEvent(event);
 }
 
 void SaveDialog::mouseMoveEvent(QMouseEvent *event)

@@ -4,6 +4,8 @@
 // The Save Scheme dialog frmSave ("Save As"): saves the open scheme in the
 // product folder under a new name or over a saved scheme chosen from the list.
 // A small borderless window that stays on top and leaves the scheme usable.
+#include "common/windowutil.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -12,7 +14,7 @@ class QListWidget;
 class TitleDrag;
 class TwipLabel;
 
-class SaveDialog : public QWidget {
+class SaveDialog : public ModelessDialog {
     Q_OBJECT
 public:
     SaveDialog();

@@ -34,7 +34,7 @@ constexpr float DialogWidth = 4455, DialogHeight = 3855;
 }  // namespace
 
 GraphOpenDialog::GraphOpenDialog(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : ModelessDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     SetUpWindow(this, QStringLiteral("frmGROpen"), QStringLiteral("Open Data"), PaleGrey);
     setAttribute(Qt::WA_ShowWithoutActivating, true);
@@ -86,11 +86,12 @@ GraphOpenDialog::GraphOpenDialog(QWidget *parent)
             openData();
     });
     connect(Image8, &TwipLabel::clicked, this, [] { CloseGraphOpenDialog(); });
-    CloseOnEscape(this, [] { CloseGraphOpenDialog(); });
     connect(Label1, &TwipLabel::mouseMoved, this, &GraphOpenDialog::bareHover);
 
     fillList();
 }
+
+void GraphOpenDialog::reject() { CloseGraphOpenDialog(); }
 
 GraphOpenDialog::~GraphOpenDialog()
 {

@@ -7,13 +7,15 @@
 #include "common/commands.h"
 #include "common/dragging.h"
 
+#include "common/windowutil.h"
+
 #include <QWidget>
 
 class QListWidget;
 class TitleDrag;
 class TwipLabel;
 
-class GraphOpenDialog : public QWidget {
+class GraphOpenDialog : public ModelessDialog {
     Q_OBJECT
 public:
     explicit GraphOpenDialog(QWidget *parent = nullptr);
@@ -37,6 +39,8 @@ public:
     void openData();
     // Moves over the bare dialog take the images' frames off.
     void bareHover();
+    // Escape: "Close Dialog".
+    void reject() override;
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;

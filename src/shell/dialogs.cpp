@@ -110,10 +110,10 @@ Qt::WindowFlags dialogFlags(bool borderless)
     return f;
 }
 
-// The window of p brought forward, or a new one owned by the main window; either
-// way it is the active window afterwards. A new one starts with the focus on
+// The window of p brought forward, or a new one of the main window; either way
+// it is the active window afterwards. A new one starts with the focus on
 // focusOf(window) when given; an open one keeps its own. It belongs to owner
-// when given, else to the active window (see BelongTo).
+// when given (see ShowActive). Each may outlive the window that opened it.
 template <class T> T *showOne(QPointer<T> &p, QWidget *(*focusOf)(T *) = nullptr, QWidget *owner = nullptr)
 {
     QWidget *focus = nullptr;
@@ -130,7 +130,7 @@ template <class T> T *showOne(QPointer<T> &p, QWidget *(*focusOf)(T *) = nullptr
 
 // ---------------------------------------------------------------- options
 
-OptionsDialog::OptionsDialog(QWidget *parent) : QWidget(parent, dialogFlags(true))
+OptionsDialog::OptionsDialog(QWidget *parent) : ModelessDialog(parent, dialogFlags(true))
 {
     SetUpWindow(this, "tOption", "Tallory Options", DialogBack);
     setMouseTracking(true);
@@ -167,7 +167,6 @@ OptionsDialog::OptionsDialog(QWidget *parent) : QWidget(parent, dialogFlags(true
     Image1 = PictureLabel(this, "Image1", "closeoptions", "Close Options", 4800, 2700);
     Image1->setHoverFrame(true);
     connect(Image1, &ClickLabel::clicked, this, &OptionsDialog::closeOptions);
-    CloseOnEscape(this, [this] { closeOptions(); });
 
     // Load: place, topmost, then the stored values.
     MoveTwips(this, 2700, 300);
@@ -231,7 +230,7 @@ OptionsDialog *ShowOptions()
 
 // ---------------------------------------------------------------- tip of the day
 
-TipWindow::TipWindow(QWidget *parent) : QWidget(parent, dialogFlags(true))
+TipWindow::TipWindow(QWidget *parent) : ModelessDialog(parent, dialogFlags(true))
 {
     SetUpWindow(this, "frmTip", "Tip of the Day", CaptionBlue);
 
@@ -251,9 +250,8 @@ TipWindow::TipWindow(QWidget *parent) : QWidget(parent, dialogFlags(true))
     connect(Label3, &ClickLabel::clicked, this, &TipWindow::ShowRandomTip);
     Label2 = textButton(this, "Label2", "Continue", 4230, 2160, 1215);
     connect(Label2, &ClickLabel::clicked, this, &QWidget::close);
-    CloseOnEscape(this, [this] { close(); });
     // "Continue" is the tip's default command.
-    DefaultOnEnter(this, [this] { close(); });
+    setDefaultCommand([this] { close(); });
 
     chkLoadTipsAtStartup = new QCheckBox("&Show Tips at Startup", this);
     chkLoadTipsAtStartup->setObjectName("chkLoadTipsAtStartup");
@@ -339,7 +337,7 @@ TipWindow *ShowTipOfTheDay()
 
 QUrl AboutPageUrl() { return QUrl(QStringLiteral("https://") + TALLORY_SITE_HOST + QStringLiteral("/tallory.htm")); }
 
-AboutBox::AboutBox(QWidget *parent) : QWidget(parent, dialogFlags(false))
+AboutBox::AboutBox(QWidget *parent) : ModelessDialog(parent, dialogFlags(false))
 {
     SetUpWindow(this, "frmAbout", "Tallory 7", VbWhite);
     setFixedSize(TwipsToPixels(7815), TwipsToPixels(4395));
@@ -378,7 +376,6 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, dialogFlags(false))
     imgClose->resize(imgClose->pixmap().deviceIndependentSize().toSize());
     MoveTwips(imgClose, 7080, 3720);
     connect(imgClose, &ClickLabel::clicked, this, &QWidget::close);
-    CloseOnEscape(this, [this] { close(); });
 
     // Load: place, topmost, the notice.
     MoveTwips(this, 2000, 400);
@@ -402,7 +399,7 @@ AboutBox *ShowAbout()
 
 // ---------------------------------------------------------------- wizard's message box
 
-MessageBoxWindow::MessageBoxWindow(QWidget *parent) : QWidget(parent, dialogFlags(true))
+MessageBoxWindow::MessageBoxWindow(QWidget *parent) : ModelessDialog(parent, dialogFlags(true))
 {
     SetUpWindow(this, "MessBox", "Tallory", DialogBack);
     lblTop = titleStrip(this, "lblTop", "Tallory", 4560, false);
@@ -413,7 +410,6 @@ MessageBoxWindow::MessageBoxWindow(QWidget *parent) : QWidget(parent, dialogFlag
     lblClear = textButton(this, "lblClear", "Close", 1680, 1500, 1200);
     lblClear->setToolTip("Clear All");
     connect(lblClear, &ClickLabel::clicked, this, &MessageBoxWindow::closeMessage);
-    CloseOnEscape(this, [this] { closeMessage(); });
     CentreTwips(this, 4560, 2040);
 }
 
@@ -435,8 +431,9 @@ MessageBoxWindow *ShowMessBox(const QString &message)
     if (!theMessBox)
         theMessBox = new MessageBoxWindow(Frame().window);
     // It stands in for the wizard, which hid itself: the keys typed next are
-    // its, and it belongs to the wizard.
-    ShowActive(theMessBox, nullptr, Step());
+    // its. It belongs to the main window, since the wizard may close while it
+    // is open; its Close brings the wizard back itself.
+    ShowActive(theMessBox);
     theMessBox->lblMessage->setText(message);
     return theMessBox;
 }
@@ -449,7 +446,7 @@ void CloseMessBox()
 
 // ---------------------------------------------------------------- quick help
 
-QuickHelp::QuickHelp(QWidget *parent) : QWidget(parent, dialogFlags(true))
+QuickHelp::QuickHelp(QWidget *parent) : ModelessDialog(parent, dialogFlags(true))
 {
     SetUpWindow(this, "Quick", "Quick Help", DialogBack);
     Label3 = titleStrip(this, "Label3", "Quick Help", 6015, true);
@@ -476,7 +473,6 @@ QuickHelp::QuickHelp(QWidget *parent) : QWidget(parent, dialogFlags(true))
 
     Image2 = PictureLabel(this, "Image2", "close", "Close dialog", 5400, 3720);
     connect(Image2, &ClickLabel::clicked, this, &QWidget::close);
-    CloseOnEscape(this, [this] { close(); });
     CentreTwips(this, 6015, 4215);
 }
 
@@ -489,7 +485,7 @@ QuickHelp *ShowQuick()
 
 // ---------------------------------------------------------------- wizard help
 
-WizardHelp::WizardHelp(QWidget *parent) : QWidget(parent, dialogFlags(false))
+WizardHelp::WizardHelp(QWidget *parent) : ModelessDialog(parent, dialogFlags(false))
 {
     SetUpWindow(this, "WizHelp", "Equation Wizard Help", VbWhite);
     setFixedSize(TwipsToPixels(9075), TwipsToPixels(7320));
@@ -524,7 +520,6 @@ WizardHelp::WizardHelp(QWidget *parent) : QWidget(parent, dialogFlags(false))
     picture->resize(picture->pixmap().deviceIndependentSize().toSize());
     CentreTwips(this, 9075, 7320);
     MakeTopmost(this);
-    CloseOnEscape(this, [this] { close(); });
 }
 
 WizardHelp *WizHelp() { return theWizHelp; }

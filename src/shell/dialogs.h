@@ -1,6 +1,7 @@
 #pragma once
 #include "common/commands.h"
 #include "common/dragging.h"
+#include "common/windowutil.h"
 // The small windows of the main program: options, tip of the day, about box,
 // the wizard's message box, the quick-help card and the wizard's help window.
 #include <QRandomGenerator>
@@ -17,7 +18,7 @@ class QRadioButton;
 class TitleDrag;
 
 // Options dialog.
-class OptionsDialog : public QWidget {
+class OptionsDialog : public ModelessDialog {
     Q_OBJECT
 public:
     explicit OptionsDialog(QWidget *parent = nullptr);
@@ -30,15 +31,16 @@ public:
     QCheckBox *Check1 = nullptr;      // Auto Save Graph Data
     ClickLabel *Image1 = nullptr;     // Close Options
     TitleDrag *drag = nullptr;
-    // "Close Options": saves, then closes.
+    // "Close Options": saves, then closes; Escape too.
     void closeOptions();
+    void reject() override { closeOptions(); }
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 };
 
 // Tip of the day.
-class TipWindow : public QWidget {
+class TipWindow : public ModelessDialog {
     Q_OBJECT
 public:
     explicit TipWindow(QWidget *parent = nullptr);
@@ -58,7 +60,7 @@ public:
 };
 
 // About box.
-class AboutBox : public QWidget {
+class AboutBox : public ModelessDialog {
     Q_OBJECT
 public:
     explicit AboutBox(QWidget *parent = nullptr);
@@ -69,7 +71,7 @@ public:
 };
 
 // The wizard's message box.
-class MessageBoxWindow : public QWidget {
+class MessageBoxWindow : public ModelessDialog {
     Q_OBJECT
 public:
     explicit MessageBoxWindow(QWidget *parent = nullptr);
@@ -77,12 +79,13 @@ public:
     QLabel *lblMessage = nullptr;
     ClickLabel *lblClear = nullptr;
     TitleDrag *drag = nullptr;
-    // "Close": brings the wizard back, then closes.
+    // "Close": brings the wizard back, then closes; Escape too.
     void closeMessage();
+    void reject() override { closeMessage(); }
 };
 
 // The quick-help card.
-class QuickHelp : public QWidget {
+class QuickHelp : public ModelessDialog {
     Q_OBJECT
 public:
     explicit QuickHelp(QWidget *parent = nullptr);
@@ -92,7 +95,7 @@ public:
 };
 
 // The Equation Wizard's help window.
-class WizardHelp : public QWidget {
+class WizardHelp : public ModelessDialog {
     Q_OBJECT
 public:
     explicit WizardHelp(QWidget *parent = nullptr);

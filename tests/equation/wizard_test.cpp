@@ -342,7 +342,7 @@ TEST_F(WizardTest, ASecondEditRetargetsTheOpenEditDialog)
     ASSERT_EQ(QApplication::activeWindow(), &other);
     wiz->editStep(1);
     StepEditDialog *edit = Step2();
-    EXPECT_EQ(OwnerOf(edit), wiz);
+    EXPECT_EQ(edit->opener(), wiz);
     wiz->editStep(2);
     EXPECT_EQ(Step2(), edit);
     EXPECT_EQ(edit->OldStepText, "(I2)");

@@ -304,7 +304,7 @@ TEST_F(ShellTest, WizardWindowsReachableThroughTheWizardsSignals)
     ASSERT_NE(QApplication::activeWindow(), &asker);
     emit WizardNotices().wizHelpRequested(&asker);
     ASSERT_NE(WizHelp(), nullptr);
-    EXPECT_EQ(OwnerOf(WizHelp()), &asker);
+    EXPECT_EQ(WizHelp()->opener(), &asker);
     WizHelp()->close();
 }
 

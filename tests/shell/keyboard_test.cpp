@@ -10,12 +10,7 @@
 // window, or to the active window itself when none of its controls has the
 // focus. The test never activates a dialog itself: only the window manager's
 // answer to the user's click into the scheme is played here, for the main window.
-//
-// The offscreen platform activates every window it shows, also one shown
-// without activation (Qt::WA_ShowWithoutActivating), which a real window system
-// leaves inactive: here the activation goes back to the window that had it, as
-// it stays there on the desktop. A window that asks for the activation itself
-// after showing still gets it.
+// The windows that show themselves without the keyboard are in windows_test.
 #include "keyfixture.h"
 
 #include <QClipboard>
@@ -23,6 +18,7 @@
 #include "common/settings.h"
 #include "common/specialfolder.h"
 #include "equation/analysis.h"
+#include "equation/buildhelp.h"
 #include "equation/formuladata.h"
 #include "equation/wizard.h"
 #include "files/autosave.h"
@@ -87,6 +83,29 @@ protected:
         main->Label3->show();
         main->Image15->hide();
         main->Image14->show();
+    }
+
+    // The user opens the wizard from the scheme and presses Enter in its field
+    // (Next): step 1 is "(I1 * 2)", with its "edit" link shown.
+    EquationWizard *openWizardWithAStep()
+    {
+        workInScheme();
+        Click(Shared().lblWizard);
+        EXPECT_TRUE(Opens(Step));
+        EquationWizard *wizard = Step();
+        if (!wizard)
+            return nullptr;
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([wizard] { return wizard->ed[1]->isVisible(); }));
+        return wizard;
+    }
+
+    // The user clicks step 1's "edit" link: the step editor opens with the keyboard.
+    StepEditDialog *openStepEditor(EquationWizard *wizard)
+    {
+        Click(wizard->ed[1]);
+        EXPECT_TRUE(Opens(Step2));
+        return Step2();
     }
 
     // Opens the case's window as the user does and checks that it took the keyboard.
@@ -303,18 +322,11 @@ TEST_F(KeyboardTest, EachWindowTheUserOpensTakesTheKeyboard)
 TEST_F(KeyboardTest, TheWizardsEditDialogTakesTheKeyboard)
 {
     openScheme();
-    workInScheme();
-    Click(Shared().lblWizard);
-    ASSERT_TRUE(Opens(Step));
-    EquationWizard *wizard = Step();
+    EquationWizard *wizard = openWizardWithAStep();
     ASSERT_NE(wizard, nullptr);
-    Press(Qt::Key_Return);  // Next: step 1 is "(I1 * 2)"
-    ASSERT_TRUE(QTest::qWaitFor([wizard] { return wizard->ed[1]->isVisible(); }));
     workInScheme();
     const Texts before = ProgramTexts();
-    Click(wizard->ed[1]);
-    ASSERT_TRUE(Opens(Step2));
-    StepEditDialog *edit = Step2();
+    StepEditDialog *edit = openStepEditor(wizard);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(QApplication::activeWindow(), edit);
     EXPECT_EQ(QApplication::focusWidget(), edit->Text1);
@@ -404,18 +416,6 @@ TEST_F(KeyboardTest, EscapeReachesOnlyTheWindowThatHasTheKeyboard)
     HandlePostedEvents();
     EXPECT_EQ(Quick(), quick);
     EXPECT_TRUE(quick->isVisible());
-}
-
-// The automatic save's window flashes without taking the keyboard from the
-// scheme the user works in.
-TEST_F(KeyboardTest, AutomaticSaveLeavesTheKeyboardAlone)
-{
-    openScheme();
-    workInScheme();
-    OpenTempSave();
-    HandlePostedEvents();
-    EXPECT_EQ(QApplication::activeWindow(), main);
-    EXPECT_EQ(QApplication::focusWidget(), scheme->T[1]);
 }
 
 // ---------------------------------------------------------------- keyboard routes
@@ -1146,20 +1146,34 @@ TEST_F(KeyboardTest, TheFileListsSelectByKeysAsByAClick)
     }
 }
 
+// The Click&Build help has no command of its own: Escape and Enter leave it
+// open, as they leave every window without a Close or a default command.
+TEST_F(KeyboardTest, EscapeAndEnterLeaveTheClickBuildHelpOpen)
+{
+    openScheme();
+    QPointer<ClickBuildHelp> help = ShowClickBuildHelp(main);
+    ASSERT_NE(help, nullptr);
+    // The user clicks into it: the window manager makes it active.
+    help->windowHandle()->requestActivate();
+    ASSERT_TRUE(BecomesActive(help));
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        Press(key);
+        HandlePostedEvents();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(ClickBuildHelpWindow(), help.data());
+        EXPECT_TRUE(help->isVisible());
+    }
+    CloseClickBuildHelp();
+}
+
 // The step editor closes on Escape and leaves the step as it was; Done applies.
 TEST_F(KeyboardTest, TheStepEditorClosesOnEscapeWithoutApplying)
 {
     openScheme();
-    workInScheme();
-    Click(Shared().lblWizard);
-    ASSERT_TRUE(Opens(Step));
-    EquationWizard *wizard = Step();
+    EquationWizard *wizard = openWizardWithAStep();
     ASSERT_NE(wizard, nullptr);
-    Press(Qt::Key_Return);  // Next: step 1 is "(I1 * 2)"
-    ASSERT_TRUE(QTest::qWaitFor([wizard] { return wizard->ed[1]->isVisible(); }));
-    Click(wizard->ed[1]);
-    ASSERT_TRUE(Opens(Step2));
-    QPointer<StepEditDialog> edit = Step2();
+    QPointer<StepEditDialog> edit = openStepEditor(wizard);
     ASSERT_NE(edit, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), edit->Text1);
     Type("3");
@@ -1172,9 +1186,7 @@ TEST_F(KeyboardTest, TheStepEditorClosesOnEscapeWithoutApplying)
     EXPECT_EQ(QApplication::activeWindow(), wizard) << "the wizard has the keyboard again";
 
     // Done, by contrast, applies it.
-    Click(wizard->ed[1]);
-    ASSERT_TRUE(Opens(Step2));
-    edit = Step2();
+    edit = openStepEditor(wizard);
     ASSERT_NE(edit, nullptr);
     Type("3");
     Click(edit->lblDone);

@@ -2,7 +2,7 @@
 // What the keyboard tests share: keys delivered where the platform delivers
 // them (the focus widget of the active window, or the active window itself),
 // the rule of the desktops' window systems for windows shown without
-// activation, kept on the offscreen platform, and a scheme to type into.
+// activation, for the offscreen platform, and a scheme to type into.
 #include "shellfixture.h"
 
 #include "equation/wizard.h"
@@ -28,7 +28,8 @@ inline Texts ProgramTexts()
     Texts t;
     if (MainWindow *main = MDIForm1())
         for (QLineEdit *edit : main->findChildren<QLineEdit *>())
-            t[edit->parent()->objectName() + "/" + edit->objectName()] = edit->text();
+            if (edit->window() == main)  // the dialogs of the main window aside
+                t[edit->parent()->objectName() + "/" + edit->objectName()] = edit->text();
     if (VortexExists())
         for (int k = 1; k <= 12; ++k)
             t[QString("V%1").arg(k)] = vortex().formula(k);
@@ -112,11 +113,14 @@ inline ::testing::AssertionResult Closes(const std::function<QWidget *()> &windo
     return ::testing::AssertionFailure() << NameOf(window()).toStdString() << " still open";
 }
 
-// Keeps the rule of the desktop's window systems on the offscreen platform:
-// showing a window with Qt::WA_ShowWithoutActivating leaves the active window
-// as it was. The offscreen platform asks for the shown window's activation
-// during the show; the request made here, as the show ends, comes after it and
-// stands, unless the program asks for the activation itself after showing.
+// Keeps the rule of the desktop's window systems on the offscreen platform,
+// which activates every window it shows: showing a window with
+// Qt::WA_ShowWithoutActivating leaves the active window as it was. The
+// offscreen platform asks for the shown window's activation during the show;
+// the request made here, as the show ends, comes after it and stands, unless
+// the program asks for the activation itself after showing. Only the tests of
+// the windows that show themselves need it: every window the user opens asks
+// for the activation itself (ShowActive). On X nothing stands in.
 class ShowWithoutActivatingRule : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -144,16 +148,6 @@ private:
 
 class KeysTest : public ShellTest {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        qApp->installEventFilter(&rule);
-    }
-    void TearDown() override
-    {
-        ShellTest::TearDown();
-        qApp->removeEventFilter(&rule);
-    }
     void closeMore() override
     {
         CloseWizard();
@@ -192,6 +186,5 @@ protected:
     }
 
     SchemeWindow *scheme = nullptr;
-    ShowWithoutActivatingRule rule;
 };
 

@@ -14,6 +14,7 @@
 
 #include "equation/analysis.h"
 #include "equation/formuladata.h"
+#include "files/autosave.h"
 #include "files/savedialog.h"
 #include "graph/graphform.h"
 #include "graph/opendata.h"
@@ -321,10 +322,10 @@ struct ReturnCase {
 
 } // namespace
 
-// Every dialog belongs to the window that opened it: it is transient for that
-// window while it is open, and once it closed that window is active again with
-// the focus on the control that had it; the wizard's message box, which the
-// wizard hides itself for, brings the wizard back.
+// Every dialog is a dialog of the main window, transient for it while it is
+// open, and once it closed the window that opened it is active again with the
+// focus on the control that had it; the wizard's message box, which the wizard
+// hides itself for, brings the wizard back.
 TEST_F(WindowsTest, EachDialogGivesTheKeyboardBackToTheWindowThatOpenedIt)
 {
     openWorkingScheme();
@@ -414,13 +415,17 @@ TEST_F(WindowsTest, EachDialogGivesTheKeyboardBackToTheWindowThatOpenedIt)
         ASSERT_TRUE(BecomesActive(dialog));
         QWidget *owner = c.owner();
         ASSERT_NE(owner, nullptr);
-        EXPECT_EQ(OwnerOf(dialog), owner);
-        // Transient for its owner; the message box, whose wizard hid itself,
-        // for the window the wizard belongs to.
-        QWidget *above = owner->isVisible() ? owner : OwnerOf(owner);
+        // A dialog of the main window, transient for it (the wizard's own
+        // outlive the wizard); opened by its owner.
+        EXPECT_EQ(dialog->parentWidget(), static_cast<QWidget *>(main));
         ASSERT_NE(dialog->windowHandle(), nullptr);
-        EXPECT_EQ(dialog->windowHandle()->transientParent(), above->windowHandle());
-        EXPECT_EQ(NativeControlsIn(above), "");
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), main->windowHandle());
+        EXPECT_EQ(NativeControlsIn(main), "");
+        if (owner != main && owner->isVisible()) {
+            auto *modeless = dynamic_cast<ModelessDialog *>(dialog.data());
+            ASSERT_NE(modeless, nullptr);
+            EXPECT_EQ(modeless->opener(), owner);
+        }
         if (c.fromScheme) {
             EXPECT_EQ(opener, static_cast<QWidget *>(main));
         }
@@ -484,5 +489,94 @@ TEST_F(WindowsTest, TheTipAtStartUpIsAboveTheMainWindow)
     EXPECT_EQ(frmTip(), nullptr);
     EXPECT_TRUE(BecomesActive(main));
     // The start page in front has the keys.
-    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(enters()));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(enters())) << NameOf(QApplication::focusWidget()).toStdString();
+}
+
+// The windows that show themselves while the user types, the automatic save's
+// flash and the bracket advice of an evaluation, leave the keyboard where it
+// is: the next key still reaches the box the user types in.
+TEST_F(WindowsTest, AWindowThatShowsItselfLeavesTheKeyboardAlone)
+{
+    openScheme();
+    ShowWithoutActivatingRule rule;
+    if (!OnX11())
+        qApp->installEventFilter(&rule);
+    const struct {
+        const char *name;
+        std::function<void()> show;
+        std::function<QWidget *()> window;
+    } cases[] = {
+        {"automatic save", [] { OpenTempSave(); }, [] { return static_cast<QWidget *>(TempSave()); }},
+        {"bracket advice", [] { ShowBracketAdvice("Missing  (", "((I1 + I2)"); },
+         [] { return static_cast<QWidget *>(results()); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        workInScheme();
+        c.show();
+        HandlePostedEvents();
+        QPointer<QWidget> window = c.window();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        // On X the window is on the screen before the server would answer an
+        // activation request.
+        if (OnX11())
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        HandlePostedEvents();
+        EXPECT_EQ(QApplication::activeWindow(), static_cast<QWidget *>(main));
+        EXPECT_EQ(QApplication::focusWidget(), scheme->T[1]) << NameOf(QApplication::focusWidget()).toStdString();
+        // The first key in a box that got the focus anew replaces its text;
+        // in one that kept it, it goes on at the caret.
+        const QString before = scheme->T[1]->text();
+        Type("6");
+        const QString after = scheme->T[1]->text();
+        EXPECT_TRUE(after == "6" || after == before + "6") << after.toStdString();
+        scheme->T[1]->setText("5");
+        CloseTempSave();
+        CloseResults();
+        EXPECT_TRUE(Closes([&window] { return window.data(); }));
+    }
+    qApp->removeEventFilter(&rule);
+}
+
+// The wizard's edit dialog and help outlive the wizard: closed while they are
+// open, the wizard takes neither with it. The edit dialog keeps the keyboard,
+// takes what is typed and closes on Escape; the main window has the keyboard then.
+TEST_F(WindowsTest, TheWizardsDialogsStayOpenAndUsableWhenTheWizardCloses)
+{
+    openScheme();
+    workInScheme();
+    Click(Shared().lblWizard);
+    ASSERT_TRUE(Opens(Step));
+    QPointer<EquationWizard> wizard = Step();
+    ASSERT_NE(wizard, nullptr);
+    Press(Qt::Key_Return);  // Next: step 1 is "(I1 * 2)"
+    ASSERT_TRUE(QTest::qWaitFor([&wizard] { return wizard->ed[1]->isVisible(); }));
+    Click(wizard->Image[14]);
+    ASSERT_TRUE(Opens(WizHelp));
+    QPointer<QWidget> help = WizHelp();
+    const QRect helpPlace = help->geometry();
+    Click(wizard->ed[1]);
+    ASSERT_TRUE(Opens(Step2));
+    QPointer<StepEditDialog> edit = Step2();
+    const QRect editPlace = edit->geometry();
+
+    CloseWizard();
+    HandlePostedEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&wizard] { return !wizard; }));
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(help->geometry(), helpPlace);
+    EXPECT_EQ(edit->geometry(), editPlace);
+    EXPECT_EQ(QApplication::activeWindow(), edit.data());
+    EXPECT_EQ(QApplication::focusWidget(), edit->Text1);
+    Type("3");
+    EXPECT_EQ(edit->Text1->text(), "(I1 * 2)3");
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Closes(Step2));
+    ASSERT_TRUE(BecomesActive(main));
+    EXPECT_NE(help, nullptr);
+    EXPECT_TRUE(help && help->isVisible());
 }
