@@ -86,13 +86,22 @@ QMdiSubWindow *TopSubWindow(QMdiArea *mdi, const QMdiSubWindow *except = nullptr
     return nullptr;
 }
 
+// The native window of a top-level widget, made now. Unless told otherwise, Qt
+// makes every child of its parent widget native too: the main window's strips
+// and work area would each become a window of their own, drawn and flushed apart.
+QWindow *NativeWindow(QWidget *window)
+{
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    window->winId();
+    return window->windowHandle();
+}
+
 // Asks the window system to activate window (without a window manager, nothing
 // else does). Not QWidget::activateWindow: Qt counts a dialog as active while
 // the window it is transient for is, and would ask nothing.
 void Activate(QWidget *window)
 {
-    window->winId();
-    if (QWindow *handle = window->windowHandle(); handle && QGuiApplication::focusWindow() != handle)
+    if (QWindow *handle = NativeWindow(window); handle && QGuiApplication::focusWindow() != handle)
         handle->requestActivate();
 }
 
@@ -438,7 +447,7 @@ void ShowActive(QWidget *window, QWidget *focus, QWidget *owner)
     if (!window->isVisible()) {
         // Its native window first: the fit counts the frame the window system
         // puts around it.
-        window->winId();
+        NativeWindow(window);
         FitToScreen(window);
     }
     window->show();
