@@ -10,6 +10,7 @@
 
 class EvalHooks;
 class TitleDrag;
+class TwipCommand;
 class TwipLabel;
 
 class AnalyzeDialog : public QWidget {
@@ -27,7 +28,7 @@ public:
     TwipLabel *Label8 = nullptr;   // the formula examined
     TwipLabel *Label10 = nullptr;  // the advice line
     TwipLabel *Label2 = nullptr;   // "Analyze Complete"
-    TwipLabel *Image2 = nullptr;   // close picture
+    TwipCommand *Image2 = nullptr;   // close picture
     TitleDrag *drag = nullptr;
 
     // The load step's fill of the simplified line from the formula store's anal.

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-class ClickLabel;
+class CommandButton;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
@@ -28,7 +28,7 @@ public:
     QRadioButton *Option12 = nullptr; // Radians
     QCheckBox *Check4 = nullptr;      // Show Tips at start-up
     QCheckBox *Check1 = nullptr;      // Auto Save Graph Data
-    ClickLabel *Image1 = nullptr;     // Close Options
+    CommandButton *Image1 = nullptr;     // Close Options
     TitleDrag *drag = nullptr;
     // "Close Options": saves, then closes.
     void closeOptions();
@@ -43,8 +43,8 @@ class TipWindow : public QWidget {
 public:
     explicit TipWindow(QWidget *parent = nullptr);
     QLabel *lblTipText = nullptr;
-    ClickLabel *Label2 = nullptr;  // Continue
-    ClickLabel *Label3 = nullptr;  // Next Tip
+    CommandButton *Label2 = nullptr;  // Continue
+    CommandButton *Label3 = nullptr;  // Next Tip
     QCheckBox *chkLoadTipsAtStartup = nullptr;
     QStringList TipLines;
     int TipIndex = 0;
@@ -62,9 +62,9 @@ class AboutBox : public QWidget {
     Q_OBJECT
 public:
     explicit AboutBox(QWidget *parent = nullptr);
-    ClickLabel *lblLink = nullptr;
+    CommandButton *lblLink = nullptr;
     QLabel *lblNotice = nullptr;
-    ClickLabel *imgClose = nullptr;
+    CommandButton *imgClose = nullptr;
     void openLink();
 };
 
@@ -75,7 +75,7 @@ public:
     explicit MessageBoxWindow(QWidget *parent = nullptr);
     QLabel *lblTop = nullptr;
     QLabel *lblMessage = nullptr;
-    ClickLabel *lblClear = nullptr;
+    CommandButton *lblClear = nullptr;
     TitleDrag *drag = nullptr;
     // "Close": brings the wizard back, then closes.
     void closeMessage();
@@ -87,7 +87,7 @@ class QuickHelp : public QWidget {
 public:
     explicit QuickHelp(QWidget *parent = nullptr);
     QLabel *Label3 = nullptr;
-    ClickLabel *Image2 = nullptr;
+    CommandButton *Image2 = nullptr;
     TitleDrag *drag = nullptr;
 };
 

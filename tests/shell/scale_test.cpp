@@ -172,7 +172,7 @@ TEST_F(ScaleTest, BorderedLabelsKeepAllFourEdgesAtEveryPlace)
         auto *twip = new TwipLabel(&ground);
         twip->setGeometry(5 + i * 51, 5 + i, 20 + i % 3, 12 + i % 4);
         twip->setBorderStyle(1);
-        auto *click = new ClickLabel(&ground, QStringLiteral("c%1").arg(i));
+        auto *click = new CommandButton(&ground, QStringLiteral("c%1").arg(i));
         click->setText("Go");
         SetTextColour(click, Qt::black);
         click->setBorderStyle(1);
@@ -244,7 +244,8 @@ class ScalePictureTest : public MainWindowTest {};
 
 namespace {
 
-void ExpectAtScreenRatio(const QLabel *label)
+// A label's or a command's picture.
+template <class Shower> void ExpectAtScreenRatio(const Shower *label)
 {
     const QString name = label->objectName();
     ASSERT_FALSE(label->pixmap().isNull()) << name.toStdString();
@@ -276,11 +277,17 @@ TEST_F(ScalePictureTest, EveryPictureOfTheFrameSchemeAndGraphMatchesItsScreen)
             ExpectAtScreenRatio(label);
             ++pictures;
         }
+        for (const CommandButton *command : top->findChildren<CommandButton *>()) {
+            if (command->pixmap().isNull() || !command->isVisibleTo(top))
+                continue;
+            ExpectAtScreenRatio(command);
+            ++pictures;
+        }
     }
     // The caption strip's pictures, the scheme's tools and operators, the graph's tools.
     EXPECT_GE(pictures, 20);
     ExpectAtScreenRatio(main->Image14);
-    ExpectAtScreenRatio(scheme->findChild<QLabel *>("Picture1"));
+    ExpectAtScreenRatio(scheme->findChild<CommandButton *>("Picture1"));
     UnloadGraphForm();
 }
 
