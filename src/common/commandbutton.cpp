@@ -2,6 +2,7 @@
 
 #include "common/pixeldraw.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTextDocument>
+#include <QtMath>
 
 CommandButton::CommandButton(QWidget *parent, const QString &objectName) : QPushButton(parent)
 {
@@ -84,6 +87,28 @@ void CommandButton::setHand(bool hand)
         unsetCursor();
 }
 
+QTextDocument *CommandButton::captionDocument() const
+{
+    // Laid out as a label that takes the focus lays out its text: in a text
+    // document of its font, alignment and wrapping, without a margin.
+    if (!m_document) {
+        m_document = new QTextDocument(const_cast<CommandButton *>(this));
+        m_document->setUndoRedoEnabled(false);
+        m_document->setDocumentMargin(0);
+    }
+    if (m_document->toPlainText() != m_caption)
+        m_document->setPlainText(m_caption);
+    if (m_document->defaultFont() != font())
+        m_document->setDefaultFont(font());
+    QTextOption option = m_document->defaultTextOption();
+    if (option.alignment() != m_alignment || (option.wrapMode() == QTextOption::WordWrap) != m_wordWrap) {
+        option.setAlignment(m_alignment);
+        option.setWrapMode(m_wordWrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        m_document->setDefaultTextOption(option);
+    }
+    return m_document;
+}
+
 QSize CommandButton::sizeHint() const
 {
     // The size a label with this caption or picture asks for.
@@ -91,19 +116,19 @@ QSize CommandButton::sizeHint() const
     const QSize margins(m.left() + m.right(), m.top() + m.bottom());
     if (!m_pixmap.isNull())
         return m_pixmap.deviceIndependentSize().toSize() + margins;
-    const QFontMetrics fm = fontMetrics();
-    if (m_caption.isEmpty())
+    if (m_caption.isEmpty()) {
+        const QFontMetrics fm = fontMetrics();
         return QSize(fm.averageCharWidth(), fm.lineSpacing()) + margins;
-    const int flags = (m_alignment & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs
-                      | (m_wordWrap ? Qt::TextWordWrap : 0);
-    int w = m_wordWrap ? qMin(fm.averageCharWidth() * 80, maximumWidth()) : 2000;
-    w -= margins.width();
-    QRect br = fm.boundingRect(0, 0, w, 2000, flags, m_caption);
-    if (m_wordWrap && br.height() < 4 * fm.lineSpacing() && br.width() > w / 2)
-        br = fm.boundingRect(0, 0, w / 2, 2000, flags, m_caption);
-    if (m_wordWrap && br.height() < 2 * fm.lineSpacing() && br.width() > w / 4)
-        br = fm.boundingRect(0, 0, w / 4, 2000, flags, m_caption);
-    return (br.size() + margins).expandedTo(minimumSize());
+    }
+    QTextDocument *doc = captionDocument();
+    const qreal width = doc->textWidth();
+    if (m_wordWrap)
+        doc->adjustSize();
+    else
+        doc->setTextWidth(-1);
+    const QSizeF size = doc->size();
+    doc->setTextWidth(width);
+    return (QSize(qCeil(size.width()), qCeil(size.height())) + margins).expandedTo(minimumSize());
 }
 
 QSize CommandButton::minimumSizeHint() const { return sizeHint(); }
@@ -116,16 +141,29 @@ void CommandButton::paintEvent(QPaintEvent *)
     QStyleOption opt;
     opt.initFrom(this);
     const QRect cr = contentsRect();
-    // Caption and picture as a label draws them.
     if (!m_pixmap.isNull()) {
         const QPixmap pix = isEnabled() ? m_pixmap : s->generatedIconPixmap(QIcon::Disabled, m_pixmap, &opt);
         s->drawItemPixmap(&p, cr, QStyle::visualAlignment(layoutDirection(), m_alignment), pix);
     } else if (!m_caption.isEmpty()) {
-        const bool rtl = m_caption.isRightToLeft();
-        const int flags = QStyle::visualAlignment(rtl ? Qt::RightToLeft : Qt::LeftToRight, m_alignment)
-                          | Qt::TextExpandTabs | (m_wordWrap ? Qt::TextWordWrap : 0)
-                          | (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-        s->drawItemText(&p, cr, flags, opt.palette, isEnabled(), m_caption, foregroundRole());
+        QTextDocument *doc = captionDocument();
+        doc->setTextWidth(cr.width());
+        const qreal height = doc->documentLayout()->documentSize().height();
+        qreal top = 0;
+        if (m_alignment & Qt::AlignVCenter)
+            top = qMax((cr.height() - height) / 2, qreal(0));
+        else if (m_alignment & Qt::AlignBottom)
+            top = qMax(cr.height() - height, qreal(0));
+        const QRect at = QRectF(cr.x(), cr.y() + top, cr.width(), cr.height()).toAlignedRect();
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = opt.palette;
+        // Enabled, in its own text colour; disabled, in the desktop's.
+        if (isEnabled())
+            context.palette.setColor(QPalette::Text, context.palette.color(foregroundRole()));
+        p.save();
+        p.translate(at.topLeft());
+        p.setClipRect(QRect(QPoint(0, 0), at.size()));
+        doc->documentLayout()->draw(&p, context);
+        p.restore();
     }
     if (m_borderStyle == 1)
         DrawPixelFrame(p, rect(), m_frameColour.isValid() ? m_frameColour : palette().color(foregroundRole()));

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QPainter;
+class QTextDocument;
 
 class CommandButton : public QPushButton {
     Q_OBJECT
@@ -20,7 +21,8 @@ class CommandButton : public QPushButton {
 public:
     explicit CommandButton(QWidget *parent = nullptr, const QString &objectName = QString());
 
-    // The caption, drawn as a label draws its plain text ('&' is no mnemonic).
+    // The caption, drawn as a label that takes the focus draws its plain text
+    // ('&' is no mnemonic).
     QString text() const { return m_caption; }
     void setText(const QString &caption);
     QPixmap pixmap() const { return m_pixmap; }
@@ -68,7 +70,10 @@ protected:
     virtual void paintBack(QPainter &) {}
 
 private:
+    QTextDocument *captionDocument() const;
+
     QString m_caption;
+    mutable QTextDocument *m_document = nullptr;
     QPixmap m_pixmap;
     QColor m_frameColour;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;

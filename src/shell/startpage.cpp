@@ -149,8 +149,12 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
         line->setFixedHeight(1);
     }
 
-    auto *templatesHeading = pageLabel(this, "Label6", "or Choose a template", 5160, 600, 3600,
-                                       VbColor(VbDarkGrey));
+    // A heading that nothing runs from, with the hand of the captions around it.
+    auto *templatesHeading = new QLabel("or Choose a template", this);
+    templatesHeading->setObjectName("Label6");
+    SetTextColour(templatesHeading, VbColor(VbDarkGrey));
+    templatesHeading->setCursor(Qt::PointingHandCursor);
+    PlaceTwips(templatesHeading, 5160, 600, 3600, 300);
     templatesHeading->setFont(PointFont("Arial", 12, true));
     templatesHeading->resize(templatesHeading->width(), TwipsToPixels(360));
     const QList<QPair<int, QPair<int, int>>> places = {{3, {5280, 960}}, {4, {8400, 960}}, {6, {5280, 3240}},

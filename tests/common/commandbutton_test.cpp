@@ -240,8 +240,9 @@ TEST_F(CommandButtonTest, DisabledItLetsTheMouseThroughAsACaptionDid)
     EXPECT_EQ(window.presses, 1);
 }
 
-// The pixels the command labels painted before they were buttons
-// (tests/support/commandlooks), painted again by the commands.
+// The pixels the command labels painted before they were buttons, once they
+// took the focus by Tab (tests/support/commandlooks), painted again by the
+// commands: a caption laid out as a label that takes the focus lays it out.
 TEST_F(CommandButtonTest, ItPaintsThePixelsTheCommandLabelPainted)
 {
     const auto drawn = [] {
@@ -295,6 +296,16 @@ TEST_F(CommandButtonTest, ItPaintsThePixelsTheCommandLabelPainted)
              SetTextAndBorderColour(c, Qt::white);
              c->setAlignment(Qt::AlignCenter);
              c->setGeometry(0, 0, 80, 22);
+             return c;
+         }},
+        {"oversized",
+         [](QWidget *h) {
+             auto *c = new CommandButton(h, "Label2");
+             c->setText("-");
+             c->setFont(PointFont("Arial", 21.75));
+             SetTextColour(c, Qt::white);
+             c->setAlignment(Qt::AlignCenter);
+             c->setGeometry(0, 0, 25, 25);
              return c;
          }},
         {"picture",

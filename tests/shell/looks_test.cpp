@@ -49,6 +49,8 @@ QWidget *Caption(QWidget *host, bool bySheet, const QString &text, const QFont &
         l->setAlignment(alignment);
         // A framed label would indent its text by half an 'x'; the command's frame does not.
         l->setIndent(0);
+        // As the command labels were: reached by Tab, which lays their text out as a document.
+        l->setFocusPolicy(Qt::TabFocus);
         w = l;
     } else {
         auto *c = new CommandButton(host);
