@@ -31,9 +31,46 @@ void ShowKeyboardFocus(QWidget *window)
     }
 }
 
+// ---------------------------------------------------------------- CaptionLooks
+
+void CaptionLooks::setBackColor(uint colour)
+{
+    m_back = colour;
+    setTransparent(false);
+}
+
+void CaptionLooks::setTransparent(bool on)
+{
+    m_transparent = on;
+    // Filled, it hides whatever lies beneath it: the toolkit then draws none
+    // of that, on the screen or into a printout.
+    m_widget->setAttribute(Qt::WA_OpaquePaintEvent, !on);
+    m_widget->update();
+}
+
+void CaptionLooks::setForeColor(uint colour)
+{
+    m_fore = colour;
+    QPalette p = m_widget->palette();
+    p.setColor(QPalette::WindowText, VbColor(colour));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, VbColor(colour).darker(140));
+    m_widget->setPalette(p);
+}
+
+void CaptionLooks::setFontSpec(const QString &family, double points, bool bold, bool italic)
+{
+    m_widget->setFont(PointFont(family, points, bold, italic));
+}
+
+void CaptionLooks::fillBack(QPainter &p) const
+{
+    if (!m_transparent)
+        p.fillRect(m_widget->rect(), VbColor(m_back));
+}
+
 // ---------------------------------------------------------------- TwipLabel
 
-TwipLabel::TwipLabel(QWidget *parent) : QLabel(parent), TwipGeometry(this)
+TwipLabel::TwipLabel(QWidget *parent) : QLabel(parent), TwipGeometry(this), CaptionLooks(this)
 {
     setMouseTracking(true);
     setFrameStyle(QFrame::NoFrame);
@@ -54,30 +91,6 @@ void TwipLabel::setText(const QString &text)
     emit changed();
 }
 
-void TwipLabel::setBackColor(uint colour)
-{
-    m_back = colour;
-    setTransparent(false);
-}
-
-void TwipLabel::setTransparent(bool on)
-{
-    m_transparent = on;
-    // Filled, the label hides whatever lies beneath it: the toolkit then draws
-    // none of that, on the screen or into a printout.
-    setAttribute(Qt::WA_OpaquePaintEvent, !on);
-    update();
-}
-
-void TwipLabel::setForeColor(uint colour)
-{
-    m_fore = colour;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, VbColor(colour));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, VbColor(colour).darker(140));
-    setPalette(p);
-}
-
 void TwipLabel::setBorderStyle(int style)
 {
     if (m_border == style)
@@ -86,17 +99,11 @@ void TwipLabel::setBorderStyle(int style)
     update();
 }
 
-void TwipLabel::setFontSpec(const QString &family, double points, bool bold, bool italic)
-{
-    setFont(PointFont(family, points, bold, italic));
-}
-
 void TwipLabel::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        if (!m_transparent)
-            p.fillRect(rect(), VbColor(m_back));
+        fillBack(p);
     }
     QLabel::paintEvent(event);
     if (m_border == 1) {
@@ -127,7 +134,7 @@ void TwipLabel::mouseDoubleClickEvent(QMouseEvent *event) { event->accept(); }
 
 // ---------------------------------------------------------------- TwipCommand
 
-TwipCommand::TwipCommand(QWidget *parent) : CommandButton(parent), TwipGeometry(this)
+TwipCommand::TwipCommand(QWidget *parent) : CommandButton(parent), TwipGeometry(this), CaptionLooks(this)
 {
     setFrameColour(QColor(0, 0, 0));
 }
@@ -147,38 +154,7 @@ void TwipCommand::setText(const QString &text)
     emit changed();
 }
 
-void TwipCommand::setBackColor(uint colour)
-{
-    m_back = colour;
-    setTransparent(false);
-}
-
-void TwipCommand::setTransparent(bool on)
-{
-    m_transparent = on;
-    setAttribute(Qt::WA_OpaquePaintEvent, !on);
-    update();
-}
-
-void TwipCommand::setForeColor(uint colour)
-{
-    m_fore = colour;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, VbColor(colour));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, VbColor(colour).darker(140));
-    setPalette(p);
-}
-
-void TwipCommand::setFontSpec(const QString &family, double points, bool bold, bool italic)
-{
-    setFont(PointFont(family, points, bold, italic));
-}
-
-void TwipCommand::paintBack(QPainter &p)
-{
-    if (!m_transparent)
-        p.fillRect(rect(), VbColor(m_back));
-}
+void TwipCommand::paintBack(QPainter &p) { fillBack(p); }
 
 void TwipCommand::mouseMoveEvent(QMouseEvent *event)
 {

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QString>
 
+class QPainter;
 class QWidget;
 
 // ---------------------------------------------------------------- keyboard
@@ -24,9 +25,35 @@ QPoint KeyPopupPlace(const QWidget *control);
 // buttons (Qt does so only after a Tab).
 void ShowKeyboardFocus(QWidget *window);
 
+// The colours of a caption or picture as colour numbers, and its font: nothing
+// painted behind it until a back colour is set.
+class CaptionLooks {
+public:
+    explicit CaptionLooks(QWidget *widget) : m_widget(widget) {}
+    CaptionLooks(const CaptionLooks &) = delete;
+    CaptionLooks &operator=(const CaptionLooks &) = delete;
+
+    uint backColor() const { return m_back; }
+    void setBackColor(uint colour);
+    // Back style 0: nothing painted behind the caption.
+    void setTransparent(bool on);
+    uint foreColor() const { return m_fore; }
+    void setForeColor(uint colour);
+    void setFontSpec(const QString &family, double points, bool bold = false, bool italic = false);
+
+protected:
+    void fillBack(QPainter &p) const;
+
+private:
+    QWidget *m_widget;
+    uint m_back = VbWhite;
+    uint m_fore = VbBlack;
+    bool m_transparent = true;
+};
+
 // A label, image or picture box: caption, colours as colour numbers, a one-pixel
 // frame as BorderStyle 1, transparent unless a back colour is set.
-class TwipLabel : public QLabel, public TwipGeometry {
+class TwipLabel : public QLabel, public TwipGeometry, public CaptionLooks {
     Q_OBJECT
     Q_PROPERTY(float Left READ left WRITE setLeft)
     Q_PROPERTY(float Top READ top WRITE setTop)
@@ -50,15 +77,8 @@ public:
     // Writing the caption raises changed(), as the label's Change does.
     void setText(const QString &text);
 
-    uint backColor() const { return m_back; }
-    void setBackColor(uint colour);
-    // Back style 0: nothing painted behind the caption.
-    void setTransparent(bool on);
-    uint foreColor() const { return m_fore; }
-    void setForeColor(uint colour);
     int borderStyle() const { return m_border; }
     void setBorderStyle(int style);
-    void setFontSpec(const QString &family, double points, bool bold = false, bool italic = false);
 
 signals:
     void changed();
@@ -74,16 +94,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    uint m_back = VbWhite;
-    uint m_fore = VbBlack;
     int m_border = 0;
-    bool m_transparent = true;
 };
 
 // A command placed in twips, with the looks of a TwipLabel: caption or picture,
 // colours as colour numbers, a black one-pixel frame as BorderStyle 1,
 // transparent unless a back colour is set.
-class TwipCommand : public CommandButton, public TwipGeometry {
+class TwipCommand : public CommandButton, public TwipGeometry, public CaptionLooks {
     Q_OBJECT
     Q_PROPERTY(float Left READ left WRITE setLeft)
     Q_PROPERTY(float Top READ top WRITE setTop)
@@ -105,14 +122,6 @@ public:
     // Writing the caption raises changed(), as the label's Change does.
     void setText(const QString &text);
 
-    uint backColor() const { return m_back; }
-    void setBackColor(uint colour);
-    // Back style 0: nothing painted behind the caption.
-    void setTransparent(bool on);
-    uint foreColor() const { return m_fore; }
-    void setForeColor(uint colour);
-    void setFontSpec(const QString &family, double points, bool bold = false, bool italic = false);
-
     // Accept scheme boxes dragged onto this command (operator pictures).
     void setAcceptsBoxDrops(bool on) { m_acceptBoxes = on; setAcceptDrops(on); }
 
@@ -131,9 +140,6 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    uint m_back = VbWhite;
-    uint m_fore = VbBlack;
-    bool m_transparent = true;
     bool m_acceptBoxes = false;
 };
 
