@@ -8,94 +8,15 @@
 #include "common/vbcolor.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleActionInterface>
-#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 // ---------------------------------------------------------------- keyboard
 
-namespace {
-
-QAccessibleActionInterface *PressActions(const QWidget *control)
-{
-    if (!control)
-        return nullptr;
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(control));
-    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
-    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
-        return nullptr;
-    return actions;
-}
-
-// A click on one of these signals makes the label a command the keyboard reaches.
-template <class Label> void TakeTabFocusFor(Label *label, const QMetaMethod &signal)
-{
-    if ((signal == QMetaMethod::fromSignal(&Label::clicked)) && label->focusPolicy() == Qt::NoFocus)
-        label->setFocusPolicy(Qt::TabFocus);
-}
-
-// The keys of a focused command label: Space, Enter and Return press it. The
-// shortcut override keeps a default command of the window from
-// taking Enter while a command has the focus.
-bool CommandKeyEvent(QWidget *label, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (!IsPressKey(key) || !OffersPress(label))
-            return false;
-        event->accept();
-        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
-            PressCommand(label);  // may close the window: nothing after this
-        return true;
-    }
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        label->update();
-        return false;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
-void PressCommand(QWidget *control)
-{
-    if (QAccessibleActionInterface *actions = PressActions(control))
-        actions->doAction(QAccessibleActionInterface::pressAction());
-}
-
-bool OffersPress(const QWidget *control)
-{
-    return control && control->isEnabled() && PressActions(control);
-}
-
-bool IsKeyCommand(const QWidget *w)
-{
-    if (!w)
-        return false;
-    if (qobject_cast<const QAbstractButton *>(w))
-        return true;
-    return dynamic_cast<const CommandControl *>(w) && OffersPress(w);
-}
-
-bool IsPressKey(const QKeyEvent *event)
-{
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    return mods == Qt::NoModifier && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
-}
+bool IsKeyCommand(const QWidget *w) { return qobject_cast<const QAbstractButton *>(w); }
 
 QPoint KeyPopupPlace(const QWidget *control)
 {
@@ -111,38 +32,49 @@ void ShowKeyboardFocus(QWidget *window)
     }
 }
 
+// ---------------------------------------------------------------- CaptionLooks
+
+void CaptionLooks::setBackColor(uint colour)
+{
+    m_back = colour;
+    setTransparent(false);
+}
+
+void CaptionLooks::setTransparent(bool on)
+{
+    m_transparent = on;
+    // Filled, it hides whatever lies beneath it: the toolkit then draws none
+    // of that, on the screen or into a printout.
+    m_widget->setAttribute(Qt::WA_OpaquePaintEvent, !on);
+    m_widget->update();
+}
+
+void CaptionLooks::setForeColor(uint colour)
+{
+    m_fore = colour;
+    QPalette p = m_widget->palette();
+    p.setColor(QPalette::WindowText, VbColor(colour));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, VbColor(colour).darker(140));
+    m_widget->setPalette(p);
+}
+
+void CaptionLooks::setFontSpec(const QString &family, double points, bool bold, bool italic)
+{
+    m_widget->setFont(PointFont(family, points, bold, italic));
+}
+
+void CaptionLooks::fillBack(QPainter &p) const
+{
+    if (!m_transparent)
+        p.fillRect(m_widget->rect(), VbColor(m_back));
+}
+
 // ---------------------------------------------------------------- TwipLabel
 
-TwipLabel::TwipLabel(QWidget *parent) : QLabel(parent), TwipGeometry(this)
+TwipLabel::TwipLabel(QWidget *parent) : QLabel(parent), TwipGeometry(this), CaptionLooks(this)
 {
     setMouseTracking(true);
     setFrameStyle(QFrame::NoFrame);
-    InstallCommandAccessibility();
-}
-
-bool TwipLabel::event(QEvent *event)
-{
-    if (CommandKeyEvent(this, event))
-        return true;
-    return QLabel::event(event);
-}
-
-void TwipLabel::connectNotify(const QMetaMethod &signal)
-{
-    QLabel::connectNotify(signal);
-    TakeTabFocusFor(this, signal);
-    // The other ways it works as a command (isCommand) make it one for the keyboard too.
-    if ((signal == QMetaMethod::fromSignal(&TwipLabel::doubleClicked)
-         || signal == QMetaMethod::fromSignal(&TwipLabel::boxDropped))
-        && focusPolicy() == Qt::NoFocus)
-        setFocusPolicy(Qt::TabFocus);
-}
-
-bool TwipLabel::isCommand() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&TwipLabel::clicked))
-           || isSignalConnected(QMetaMethod::fromSignal(&TwipLabel::doubleClicked))
-           || isSignalConnected(QMetaMethod::fromSignal(&TwipLabel::boxDropped));
 }
 
 TwipLabel::TwipLabel(const QString &name, const QString &caption, float left, float top, float width,
@@ -160,30 +92,6 @@ void TwipLabel::setText(const QString &text)
     emit changed();
 }
 
-void TwipLabel::setBackColor(uint colour)
-{
-    m_back = colour;
-    setTransparent(false);
-}
-
-void TwipLabel::setTransparent(bool on)
-{
-    m_transparent = on;
-    // Filled, the label hides whatever lies beneath it: the toolkit then draws
-    // none of that, on the screen or into a printout.
-    setAttribute(Qt::WA_OpaquePaintEvent, !on);
-    update();
-}
-
-void TwipLabel::setForeColor(uint colour)
-{
-    m_fore = colour;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, VbColor(colour));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, VbColor(colour).darker(140));
-    setPalette(p);
-}
-
 void TwipLabel::setBorderStyle(int style)
 {
     if (m_border == style)
@@ -192,30 +100,21 @@ void TwipLabel::setBorderStyle(int style)
     update();
 }
 
-void TwipLabel::setFontSpec(const QString &family, double points, bool bold, bool italic)
-{
-    setFont(PointFont(family, points, bold, italic));
-}
-
 void TwipLabel::paintEvent(QPaintEvent *event)
 {
     {
         QPainter p(this);
-        if (!m_transparent)
-            p.fillRect(rect(), VbColor(m_back));
+        fillBack(p);
     }
     QLabel::paintEvent(event);
     if (m_border == 1) {
         QPainter p(this);
         DrawPixelFrame(p, rect(), QColor(0, 0, 0));
     }
-    if (hasFocus())
-        PaintFocusFrame(this);
 }
 
 void TwipLabel::mousePressEvent(QMouseEvent *event)
 {
-    m_pressInside = event->button() == Qt::LeftButton;
     emit pressed(event->button(), event->position() * TwipsPerPixel, event->globalPosition().toPoint());
     event->accept();
 }
@@ -223,11 +122,7 @@ void TwipLabel::mousePressEvent(QMouseEvent *event)
 void TwipLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     emit released(event->button());
-    const bool click = m_pressInside && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressInside = false;
     event->accept();
-    if (click && isEnabled())
-        emit clicked();
 }
 
 void TwipLabel::mouseMoveEvent(QMouseEvent *event)
@@ -236,13 +131,45 @@ void TwipLabel::mouseMoveEvent(QMouseEvent *event)
     event->accept();
 }
 
-void TwipLabel::mouseDoubleClickEvent(QMouseEvent *event)
+void TwipLabel::mouseDoubleClickEvent(QMouseEvent *event) { event->accept(); }
+
+// ---------------------------------------------------------------- TwipCommand
+
+TwipCommand::TwipCommand(QWidget *parent) : CommandButton(parent), TwipGeometry(this), CaptionLooks(this)
+{
+    setFrameColour(QColor(0, 0, 0));
+}
+
+TwipCommand::TwipCommand(const QString &name, const QString &caption, float left, float top, float width,
+                         float height, QWidget *parent)
+    : TwipCommand(parent)
+{
+    setObjectName(name);
+    CommandButton::setText(caption);
+    place(left, top, width, height);
+}
+
+void TwipCommand::setText(const QString &text)
+{
+    CommandButton::setText(text);
+    emit changed();
+}
+
+void TwipCommand::paintBack(QPainter &p) { fillBack(p); }
+
+void TwipCommand::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMoved(event->buttons(), event->position() * TwipsPerPixel);
+    CommandButton::mouseMoveEvent(event);
+}
+
+void TwipCommand::mouseDoubleClickEvent(QMouseEvent *event)
 {
     emit doubleClicked();
     event->accept();
 }
 
-void TwipLabel::dragEnterEvent(QDragEnterEvent *event)
+void TwipCommand::dragEnterEvent(QDragEnterEvent *event)
 {
     if (m_acceptBoxes && event->mimeData()->hasFormat(BoxDragMimeType))
         event->acceptProposedAction();
@@ -250,7 +177,7 @@ void TwipLabel::dragEnterEvent(QDragEnterEvent *event)
         event->ignore();
 }
 
-void TwipLabel::dragMoveEvent(QDragMoveEvent *event)
+void TwipCommand::dragMoveEvent(QDragMoveEvent *event)
 {
     if (m_acceptBoxes && event->mimeData()->hasFormat(BoxDragMimeType))
         event->acceptProposedAction();
@@ -258,7 +185,7 @@ void TwipLabel::dragMoveEvent(QDragMoveEvent *event)
         event->ignore();
 }
 
-void TwipLabel::dropEvent(QDropEvent *event)
+void TwipCommand::dropEvent(QDropEvent *event)
 {
     if (!m_acceptBoxes || !event->mimeData()->hasFormat(BoxDragMimeType)) {
         event->ignore();
@@ -274,86 +201,6 @@ void TwipLabel::dropEvent(QDropEvent *event)
         emit boxDropped(box);
 }
 
-// ---------------------------------------------------------------- ClickLabel
-
-ClickLabel::ClickLabel(QWidget *parent, const QString &objectName) : QLabel(parent)
-{
-    setObjectName(objectName);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_TranslucentBackground, false);
-    InstallCommandAccessibility();
-}
-
-bool ClickLabel::isCommand() const { return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked)); }
-
-bool ClickLabel::event(QEvent *event)
-{
-    if (CommandKeyEvent(this, event))
-        return true;
-    return QLabel::event(event);
-}
-
-void ClickLabel::connectNotify(const QMetaMethod &signal)
-{
-    QLabel::connectNotify(signal);
-    TakeTabFocusFor(this, signal);
-}
-
-void ClickLabel::setBorderStyle(int style)
-{
-    if (m_borderStyle == style)
-        return;
-    m_borderStyle = style;
-    // The frame takes the place a one-pixel QFrame box would; it is drawn here
-    // so that it stays whole at every scale.
-    const int m = style == 1 ? 1 : 0;
-    setContentsMargins(m, m, m, m);
-    update();
-}
-
-void ClickLabel::paintEvent(QPaintEvent *event)
-{
-    QLabel::paintEvent(event);
-    if (m_borderStyle == 1) {
-        QPainter p(this);
-        DrawPixelFrame(p, rect(), palette().color(foregroundRole()));
-    }
-    if (hasFocus())
-        PaintFocusFrame(this);
-}
-
-void ClickLabel::setHand(bool hand)
-{
-    if (hand)
-        setCursor(Qt::PointingHandCursor);
-    else
-        unsetCursor();
-}
-
-void ClickLabel::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_hoverFrame && m_borderStyle != 1)
-        setBorderStyle(1);
-    emit hovered();
-    // Handled here: the window below must not see it, or it would take the frame off again.
-    event->accept();
-}
-
-void ClickLabel::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click && isEnabled())
-        emit clicked();
-}
-
 // ---------------------------------------------------------------- dialog labels
 
 TwipLabel *DialogLabel(QWidget *parent, const QString &name, const QString &caption, float left, float top,
@@ -365,27 +212,36 @@ TwipLabel *DialogLabel(QWidget *parent, const QString &name, const QString &capt
     return label;
 }
 
-TwipLabel *CommandLabel(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
-                        float left, float top, float width, float height, uint fore, uint back)
+TwipCommand *DialogCommand(QWidget *parent, const QString &name, const QString &caption, float left, float top,
+                           float width, float height, uint fore, const QString &family, double points, bool bold)
 {
-    auto *label = DialogLabel(parent, name, caption, left, top, width, height, fore, QStringLiteral("Arial"), 8.25);
-    label->setBackColor(back);
-    label->setBorderStyle(1);
-    label->setAlignment(Qt::AlignCenter);
-    label->setToolTip(tip);
-    label->setCursor(Qt::PointingHandCursor);
-    label->setProperty("HoverMark", 0);
-    QObject::connect(label, &TwipLabel::mouseMoved, label, [label] { SetHoverMark(label, true); });
-    return label;
+    auto *command = new TwipCommand(name, caption, left, top, width, height, parent);
+    command->setForeColor(fore);
+    command->setFontSpec(family, points, bold);
+    return command;
 }
 
-void SetHoverMark(TwipLabel *label, bool on)
+TwipCommand *CommandLabel(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
+                          float left, float top, float width, float height, uint fore, uint back)
 {
-    if (!label || label->property("HoverMark").toInt() == (on ? 1 : 0))
+    auto *command = DialogCommand(parent, name, caption, left, top, width, height, fore);
+    command->setBackColor(back);
+    command->setBorderStyle(1);
+    command->setAlignment(Qt::AlignCenter);
+    command->setToolTip(tip);
+    command->setCursor(Qt::PointingHandCursor);
+    command->setProperty("HoverMark", 0);
+    QObject::connect(command, &TwipCommand::mouseMoved, command, [command] { SetHoverMark(command, true); });
+    return command;
+}
+
+void SetHoverMark(TwipCommand *command, bool on)
+{
+    if (!command || command->property("HoverMark").toInt() == (on ? 1 : 0))
         return;
-    label->setProperty("HoverMark", on ? 1 : 0);
-    // The mark: the caption turns bold while the pointer is over the label.
-    QFont f = label->font();
+    command->setProperty("HoverMark", on ? 1 : 0);
+    // The mark: the caption turns bold while the pointer is over the command.
+    QFont f = command->font();
     f.setBold(on);
-    label->setFont(f);
+    command->setFont(f);
 }

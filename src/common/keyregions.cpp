@@ -218,7 +218,7 @@ bool KeyRegions::eventFilter(QObject *watched, QEvent *event)
         return false;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // A button runs on Enter as a command label does, and as Space runs it.
+        // A check box or selector runs on Enter as a command does, and as Space runs it.
         if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             event->accept();
             if (press && !key->isAutoRepeat())

@@ -4,7 +4,7 @@
 // Shift+F6 move the focus from region to region, F10 into the first region's
 // commands and back out again, Tab and Shift+Tab stay within the region, and
 // the arrow keys move along a region's commands. Space and Enter run a command
-// (the command labels do that themselves; here the buttons get Enter as well).
+// (the commands do that themselves; here the other buttons get Enter as well).
 #include <QList>
 #include <QObject>
 #include <QPointer>

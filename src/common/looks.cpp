@@ -1,6 +1,6 @@
 #include "common/looks.h"
 
-#include "common/commands.h"
+#include "common/commandbutton.h"
 #include "common/vbcolor.h"
 
 #include <QAbstractButton>
@@ -44,10 +44,10 @@ void SetListColours(QWidget *list, const QColor &back, const QColor &text)
     list->setPalette(pal);
 }
 
-void SetTextAndBorderColour(ClickLabel *label, const QColor &colour)
+void SetTextAndBorderColour(CommandButton *command, const QColor &colour)
 {
-    SetTextColour(label, colour);
-    label->setBorderStyle(1);
+    SetTextColour(command, colour);
+    command->setBorderStyle(1);
 }
 
 void SetUpWindow(QWidget *window, const QString &name, const QString &title, uint back)

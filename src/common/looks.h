@@ -5,7 +5,7 @@
 
 class QAbstractButton;
 class QColor;
-class ClickLabel;
+class CommandButton;
 class QWidget;
 
 // A font by face and point size.
@@ -23,8 +23,8 @@ void SetBackColour(QWidget *w, const QColor &colour);
 void SetTextColour(QWidget *w, const QColor &colour);
 // "QListWidget { background: B; color: C; }".
 void SetListColours(QWidget *list, const QColor &back, const QColor &text);
-// "color: C; border: 1px solid C;" on a label.
-void SetTextAndBorderColour(ClickLabel *label, const QColor &colour);
+// "color: C; border: 1px solid C;" on a command.
+void SetTextAndBorderColour(CommandButton *command, const QColor &colour);
 // What a small window of the program starts with: its objectName and title,
 // deleted when it closes, its back colour filled.
 void SetUpWindow(QWidget *window, const QString &name, const QString &title, uint back);

@@ -1,5 +1,7 @@
 #include "common/pixeldraw.h"
 
+#include "common/commandbutton.h"
+
 #include "common/picturekeeper.h"
 
 #include <QApplication>
@@ -106,9 +108,14 @@ void ShowPicture(QLabel *label, std::function<QPixmap(qreal ratio)> draw)
     PictureKeeper::keep(label, std::move(draw));
 }
 
-QPixmap PictureAt(const QLabel *label, qreal ratio)
+void ShowPicture(CommandButton *command, std::function<QPixmap(qreal ratio)> draw)
 {
-    const PictureKeeper *keeper = PictureKeeper::of(label);
+    PictureKeeper::keep(command, std::move(draw));
+}
+
+QPixmap PictureAt(const QWidget *shower, qreal ratio)
+{
+    const PictureKeeper *keeper = PictureKeeper::of(shower);
     return keeper ? keeper->drawAt(ratio) : QPixmap();
 }
 

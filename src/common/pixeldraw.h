@@ -7,6 +7,7 @@
 #include <QRect>
 #include <functional>
 
+class CommandButton;
 class QColor;
 class QIcon;
 class QLabel;
@@ -41,9 +42,10 @@ qreal PictureRatio(const QWidget *w);
 // Shows draw(ratio) on label at the label's ratio, and draws it again whenever
 // the label is painted at another ratio (its window went to another screen).
 void ShowPicture(QLabel *label, std::function<QPixmap(qreal ratio)> draw);
-// The picture ShowPicture shows on label, drawn at ratio; null for a label
-// without one. (At 1 the built-in tables, where a picture has one.)
-QPixmap PictureAt(const QLabel *label, qreal ratio);
+void ShowPicture(CommandButton *command, std::function<QPixmap(qreal ratio)> draw);
+// The picture ShowPicture shows on a label or command, drawn at ratio; null
+// for one without. (At 1 the built-in tables, where a picture has one.)
+QPixmap PictureAt(const QWidget *shower, qreal ratio);
 // A transparent square picture of size logical pixels at ratio, drawn
 // antialiased by draw in logical pixels.
 QPixmap DrawnPicture(int size, const std::function<void(QPainter &)> &draw, qreal ratio = 1.0);

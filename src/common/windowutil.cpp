@@ -36,10 +36,10 @@ QWidget *FirstKeyboardControl(QWidget *window)
     if (!window)
         return nullptr;
     for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        // A command label is reached by Tab, but a window does not open on it
-        // unless told to: Enter there would run it.
+        // A command is reached by Tab, but a window does not open on it unless
+        // told to: Enter there would run it.
         if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled()
-            && w->isVisibleTo(window) && !w->focusProxy() && !dynamic_cast<CommandControl *>(w))
+            && w->isVisibleTo(window) && !w->focusProxy() && !qobject_cast<CommandButton *>(w))
             return w;
     }
     return nullptr;

@@ -102,6 +102,6 @@ void ShowActive(QWidget *window, QWidget *focus = nullptr, QWidget *owner = null
 // window it opens (not one already open, which the user may have moved).
 bool FitToScreen(QWidget *window);
 
-// The first control of window that takes the keyboard and is no command label, in
+// The first control of window that takes the keyboard and is no command, in
 // its focus order, or nullptr.
 QWidget *FirstKeyboardControl(QWidget *window);

@@ -74,7 +74,7 @@ AnalyzeDialog::AnalyzeDialog(QWidget *parent) : ModelessDialog(parent, FormulaDi
     for (TwipLabel *l : {Label6, Label3, panel1, panel2, Label4, Label7, Label5, Label8, Label10, Label2})
         if (l != Label6 && l != Label3)
             connect(l, &TwipLabel::mouseMoved, this, [this] { Image2->setBorderStyle(0); });
-    connect(Image2, &TwipLabel::clicked, this, &QWidget::close);
+    connect(Image2, &TwipCommand::clicked, this, &QWidget::close);
     fillSimplified();
 }
 

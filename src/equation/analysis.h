@@ -11,6 +11,7 @@
 
 class EvalHooks;
 class TitleDrag;
+class TwipCommand;
 class TwipLabel;
 
 class AnalyzeDialog : public ModelessDialog {
@@ -28,7 +29,7 @@ public:
     TwipLabel *Label8 = nullptr;   // the formula examined
     TwipLabel *Label10 = nullptr;  // the advice line
     TwipLabel *Label2 = nullptr;   // "Analyze Complete"
-    TwipLabel *Image2 = nullptr;   // close picture
+    TwipCommand *Image2 = nullptr;   // close picture
     TitleDrag *drag = nullptr;
 
     // The load step's fill of the simplified line from the formula store's anal.

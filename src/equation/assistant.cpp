@@ -80,7 +80,7 @@ void WireSharedControls(Wired &wired)
     wired.own(filter);
     if (s.Timer1)
         wired.connect(s.Timer1, &QTimer::timeout, s.Timer1, [] { EndClearedNotice(); });
-    const std::pair<TwipLabel *, void (*)()> commands[] = {
+    const std::pair<TwipCommand *, void (*)()> commands[] = {
         {s.Label4, ClickToAssign},
         {s.lblClear, ClearFormula},
         {s.chk1, ToggleLabelBorders},
@@ -90,7 +90,7 @@ void WireSharedControls(Wired &wired)
     };
     for (const auto &[label, command] : commands)
         if (label)
-            wired.connect(label, &TwipLabel::clicked, label, command);
+            wired.connect(label, &TwipCommand::clicked, label, command);
 }
 
 namespace {
@@ -203,7 +203,7 @@ void EndClearedNotice()
         s.Label15->hide();
 }
 
-static void Toggle(TwipLabel *chk, void (*style)(LabelBox &, bool))
+static void Toggle(TwipCommand *chk, void (*style)(LabelBox &, bool))
 {
     if (!chk)
         return;

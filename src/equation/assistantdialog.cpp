@@ -40,13 +40,13 @@ void SetUpFormulaDialog(QWidget *window, const QString &name, const QString &tit
     PlaceFormulaDialog(window, widthTwips, heightTwips);
 }
 
-TwipLabel *ClosePicture(QWidget *parent, const QString &name, float left, float top)
+TwipCommand *ClosePicture(QWidget *parent, const QString &name, float left, float top)
 {
-    auto *image = new TwipLabel(name, QString(), left, top, 300, 300, parent);
+    auto *image = new TwipCommand(name, QString(), left, top, 300, 300, parent);
     ShowSurfaceIcon(image, QStringLiteral("close"), TwipsToPixels(300), TwipsToPixels(300));
     image->setToolTip(QStringLiteral("Close dialog"));
     image->setCursor(Qt::PointingHandCursor);
-    QObject::connect(image, &TwipLabel::mouseMoved, image, [image] { image->setBorderStyle(1); });
+    QObject::connect(image, &TwipCommand::mouseMoved, image, [image] { image->setBorderStyle(1); });
     return image;
 }
 

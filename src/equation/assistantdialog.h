@@ -25,7 +25,7 @@ void SetUpFormulaDialog(QWidget *window, const QString &name, const QString &tit
                         float widthTwips, float heightTwips);
 
 // The close picture: hand cursor, a one-pixel frame while hovered.
-TwipLabel *ClosePicture(QWidget *parent, const QString &name, float left, float top);
+TwipCommand *ClosePicture(QWidget *parent, const QString &name, float left, float top);
 
 // The title strip of a formula dialog: a dark bar (495 twips high) across the
 // dialog's width that drags it, the bold white caption on it, and the close
@@ -34,7 +34,7 @@ struct DialogTitle {
     TwipLabel *bar;
     TwipLabel *caption;
     TitleDrag *drag;
-    TwipLabel *close;
+    TwipCommand *close;
 };
 DialogTitle AddDialogTitle(QWidget *dialog, const QString &barName, const QString &captionName,
                            const QString &caption, float width, float closeLeft);

@@ -24,7 +24,7 @@ void WireDropTracker(Wired &wired)
     if (s.Text4)
         wired.connect(s.Text4, &QLineEdit::textChanged, s.Text4, [] { TrackerChangeStep(); });
     if (s.Label19)
-        wired.connect(s.Label19, &TwipLabel::clicked, s.Label19, [] { ClearTracker(); });
+        wired.connect(s.Label19, &TwipCommand::clicked, s.Label19, [] { ClearTracker(); });
 }
 
 void WireEquationBuilding(SchemeWindow &window, Wired &wired)
@@ -40,12 +40,12 @@ void WireEquationBuilding(SchemeWindow &window, Wired &wired)
             wired.connect(w->A[m], &AnswerBox::clicked, w,
                           [w, m] { AppendBoxToken(*w, QStringLiteral("A%1").arg(m), m); });
     for (int n : {1, 2, 3, 4, 5, 6, 9, 10})
-        wired.connect(w->Picture[n], &TwipLabel::clicked, w, [w, n] { OperatorPadClick(*w, n); });
-    wired.connect(w->Picture8, &TwipLabel::clicked, w, [w] { EqualsClick(*w); });
+        wired.connect(w->Picture[n], &TwipCommand::clicked, w, [w, n] { OperatorPadClick(*w, n); });
+    wired.connect(w->Picture8, &TwipCommand::clicked, w, [w] { EqualsClick(*w); });
     for (int i = 0; i < 9; ++i)
-        wired.connect(w->Picture12[i], &TwipLabel::clicked, w, [w, i] { TrigPadClick(*w, i); });
+        wired.connect(w->Picture12[i], &TwipCommand::clicked, w, [w, i] { TrigPadClick(*w, i); });
     for (int n = 1; n <= 7; ++n)
-        wired.connect(w->Picture[n], &TwipLabel::boxDropped, w,
+        wired.connect(w->Picture[n], &TwipCommand::boxDropped, w,
                          [w, n](QWidget *box) { PictureDrop(*w, n, box); });
 }
 
@@ -65,9 +65,9 @@ void BuildModeSwitch(SchemeWindow &w)
         w.Picture9->setTop(5520);
         w.Picture10->setTop(5520);
     }
-    for (TwipLabel *item : w.Picture12)
+    for (TwipCommand *item : w.Picture12)
         item->setVisible(on);
-    for (TwipLabel *image : {w.Image1, w.Image2, w.Image3, w.Image4, w.Image6})
+    for (TwipCommand *image : {w.Image1, w.Image2, w.Image3, w.Image4, w.Image6})
         image->setEnabled(!on);
     if (!on)
         return;

@@ -55,10 +55,10 @@ FormulaDataDialog::FormulaDataDialog(QWidget *parent) : ModelessDialog(parent, F
     connect(Label1, &TwipLabel::mouseMoved, this, [this] { clearHoverMarks(); });
     connect(Label13, &TwipLabel::mouseMoved, this, [this] { clearHoverMarks(); });
     connect(Label12, &TwipLabel::mouseMoved, this, [this] { clearHoverMarks(); });
-    connect(Label2, &TwipLabel::clicked, this, &FormulaDataDialog::enter);
-    connect(Label3, &TwipLabel::clicked, this, &FormulaDataDialog::clear);
-    connect(Label4, &TwipLabel::clicked, this, &FormulaDataDialog::reveal);
-    connect(Image2, &TwipLabel::clicked, this, &QWidget::close);
+    connect(Label2, &TwipCommand::clicked, this, &FormulaDataDialog::enter);
+    connect(Label3, &TwipCommand::clicked, this, &FormulaDataDialog::clear);
+    connect(Label4, &TwipCommand::clicked, this, &FormulaDataDialog::reveal);
+    connect(Image2, &TwipCommand::clicked, this, &QWidget::close);
 }
 
 int FormulaDataDialog::answerNumber() const
@@ -114,7 +114,7 @@ void FormulaDataDialog::reveal()
 
 void FormulaDataDialog::clearHoverMarks()
 {
-    for (TwipLabel *l : {Label2, Label3, Label4})
+    for (TwipCommand *l : {Label2, Label3, Label4})
         SetHoverMark(l, false);
     Image2->setBorderStyle(0);
 }

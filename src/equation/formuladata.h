@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class TitleDrag;
+class TwipCommand;
 class TwipLabel;
 class TwipLineEdit;
 
@@ -22,11 +23,11 @@ public:
     TwipLabel *Label1 = nullptr;    // "Enter a Formula for the Answer box:"
     TwipLabel *Label13 = nullptr;   // example
     TwipLineEdit *west = nullptr;   // the formula being edited
-    TwipLabel *Label2 = nullptr;    // Enter
+    TwipCommand *Label2 = nullptr;    // Enter
     TwipLabel *Label12 = nullptr;   // status line
-    TwipLabel *Label3 = nullptr;    // Clear
-    TwipLabel *Label4 = nullptr;    // Reveal
-    TwipLabel *Image2 = nullptr;    // close picture
+    TwipCommand *Label3 = nullptr;    // Clear
+    TwipCommand *Label4 = nullptr;    // Reveal
+    TwipCommand *Image2 = nullptr;    // close picture
     QLineEdit *Text1 = nullptr;     // the answer number n, outside the visible area
     TitleDrag *drag = nullptr;
 

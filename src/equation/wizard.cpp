@@ -46,10 +46,10 @@ const OperatorImage Operators[] = {
 };
 
 // A button of the wizard's bottom row.
-TwipLabel *WizardButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
-                        float left, float top)
+TwipCommand *WizardButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
+                          float left, float top)
 {
-    TwipLabel *b = CommandLabel(parent, name, caption, tip, left, top, 1095, 375, VbWhite, VbDarkGrey);
+    TwipCommand *b = CommandLabel(parent, name, caption, tip, left, top, 1095, 375, VbWhite, VbDarkGrey);
     return b;
 }
 
@@ -122,48 +122,48 @@ EquationWizard::EquationWizard(QWidget *parent) : ModelessDialog(parent, Formula
 
     for (int k = 1; k <= 5; ++k) {
         const float top = 1980 + (k - 1) * 540;
-        StepLabel[k] = DialogLabel(this, QStringLiteral("Label%1").arg(k), QString(), 2280, top, 2100, 375,
-                                   k % 2 ? VbMaroon : VbDarkGreen, "Arial", 9.75, true);
+        StepLabel[k] = DialogCommand(this, QStringLiteral("Label%1").arg(k), QString(), 2280, top, 2100, 375,
+                                     k % 2 ? VbMaroon : VbDarkGreen, "Arial", 9.75, true);
         StepLabel[k]->setAlignment(Qt::AlignCenter);
         StepLabel[k]->setCursor(Qt::PointingHandCursor);
         StepLabel[k]->hide();
         Label6[k] = DialogLabel(this, QStringLiteral("Label6(%1)").arg(k), QStringLiteral("Step %1").arg(k),
                                 CaptionStart, top, 960, 375, WizardInk, "Arial", 12);
         Label6[k]->hide();
-        ed[k] = DialogLabel(this, QStringLiteral("ed%1").arg(k), QStringLiteral("edit"), 5520, top + 60, 555, 255,
-                            VbRed, "Arial", 8.25);
+        ed[k] = DialogCommand(this, QStringLiteral("ed%1").arg(k), QStringLiteral("edit"), 5520, top + 60, 555, 255,
+                              VbRed, "Arial", 8.25);
         ed[k]->setCursor(Qt::PointingHandCursor);
         ed[k]->setAccessibleName(QStringLiteral("Edit Step %1").arg(k));  // five links say "edit"
         ed[k]->hide();
-        connect(StepLabel[k], &TwipLabel::clicked, this, [this, k] { stepClick(k); });
-        connect(ed[k], &TwipLabel::clicked, this, [this, k] { editStep(k); });
+        connect(StepLabel[k], &TwipCommand::clicked, this, [this, k] { stepClick(k); });
+        connect(ed[k], &TwipCommand::clicked, this, [this, k] { editStep(k); });
     }
 
     float top = 615;
     for (const OperatorImage &op : Operators) {
-        auto *image = new TwipLabel(QStringLiteral("Image%1").arg(op.number), QString(), 8400, top, 435, 300, this);
+        auto *image = new TwipCommand(QStringLiteral("Image%1").arg(op.number), QString(), 8400, top, 435, 300, this);
         ShowSurfaceIcon(image, QStringLiteral("op:") + op.glyph, TwipsToPixels(435), TwipsToPixels(300));
         image->setToolTip(op.tip);
         image->setCursor(Qt::PointingHandCursor);
         Image[op.number] = image;
         const int number = op.number;
-        connect(image, &TwipLabel::clicked, this, [this, number] { operatorClick(number); });
+        connect(image, &TwipCommand::clicked, this, [this, number] { operatorClick(number); });
         top += 330;
     }
-    Image[14] = new TwipLabel(QStringLiteral("Image14"), QString(), 8400, top + 120, 435, 300, this);
+    Image[14] = new TwipCommand(QStringLiteral("Image14"), QString(), 8400, top + 120, 435, 300, this);
     ShowSurfaceIcon(Image[14], QStringLiteral("op:?"), TwipsToPixels(435), TwipsToPixels(300));
     Image[14]->setToolTip(QStringLiteral("Quick Help"));
     Image[14]->setCursor(Qt::PointingHandCursor);
-    connect(Image[14], &TwipLabel::clicked, this, &EquationWizard::quickHelp);
+    connect(Image[14], &TwipCommand::clicked, this, &EquationWizard::quickHelp);
 
     lblClear = WizardButton(this, "lblClear", "Clear", "Clear All", 4440, 4980);
     lblCancel = WizardButton(this, "lblCancel", "Cancel", "Cancel", 5700, 4980);
     lblDone = WizardButton(this, "lblDone", "Done", "Assign Equation", 6960, 4980);
     lblDone->setEnabled(false);
-    connect(lblNext, &TwipLabel::clicked, this, &EquationWizard::next);
-    connect(lblClear, &TwipLabel::clicked, this, &EquationWizard::clearAll);
-    connect(lblCancel, &TwipLabel::clicked, this, &EquationWizard::cancel);
-    connect(lblDone, &TwipLabel::clicked, this, &EquationWizard::done);
+    connect(lblNext, &TwipCommand::clicked, this, &EquationWizard::next);
+    connect(lblClear, &TwipCommand::clicked, this, &EquationWizard::clearAll);
+    connect(lblCancel, &TwipCommand::clicked, this, &EquationWizard::cancel);
+    connect(lblDone, &TwipCommand::clicked, this, &EquationWizard::done);
 
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -454,8 +454,8 @@ StepEditDialog::StepEditDialog(QWidget *parent) : ModelessDialog(parent, Formula
     TakeLatinDigits(Text1);
     lblTop->setBuddy(Text1);  // the caption names the field for screen readers
     lblDone = CommandLabel(this, "lblDone", "Done", "Click to Change", 1612, 1260, 1095, 375, VbWhite, VbDarkGrey);
-    connect(lblDone, &TwipLabel::clicked, this, &StepEditDialog::done);
-    // Done applies the edit; Escape (reject) leaves the step as it was.
+    connect(lblDone, &TwipCommand::clicked, this, &StepEditDialog::done);
+    // Done applies the edit; Escape leaves the step as it was.
 }
 
 void StepEditDialog::done()

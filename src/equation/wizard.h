@@ -12,6 +12,7 @@
 class QLineEdit;
 class QTimer;
 class TitleDrag;
+class TwipCommand;
 class TwipLabel;
 class TwipLineEdit;
 
@@ -23,15 +24,15 @@ public:
     TwipLabel *lblTop = nullptr;
     TwipLabel *Label7 = nullptr;        // prompt
     TwipLineEdit *Text1 = nullptr;      // the field
-    TwipLabel *lblNext = nullptr;
+    TwipCommand *lblNext = nullptr;
     TwipLabel *Image15 = nullptr;       // hint picture
-    TwipLabel *StepLabel[6] = {};       // Label1..Label5 (index = step)
+    TwipCommand *StepLabel[6] = {};       // Label1..Label5 (index = step)
     TwipLabel *Label6[6] = {};          // "Step 1".."Step 5" captions
-    TwipLabel *ed[6] = {};              // "edit" links
-    TwipLabel *Image[16] = {};          // operator images Image1, Image3..Image13, Image14 Quick Help
-    TwipLabel *lblClear = nullptr;
-    TwipLabel *lblCancel = nullptr;
-    TwipLabel *lblDone = nullptr;
+    TwipCommand *ed[6] = {};              // "edit" links
+    TwipCommand *Image[16] = {};          // operator images Image1, Image3..Image13, Image14 Quick Help
+    TwipCommand *lblClear = nullptr;
+    TwipCommand *lblCancel = nullptr;
+    TwipCommand *lblDone = nullptr;
     QLineEdit *Text2 = nullptr;         // the answer number n
     QLineEdit *lblFind = nullptr;       // the text of the step being edited
     QTimer *Timer1 = nullptr;           // caption slide, 10 ms
@@ -85,7 +86,7 @@ public:
     explicit StepEditDialog(QWidget *parent = nullptr);
     TwipLabel *lblTop = nullptr;
     TwipLineEdit *Text1 = nullptr;
-    TwipLabel *lblDone = nullptr;
+    TwipCommand *lblDone = nullptr;
     TitleDrag *drag = nullptr;
     QString OldStepText;
 

@@ -84,13 +84,13 @@ DeleteDialog::DeleteDialog()
     Label2->setBorderStyle(1);
     Image1 = DialogButton(this, "Image1", "Delete", "Delete File", 1920, 1200);
     Image8 = DialogButton(this, "Image8", "Close", "Close Dialog", 2880, 1200);
-    for (TwipLabel *image : {Image1, Image8}) {
+    for (TwipCommand *image : {Image1, Image8}) {
         image->setMouseTracking(true);
         // A frame only: this dialog sets no hand cursor.
-        connect(image, &TwipLabel::mouseMoved, this, [image](Qt::MouseButtons, QPointF) { image->setBorderStyle(1); });
+        connect(image, &TwipCommand::mouseMoved, this, [image](Qt::MouseButtons, QPointF) { image->setBorderStyle(1); });
     }
-    connect(Image1, &TwipLabel::clicked, this, &DeleteDialog::deleteClick);
-    connect(Image8, &TwipLabel::clicked, this, &QWidget::close);
+    connect(Image1, &TwipCommand::clicked, this, &DeleteDialog::deleteClick);
+    connect(Image8, &TwipCommand::clicked, this, &QWidget::close);
 }
 
 void DeleteDialog::deleteClick()

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+class TwipCommand;
 class TwipLabel;
 
 class DeleteDialog : public ModelessDialog {
@@ -17,8 +18,8 @@ public:
 
     TwipLabel *Label1 = nullptr;  // the question
     TwipLabel *Label2 = nullptr;  // the entry to delete, with its extension
-    TwipLabel *Image1 = nullptr;  // "Delete File"
-    TwipLabel *Image8 = nullptr;  // "Close Dialog"
+    TwipCommand *Image1 = nullptr;  // "Delete File"
+    TwipCommand *Image8 = nullptr;  // "Close Dialog"
 
     // "Delete File": removes the set of Label2's entry, shows the start page, closes.
     void deleteClick();

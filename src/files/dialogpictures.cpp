@@ -18,10 +18,10 @@ QPixmap DialogButtonPicture(const QString &caption, qreal ratio)
     return QPixmap::fromImage(pixmap);
 }
 
-TwipLabel *DialogButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip, float left,
+TwipCommand *DialogButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip, float left,
                         float top)
 {
-    auto *button = new TwipLabel(name, QString(), left, top, 885, 330, parent);
+    auto *button = new TwipCommand(name, QString(), left, top, 885, 330, parent);
     ShowPicture(button, [caption](qreal ratio) { return DialogButtonPicture(caption, ratio); });
     button->setToolTip(tip);
     return button;

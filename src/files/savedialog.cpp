@@ -96,15 +96,15 @@ SaveDialog::SaveDialog()
     Frame("Line2", width() - 1, 0, 1, height(), this);
     Frame("Line3", 0, height() - 1, width(), 1, this);
 
-    for (TwipLabel *image : {Image4, Image8}) {
+    for (TwipCommand *image : {Image4, Image8}) {
         image->setMouseTracking(true);
-        connect(image, &TwipLabel::mouseMoved, this, [image](Qt::MouseButtons, QPointF) {
+        connect(image, &TwipCommand::mouseMoved, this, [image](Qt::MouseButtons, QPointF) {
             image->setCursor(Qt::PointingHandCursor);
             image->setBorderStyle(1);
         });
     }
-    connect(Image4, &TwipLabel::clicked, this, &SaveDialog::saveClick);
-    connect(Image8, &TwipLabel::clicked, this, &QWidget::close);
+    connect(Image4, &TwipCommand::clicked, this, &SaveDialog::saveClick);
+    connect(Image8, &TwipCommand::clicked, this, &QWidget::close);
     // Save is the default command: Enter anywhere in the dialog.
     setDefaultCommand([this] { saveClick(); });
     connect(File1, &QListWidget::itemClicked, this,

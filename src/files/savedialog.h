@@ -12,6 +12,7 @@
 class QLineEdit;
 class QListWidget;
 class TitleDrag;
+class TwipCommand;
 class TwipLabel;
 
 class SaveDialog : public ModelessDialog {
@@ -29,8 +30,8 @@ public:
     QLineEdit *nameField = nullptr;
     TwipLabel *Label2 = nullptr;   // "Click to overwrite"
     QListWidget *File1 = nullptr;  // the saved schemes of the product folder
-    TwipLabel *Image4 = nullptr;   // Save ("Save Template")
-    TwipLabel *Image8 = nullptr;   // Close ("Close Dialog")
+    TwipCommand *Image4 = nullptr;   // Save ("Save Template")
+    TwipCommand *Image8 = nullptr;   // Close ("Close Dialog")
     QLineEdit *Text1 = nullptr;    // below the visible area: takes the focus
     // The title strip's drag (DragStartX, DragStartY: where a button last went
     // down on the strip, twips within the strip).

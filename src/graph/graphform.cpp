@@ -330,7 +330,7 @@ void GraphForm::build()
     // Top strip and toolbar.
     Label34 = label(QStringLiteral("Label34"), QString(), 0, 0, 12600, 880);
     Label34->setBackColor(VbDarkGrey);
-    struct Tool { TwipLabel **slot; const char *name; const char *kind; const char *tip; float left; };
+    struct Tool { TwipCommand **slot; const char *name; const char *kind; const char *tip; float left; };
     const Tool tools[] = {
         {&Image6, "Image6", "enter", "Enter Data", 480},
         {&Image2, "Image2", "create", "Create Graph", 480},
@@ -339,7 +339,8 @@ void GraphForm::build()
         {&Image7, "Image7", "close", "Close Graph", 480},
     };
     for (const Tool &t : tools) {
-        auto *img = label(QString::fromLatin1(t.name), QString(), t.left, 150, ToolSize, ToolSize);
+        auto *img = new TwipCommand(QString::fromLatin1(t.name), QString(), t.left, 150, ToolSize, ToolSize, this);
+        img->setFontSpec(QStringLiteral("Arial"), 8.25);
         ShowPicture(img, [kind = QString::fromLatin1(t.kind)](qreal ratio) {
             return GraphToolIcon(kind, TwipsToPixels(ToolSize), ratio);
         });
@@ -347,14 +348,14 @@ void GraphForm::build()
         img->setToolTip(QString::fromLatin1(t.tip));
         img->setCursor(Qt::PointingHandCursor);
         *t.slot = img;
-        connect(img, &TwipLabel::mouseMoved, img, [img] { img->setBorderStyle(1); });
+        connect(img, &TwipCommand::mouseMoved, img, [img] { img->setBorderStyle(1); });
     }
     connect(Label34, &TwipLabel::mouseMoved, this, &GraphForm::topStripHover);
-    connect(Image6, &TwipLabel::clicked, this, &GraphForm::enterData);
-    connect(Image2, &TwipLabel::clicked, this, &GraphForm::createGraph);
-    connect(Image4, &TwipLabel::clicked, this, &GraphForm::clearData);
-    connect(Image9, &TwipLabel::clicked, this, &GraphForm::sendToScheme);
-    connect(Image7, &TwipLabel::clicked, this, &GraphForm::closeGraph);
+    connect(Image6, &TwipCommand::clicked, this, &GraphForm::enterData);
+    connect(Image2, &TwipCommand::clicked, this, &GraphForm::createGraph);
+    connect(Image4, &TwipCommand::clicked, this, &GraphForm::clearData);
+    connect(Image9, &TwipCommand::clicked, this, &GraphForm::sendToScheme);
+    connect(Image7, &TwipCommand::clicked, this, &GraphForm::closeGraph);
 
     Check2 = new QCheckBox(QStringLiteral("Heading"), this);
     Check2->setObjectName(QStringLiteral("Check2"));
@@ -376,7 +377,7 @@ void GraphForm::build()
         connect(static_cast<TwipLabel *>(w), &TwipLabel::mouseMoved, this, &GraphForm::bareHover);
 }
 
-QList<TwipLabel *> GraphForm::toolbarImages() const { return {Image6, Image2, Image4, Image9, Image7}; }
+QList<TwipCommand *> GraphForm::toolbarImages() const { return {Image6, Image2, Image4, Image9, Image7}; }
 
 void GraphForm::load()
 {
@@ -571,14 +572,14 @@ void GraphForm::pieHover(int x, int y)
 
 void GraphForm::topStripHover()
 {
-    for (TwipLabel *img : toolbarImages())
+    for (TwipCommand *img : toolbarImages())
         img->setBorderStyle(0);
     emit GraphNotices().toolbarFramesClearRequested();
 }
 
 void GraphForm::bareHover()
 {
-    for (TwipLabel *img : toolbarImages())
+    for (TwipCommand *img : toolbarImages())
         img->setBorderStyle(0);
     for (int k = 1; k <= 9; ++k)
         Stripe[k]->setBackColor(GraphRows[k].stripeColour);
@@ -587,7 +588,7 @@ void GraphForm::bareHover()
 
 void GraphForm::hidePrintTools()
 {
-    for (TwipLabel *img : toolbarImages())
+    for (TwipCommand *img : toolbarImages())
         img->hide();
     Check2->hide();
     Label33->hide();
@@ -597,7 +598,7 @@ void GraphForm::hidePrintTools()
 void GraphForm::showPrintTools()
 {
     Label34->show();
-    for (TwipLabel *img : toolbarImages())
+    for (TwipCommand *img : toolbarImages())
         img->show();
     Check2->show();
     Label33->show();

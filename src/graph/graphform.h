@@ -15,6 +15,7 @@
 #include <functional>
 
 class QCheckBox;
+class TwipCommand;
 class TwipLabel;
 class TwipLineEdit;
 
@@ -54,11 +55,11 @@ public:
 
     // Top strip and toolbar.
     TwipLabel *Label34 = nullptr;  // dark strip
-    TwipLabel *Image6 = nullptr;   // "Enter Data"
-    TwipLabel *Image2 = nullptr;   // "Create Graph"
-    TwipLabel *Image4 = nullptr;   // "Clear Data"
-    TwipLabel *Image9 = nullptr;   // "Send to Scheme"
-    TwipLabel *Image7 = nullptr;   // "Close Graph"
+    TwipCommand *Image6 = nullptr;   // "Enter Data"
+    TwipCommand *Image2 = nullptr;   // "Create Graph"
+    TwipCommand *Image4 = nullptr;   // "Clear Data"
+    TwipCommand *Image9 = nullptr;   // "Send to Scheme"
+    TwipCommand *Image7 = nullptr;   // "Close Graph"
     QCheckBox *Check2 = nullptr;   // "Heading"
     TwipLabel *Label33 = nullptr;  // date
     TwipLineEdit *TextH4 = nullptr;  // heading
@@ -85,7 +86,7 @@ public:
     TwipLabel *Stripe[10] = {};
 
     // The toolbar images in order: Enter Data, Create Graph, Clear Data, Send to Scheme, Close Graph.
-    QList<TwipLabel *> toolbarImages() const;
+    QList<TwipCommand *> toolbarImages() const;
 
     // Commands.
     void createGraph();

@@ -67,7 +67,7 @@ GraphOpenDialog::GraphOpenDialog(QWidget *parent)
     });
 
     auto image = [this](const QString &name, const char *kind, const QString &tip, float top) {
-        auto *img = new TwipLabel(name, QString(), 3360, top, 645, 645, this);
+        auto *img = new TwipCommand(name, QString(), 3360, top, 645, 645, this);
         img->setBackColor(VbDarkGrey);
         ShowPicture(img, [k = QString::fromLatin1(kind)](qreal ratio) {
             return GraphToolIcon(k, TwipsToPixels(645), ratio);
@@ -75,17 +75,17 @@ GraphOpenDialog::GraphOpenDialog(QWidget *parent)
         img->setAlignment(Qt::AlignCenter);
         img->setToolTip(tip);
         img->setCursor(Qt::PointingHandCursor);
-        connect(img, &TwipLabel::mouseMoved, img, [img] { img->setBorderStyle(1); });
+        connect(img, &TwipCommand::mouseMoved, img, [img] { img->setBorderStyle(1); });
         return img;
     };
     Image2 = image(QStringLiteral("Image2"), "open", QStringLiteral("Open Data"), 1320);
     Image2->setEnabled(false);
     Image8 = image(QStringLiteral("Image8"), "close", QStringLiteral("Close Dialog"), 2400);
-    connect(Image2, &TwipLabel::clicked, this, [this] {
+    connect(Image2, &TwipCommand::clicked, this, [this] {
         if (Image2->isEnabled())
             openData();
     });
-    connect(Image8, &TwipLabel::clicked, this, [] { CloseGraphOpenDialog(); });
+    connect(Image8, &TwipCommand::clicked, this, [] { CloseGraphOpenDialog(); });
     connect(Label1, &TwipLabel::mouseMoved, this, &GraphOpenDialog::bareHover);
 
     fillList();

@@ -13,6 +13,7 @@
 
 class QListWidget;
 class TitleDrag;
+class TwipCommand;
 class TwipLabel;
 
 class GraphOpenDialog : public ModelessDialog {
@@ -24,8 +25,8 @@ public:
     TwipLabel *Label3 = nullptr;   // title strip "Open Graph Data"
     TwipLabel *Label1 = nullptr;   // the hint text
     QListWidget *File1 = nullptr;  // the marker files
-    TwipLabel *Image2 = nullptr;   // "Open Data" (disabled until an entry is clicked)
-    TwipLabel *Image8 = nullptr;   // "Close Dialog"
+    TwipCommand *Image2 = nullptr;   // "Open Data" (disabled until an entry is clicked)
+    TwipCommand *Image8 = nullptr;   // "Close Dialog"
 
     // The record file read last (records 1..87).
     SchemeRecords Records;

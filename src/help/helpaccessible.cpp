@@ -3,6 +3,8 @@
 #include "helpart.h"
 #include "helppage.h"
 
+#include "common/commandbutton.h"
+
 #include <QAccessibleWidget>
 #include <QTextDocumentFragment>
 
@@ -10,16 +12,14 @@ namespace help {
 
 namespace {
 
+// A caption or paragraph: text, named by what it says; the page's title a heading.
 class HelpLabelAccessible : public QAccessibleWidget {
 public:
     explicit HelpLabelAccessible(HelpLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QAccessible::Role role() const override
     {
-        if (!label()->isCommand())
-            return label()->objectName() == QLatin1String("lblTitle") ? QAccessible::Heading : QAccessible::StaticText;
-        // The page's web address opens the browser; everything else turns the page.
-        return label()->cursor().shape() == Qt::PointingHandCursor ? QAccessible::Link : QAccessible::Button;
+        return widget()->objectName() == QLatin1String("lblTitle") ? QAccessible::Heading : QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text t) const override
@@ -27,34 +27,11 @@ public:
         QString s = QAccessibleWidget::text(t);
         if (t != QAccessible::Name || !s.isEmpty())
             return s;
-        s = label()->text();
+        s = static_cast<HelpLabel *>(widget())->text();
         if (Qt::mightBeRichText(s))
             s = QTextDocumentFragment::fromHtml(s).toPlainText();
         return s.simplified();
     }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (label()->isCommand() && label()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString &name) override
-    {
-        if (name != pressAction() || !label()->isCommand()) {
-            QAccessibleWidget::doAction(name);
-            return;
-        }
-        // The page it leads to replaces this label's page: turn it once the
-        // screen reader's call has returned.
-        QMetaObject::invokeMethod(
-            label(), [l = label()] { if (l->isEnabled()) emit l->clicked(); }, Qt::QueuedConnection);
-    }
-
-private:
-    HelpLabel *label() const { return static_cast<HelpLabel *>(widget()); }
 };
 
 // The page's text: a read-only document named by the page's title.
@@ -114,24 +91,12 @@ private:
     HelpText *page() const { return static_cast<HelpText *>(widget()); }
 };
 
-// Qt reports a plain top-level widget with the generic client role.
-class FrameAccessible : public QAccessibleWidget {
-public:
-    explicit FrameAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Window) {}
-    QAccessible::Role role() const override
-    {
-        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
-    }
-};
-
-QAccessibleInterface *HelpFactory(const QString &className, QObject *object)
+QAccessibleInterface *HelpFactory(const QString &, QObject *object)
 {
     if (auto *label = qobject_cast<HelpLabel *>(object))
         return new HelpLabelAccessible(label);
     if (auto *text = qobject_cast<HelpText *>(object))
         return new HelpTextAccessible(text);
-    if (auto *w = qobject_cast<QWidget *>(object); w && w->isWindow() && className == QLatin1String("QWidget"))
-        return new FrameAccessible(w);
     return nullptr;
 }
 
@@ -143,6 +108,8 @@ void InstallHelpAccessibility()
     if (installed)
         return;
     installed = true;
+    // The window and its commands as both programs present them.
+    InstallCommandRoles();
     QAccessible::installFactory(HelpFactory);
 }
 

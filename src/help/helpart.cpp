@@ -5,9 +5,6 @@
 #include "common/vbcolor.h"
 
 #include <QBitmap>
-#include <QKeyEvent>
-#include <QMetaMethod>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -127,72 +124,11 @@ HelpLabel::HelpLabel(const QString &caption, QWidget *parent) : QLabel(caption, 
     setAutoFillBackground(false);
 }
 
-namespace {
-bool mouseClickRunning = false;
-} // namespace
-
-bool HelpLabel::ClickedByMouse() { return mouseClickRunning; }
-
-bool HelpLabel::isCommand() const { return isSignalConnected(QMetaMethod::fromSignal(&HelpLabel::clicked)); }
-
-void HelpLabel::connectNotify(const QMetaMethod &signal)
-{
-    QLabel::connectNotify(signal);
-    if (signal == QMetaMethod::fromSignal(&HelpLabel::clicked))
-        setFocusPolicy(Qt::TabFocus);
-}
-
-bool HelpLabel::event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        const int k = key->key();
-        if (focusPolicy() == Qt::NoFocus || mods != Qt::NoModifier
-            || (k != Qt::Key_Space && k != Qt::Key_Return && k != Qt::Key_Enter))
-            break;
-        event->accept();
-        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
-            emit clicked();  // may unload this label's page: nothing after this
-        return true;
-    }
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        update();
-        break;
-    default:
-        break;
-    }
-    return QLabel::event(event);
-}
-
 void HelpLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
     if (hasFocus())
         PaintFocusFrame(this);
-}
-
-void HelpLabel::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        pressed_ = true;
-    QLabel::mousePressEvent(event);
-}
-
-void HelpLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click) {
-        mouseClickRunning = true;
-        emit clicked();
-        mouseClickRunning = false;
-    }
-    // The click may have unloaded this label's page: nothing after this.
 }
 
 } // namespace help

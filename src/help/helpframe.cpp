@@ -5,6 +5,7 @@
 #include "helppage.h"
 #include "linkopener.h"
 
+#include "common/commandbutton.h"
 #include "common/screenfit.h"
 #include "common/style.h"
 #include "common/vbcolor.h"
@@ -118,7 +119,10 @@ HelpFrame::HelpFrame(LinkOpener *opener, QWidget *parent) : QWidget(parent), ope
         const QString page = QString::fromLatin1(entry.page);
         const bool heading = page.isEmpty();
         const bool exit = page == QLatin1String("exit");
-        auto *label = new HelpLabel(QString::fromLatin1(entry.caption), panel_);
+        const QString caption = QString::fromLatin1(entry.caption);
+        // A heading is a caption; every other entry a command.
+        QWidget *label = heading ? static_cast<QWidget *>(new HelpLabel(caption, panel_))
+                                 : static_cast<QWidget *>(new CommandButton(panel_));
         label->setObjectName(QString::fromLatin1(entry.label));
         QFont font(QStringLiteral("Arial"));
         font.setPointSizeF(heading || exit ? 9.75 : 8.25);
@@ -128,11 +132,13 @@ HelpFrame::HelpFrame(LinkOpener *opener, QWidget *parent) : QWidget(parent), ope
         PlaceTw(label, x, entry.y, kPanelWidthTw - x - 60, heading || exit ? 285 : 240);
         if (heading)
             continue;
-        label->setCursor(HandCursor());
+        auto *command = static_cast<CommandButton *>(label);
+        command->setText(caption);
+        command->setCursor(HandCursor());
         if (exit)
-            connect(label, &HelpLabel::clicked, this, &QWidget::close);
+            connect(command, &CommandButton::clicked, this, &QWidget::close);
         else
-            connect(label, &HelpLabel::clicked, this, [this, page] {
+            connect(command, &CommandButton::clicked, this, [this, page] {
                 const bool inPage = FocusInPage();
                 ShowTopicPage(page);
                 FocusTitle(inPage);
@@ -257,7 +263,7 @@ void HelpFrame::FocusTitle(bool focusWasInPage)
     // A press by key or by a screen reader takes the reader on to the new page;
     // a mouse click leaves the focus where it was, and the page looks as before,
     // unless the focus was on the page that has gone.
-    if (HelpLabel::ClickedByMouse() && !focusWasInPage)
+    if (CommandButton::ClickedByMouse() && !focusWasInPage)
         return;
     if (HelpPage *page = CurrentPage())
         page->title()->setFocus(Qt::OtherFocusReason);

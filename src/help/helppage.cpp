@@ -3,6 +3,7 @@
 #include "helpart.h"
 #include "linkopener.h"
 
+#include "common/commandbutton.h"
 #include "common/picturekeeper.h"
 #include "common/vbcolor.h"
 
@@ -173,8 +174,9 @@ HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
             break;
         }
         case PageBlock::Link: {
-            auto *link = new HelpLabel(SiteHost() + QLatin1Char('/') + block.text, this);
-            link->setObjectName(QStringLiteral("Label1"));
+            auto *link = new CommandButton(this, QStringLiteral("Label1"));
+            link->setText(SiteHost() + QLatin1Char('/') + block.text);
+            link->setLink(true);
             QFont font(QStringLiteral("Arial"));
             font.setPointSizeF(9.75);
             font.setBold(true);
@@ -183,7 +185,7 @@ HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
             lp.setColor(QPalette::WindowText, VbColor(DarkNavy));
             link->setPalette(lp);
             link->setCursor(Qt::PointingHandCursor);
-            connect(link, &HelpLabel::clicked, this,
+            connect(link, &CommandButton::clicked, this,
                     [this, link] { emit linkClicked(link->text()); });
             item.widget = link;
             break;
@@ -276,8 +278,8 @@ HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
         navFont.setPointSizeF(9.75);
         navFont.setItalic(true);
         auto addNav = [&](const QString &caption, int x, const QString &target) {
-            auto *nav = new HelpLabel(caption, this);
-            nav->setObjectName(caption);
+            auto *nav = new CommandButton(this, caption);
+            nav->setText(caption);
             nav->setFont(navFont);
             // Black whatever the desktop's colour scheme: the page is always white.
             QPalette np = nav->palette();
@@ -286,7 +288,7 @@ HelpPage::HelpPage(const PageDef &def, QWidget *parent) : QWidget(parent)
             nav->setToolTip(QStringLiteral("Next page"));
             nav->setCursor(HandCursor());
             PlaceTw(nav, x, def.navYTw, 1080, 285);
-            connect(nav, &HelpLabel::clicked, this, [this, target] { emit navigate(target); });
+            connect(nav, &CommandButton::clicked, this, [this, target] { emit navigate(target); });
             return nav;
         };
         if (!def.previous.isEmpty()) {

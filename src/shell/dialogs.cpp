@@ -87,10 +87,10 @@ QLabel *titleStrip(QWidget *window, const QString &name, const QString &caption,
 }
 
 // A white framed caption that works as a button.
-ClickLabel *textButton(QWidget *parent, const QString &name, const QString &caption, double left, double top,
+CommandButton *textButton(QWidget *parent, const QString &name, const QString &caption, double left, double top,
                        double width)
 {
-    auto *l = new ClickLabel(parent, name);
+    auto *l = new CommandButton(parent, name);
     l->setText(caption);
     SetTextAndBorderColour(l, Qt::white);
     l->setAlignment(Qt::AlignCenter);
@@ -166,7 +166,7 @@ OptionsDialog::OptionsDialog(QWidget *parent) : ModelessDialog(parent, dialogFla
 
     Image1 = PictureLabel(this, "Image1", "closeoptions", "Close Options", 4800, 2700);
     Image1->setHoverFrame(true);
-    connect(Image1, &ClickLabel::clicked, this, &OptionsDialog::closeOptions);
+    connect(Image1, &CommandButton::clicked, this, &OptionsDialog::closeOptions);
 
     // Load: place, topmost, then the stored values.
     MoveTwips(this, 2700, 300);
@@ -247,9 +247,9 @@ TipWindow::TipWindow(QWidget *parent) : ModelessDialog(parent, dialogFlags(true)
     lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Label3 = textButton(this, "Label3", "Next Tip", 2880, 2160, 1215);
-    connect(Label3, &ClickLabel::clicked, this, &TipWindow::ShowRandomTip);
+    connect(Label3, &CommandButton::clicked, this, &TipWindow::ShowRandomTip);
     Label2 = textButton(this, "Label2", "Continue", 4230, 2160, 1215);
-    connect(Label2, &ClickLabel::clicked, this, &QWidget::close);
+    connect(Label2, &CommandButton::clicked, this, &QWidget::close);
     // "Continue" is the tip's default command.
     setDefaultCommand([this] { close(); });
 
@@ -354,14 +354,14 @@ AboutBox::AboutBox(QWidget *parent) : ModelessDialog(parent, dialogFlags(false))
     textLabel(this, "lblVersion", QStringLiteral("Version " TALLORY_VERSION), 1560, 840, 3600, 300);
     textLabel(this, "Label2", "Do you have the latest version?", 1560, 1320, 4800, 300);
     textLabel(this, "Label3", "Go to", 1560, 1680, 600, 300);
-    lblLink = new ClickLabel(this, "lblLink");
+    lblLink = new CommandButton(this, "lblLink");
     lblLink->setText(TALLORY_SITE_HOST);
     lblLink->setToolTip("Website");
     lblLink->setStyleSheet("color: " + CssColor(LinkRed) + "; text-decoration: underline;");
     lblLink->setHand(true);
     PlaceTwips(lblLink, 2160, 1680, 3000, 300);
     lblLink->resize(lblLink->sizeHint().width(), lblLink->height());
-    connect(lblLink, &ClickLabel::clicked, this, &AboutBox::openLink);
+    connect(lblLink, &CommandButton::clicked, this, &AboutBox::openLink);
     textLabel(this, "Label4", "for updated versions.", PixelsToTwips(lblLink->geometry().right() + 6), 1680, 2400, 300);
     auto *line = new QFrame(this);
     line->setObjectName("Line1");
@@ -370,12 +370,12 @@ AboutBox::AboutBox(QWidget *parent) : ModelessDialog(parent, dialogFlags(false))
     lblNotice = textLabel(this, "lblDisclaimer", QString(), 1560, 2280, 5400, 1200);
     lblNotice->setWordWrap(true);
     lblNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imgClose = new ClickLabel(this, "Image2");
+    imgClose = new CommandButton(this, "Image2");
     ShowShellPicture(imgClose, "close");
     imgClose->setToolTip("Close");
     imgClose->resize(imgClose->pixmap().deviceIndependentSize().toSize());
     MoveTwips(imgClose, 7080, 3720);
-    connect(imgClose, &ClickLabel::clicked, this, &QWidget::close);
+    connect(imgClose, &CommandButton::clicked, this, &QWidget::close);
 
     // Load: place, topmost, the notice.
     MoveTwips(this, 2000, 400);
@@ -409,7 +409,7 @@ MessageBoxWindow::MessageBoxWindow(QWidget *parent) : ModelessDialog(parent, dia
     lblMessage->setWordWrap(true);
     lblClear = textButton(this, "lblClear", "Close", 1680, 1500, 1200);
     lblClear->setToolTip("Clear All");
-    connect(lblClear, &ClickLabel::clicked, this, &MessageBoxWindow::closeMessage);
+    connect(lblClear, &CommandButton::clicked, this, &MessageBoxWindow::closeMessage);
     CentreTwips(this, 4560, 2040);
 }
 
@@ -472,7 +472,7 @@ QuickHelp::QuickHelp(QWidget *parent) : ModelessDialog(parent, dialogFlags(true)
     textLabel(this, "Label5", "A1 for data in Answer 1", 3600, 3060, 2300, 300, "color: " + CssColor(VbRed) + ";");
 
     Image2 = PictureLabel(this, "Image2", "close", "Close dialog", 5400, 3720);
-    connect(Image2, &ClickLabel::clicked, this, &QWidget::close);
+    connect(Image2, &CommandButton::clicked, this, &QWidget::close);
     CentreTwips(this, 6015, 4215);
 }
 

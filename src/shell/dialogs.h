@@ -11,7 +11,7 @@
 
 #include <functional>
 
-class ClickLabel;
+class CommandButton;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
@@ -29,7 +29,7 @@ public:
     QRadioButton *Option12 = nullptr; // Radians
     QCheckBox *Check4 = nullptr;      // Show Tips at start-up
     QCheckBox *Check1 = nullptr;      // Auto Save Graph Data
-    ClickLabel *Image1 = nullptr;     // Close Options
+    CommandButton *Image1 = nullptr;     // Close Options
     TitleDrag *drag = nullptr;
     // "Close Options": saves, then closes; Escape too.
     void closeOptions();
@@ -45,8 +45,8 @@ class TipWindow : public ModelessDialog {
 public:
     explicit TipWindow(QWidget *parent = nullptr);
     QLabel *lblTipText = nullptr;
-    ClickLabel *Label2 = nullptr;  // Continue
-    ClickLabel *Label3 = nullptr;  // Next Tip
+    CommandButton *Label2 = nullptr;  // Continue
+    CommandButton *Label3 = nullptr;  // Next Tip
     QCheckBox *chkLoadTipsAtStartup = nullptr;
     QStringList TipLines;
     int TipIndex = 0;
@@ -64,9 +64,9 @@ class AboutBox : public ModelessDialog {
     Q_OBJECT
 public:
     explicit AboutBox(QWidget *parent = nullptr);
-    ClickLabel *lblLink = nullptr;
+    CommandButton *lblLink = nullptr;
     QLabel *lblNotice = nullptr;
-    ClickLabel *imgClose = nullptr;
+    CommandButton *imgClose = nullptr;
     void openLink();
 };
 
@@ -77,7 +77,7 @@ public:
     explicit MessageBoxWindow(QWidget *parent = nullptr);
     QLabel *lblTop = nullptr;
     QLabel *lblMessage = nullptr;
-    ClickLabel *lblClear = nullptr;
+    CommandButton *lblClear = nullptr;
     TitleDrag *drag = nullptr;
     // "Close": brings the wizard back, then closes; Escape too.
     void closeMessage();
@@ -90,7 +90,7 @@ class QuickHelp : public ModelessDialog {
 public:
     explicit QuickHelp(QWidget *parent = nullptr);
     QLabel *Label3 = nullptr;
-    ClickLabel *Image2 = nullptr;
+    CommandButton *Image2 = nullptr;
     TitleDrag *drag = nullptr;
 };
 

@@ -38,7 +38,7 @@ bool GraphExists() { return graphExists; }
 
 void ClearToolbarFrames(int first)
 {
-    const QList<QPointer<ClickLabel>> &labels = Frame().toolbar;
+    const QList<QPointer<CommandButton>> &labels = Frame().toolbar;
     for (qsizetype i = first; i < labels.size(); ++i)
         if (labels[i])
             labels[i]->setBorderStyle(0);

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QPointer>
 
-class ClickLabel;
+class CommandButton;
 class QMdiArea;
 class QWidget;
 
@@ -17,7 +17,7 @@ struct FrameState {
     QPointer<QMdiArea> mdiArea;             // holds the start page, the scheme window and the graph form
     QPointer<QWidget> schemeIcon;           // "Switch to Scheme" (Image11)
     QPointer<QWidget> graphIcon;            // "Switch to Graph" (Image12)
-    QList<QPointer<ClickLabel>> toolbar;    // "Shared" .. "About" (Label6 .. Label12)
+    QList<QPointer<CommandButton>> toolbar;    // "Shared" .. "About" (Label6 .. Label12)
 };
 
 FrameState &Frame();

@@ -44,9 +44,9 @@ static void initResources() { Q_INIT_RESOURCE(shell); }
 namespace {
 
 
-ClickLabel *toolLabel(QWidget *parent, const QString &name, const QString &caption, int left)
+CommandButton *toolLabel(QWidget *parent, const QString &name, const QString &caption, int left)
 {
-    auto *l = new ClickLabel(parent, name);
+    auto *l = new CommandButton(parent, name);
     l->setText(caption);
     l->setFont(PointFont("Arial", 8.25));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -60,10 +60,10 @@ ClickLabel *toolLabel(QWidget *parent, const QString &name, const QString &capti
 
 // A window button of the caption strip ("-", "X"): placed by the layout, shown
 // once the start-up has taken the title bar away.
-ClickLabel *windowButton(QWidget *parent, const QString &name, const QString &caption, double points,
+CommandButton *windowButton(QWidget *parent, const QString &name, const QString &caption, double points,
                          const QString &accessibleName)
 {
-    auto *l = new ClickLabel(parent, name);
+    auto *l = new CommandButton(parent, name);
     l->setText(caption);
     l->setFont(PointFont("Arial", points));
     SetTextColour(l, Qt::white);
@@ -152,7 +152,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     frame.schemeIcon = Image11;
     frame.graphIcon = Image12;
     frame.toolbar.clear();
-    for (ClickLabel *l : toolbarLabels())
+    for (CommandButton *l : toolbarLabels())
         frame.toolbar << l;
 }
 
@@ -201,36 +201,37 @@ void MainWindow::buildCaptionStrip()
     Label10 = toolLabel(Picture1, "Label10", "Options", 4080);
     Label11 = toolLabel(Picture1, "Label11", "Help", 5040);
     Label12 = toolLabel(Picture1, "Label12", "About", 6000);
-    connect(Label7, &ClickLabel::clicked, this, &MainWindow::openCommand);
-    connect(Label8, &ClickLabel::clicked, this, &MainWindow::graphCommand);
-    connect(Label9, &ClickLabel::clicked, this, &MainWindow::printCommand);
-    connect(Label10, &ClickLabel::clicked, this, &MainWindow::optionsCommand);
-    connect(Label11, &ClickLabel::clicked, this, &MainWindow::helpCommand);
-    connect(Label12, &ClickLabel::clicked, this, &MainWindow::aboutCommand);
-    // Moving over "Shared" opens its submenu; a click on it does nothing. Assistive
-    // tools, which cannot hover, open it by pressing the label.
-    connect(Label6, &ClickLabel::hovered, this, &MainWindow::showSharedSubmenu);
-    SetAccessiblePress(Label6, [this] {
+    connect(Label7, &CommandButton::clicked, this, &MainWindow::openCommand);
+    connect(Label8, &CommandButton::clicked, this, &MainWindow::graphCommand);
+    connect(Label9, &CommandButton::clicked, this, &MainWindow::printCommand);
+    connect(Label10, &CommandButton::clicked, this, &MainWindow::optionsCommand);
+    connect(Label11, &CommandButton::clicked, this, &MainWindow::helpCommand);
+    connect(Label12, &CommandButton::clicked, this, &MainWindow::aboutCommand);
+    // Moving over "Shared" opens its submenu; a click on it does nothing.
+    // Assistive tools, which cannot hover, and the keyboard open it by pressing it.
+    connect(Label6, &CommandButton::hovered, this, &MainWindow::showSharedSubmenu);
+    connect(Label6, &CommandButton::clicked, this, [this] {
+        if (CommandButton::ClickedByMouse())
+            return;
         const bool fromKeyboard = Label6->hasFocus();
         showSharedSubmenu();
         // From the keyboard, on into the submenu's first command.
         if (fromKeyboard && Shared().Label5 && Shared().Label5->isVisible())
             Shared().Label5->setFocus(Qt::ShortcutFocusReason);
     });
-    Label6->setFocusPolicy(Qt::TabFocus);
 
     Label2 = windowButton(Picture1, "Label2", "-", 21.75, "Minimise");
-    connect(Label2, &ClickLabel::clicked, this, &MainWindow::minimiseCommand);
+    connect(Label2, &CommandButton::clicked, this, &MainWindow::minimiseCommand);
     // The start page has a "Close" of its own, which closes only the page.
     Label3 = windowButton(Picture1, "Label3", "X", 14.25, "Close Tallory");
-    connect(Label3, &ClickLabel::clicked, this, &QWidget::close);
+    connect(Label3, &CommandButton::clicked, this, &QWidget::close);
     // Both pictures lie at one place (the layout puts it); one of them shows.
     Image14 = PictureLabel(Picture1, "Image14", "maximise", QString(), 0, 0);
     Image14->setAccessibleName("Maximise");
-    connect(Image14, &ClickLabel::clicked, this, &MainWindow::maximiseCommand);
+    connect(Image14, &CommandButton::clicked, this, &MainWindow::maximiseCommand);
     Image15 = PictureLabel(Picture1, "Image15", "restore", QString(), 0, 0);
     Image15->setAccessibleName("Restore");
-    connect(Image15, &ClickLabel::clicked, this, &MainWindow::restoreCommand);
+    connect(Image15, &CommandButton::clicked, this, &MainWindow::restoreCommand);
 }
 
 void MainWindow::buildSidePanel(QWidget *body)
@@ -251,7 +252,7 @@ void MainWindow::buildTaskStrip()
 
     Image12 = PictureLabel(Taskbar, "Image12", "traygraph", "Switch to Graph", 1680, 70);
     Image12->setEnabled(false);
-    connect(Image12, &ClickLabel::clicked, this, &MainWindow::switchToGraph);
+    connect(Image12, &CommandButton::clicked, this, &MainWindow::switchToGraph);
 
     Label1 = new QLabel("Calculate an Equation", Taskbar);
     Label1->setObjectName("Label1");
@@ -271,13 +272,13 @@ void MainWindow::buildTaskStrip()
             w->setCursor(Qt::PointingHandCursor);
     // The Shared submenu's two commands.
     if (Shared().Label5)
-        connect(Shared().Label5, &TwipLabel::clicked, this, [this] {
+        connect(Shared().Label5, &TwipCommand::clicked, this, [this] {
             nxOpen();
             hideSharedSubmenu();
             CloseStartPage();
         });
     if (Shared().Label22)
-        connect(Shared().Label22, &TwipLabel::clicked, this, [this] {
+        connect(Shared().Label22, &TwipCommand::clicked, this, [this] {
             if (!Shared().Label22->isEnabled())
                 return;
             hideSharedSubmenu();
@@ -287,9 +288,8 @@ void MainWindow::buildTaskStrip()
     Image11->setCursor(Qt::PointingHandCursor);
     MoveTwips(Image11, 600, 70);
     Image11->installEventFilter(this);
-    // The filter takes its clicks; assistive tools press it to the same end.
-    SetAccessiblePress(Image11, [this] { switchToScheme(); });
-    Image11->setFocusPolicy(Qt::TabFocus);
+    // The filter takes its clicks; the keyboard and assistive tools press it to the same end.
+    connect(Image11, &CommandButton::clicked, this, [this] { switchToScheme(); });
     InstallEquationBoxKeyStep(Text1);
 }
 
@@ -355,7 +355,7 @@ bool MainWindow::focusNextPrevChild(bool next)
     return QWidget::focusNextPrevChild(next);
 }
 
-QList<ClickLabel *> MainWindow::toolbarLabels() const
+QList<CommandButton *> MainWindow::toolbarLabels() const
 {
     return {Label6, Label7, Label8, Label9, Label10, Label11, Label12};
 }
@@ -416,7 +416,7 @@ void MainWindow::startUp()
     try { ShowStartPage(); } catch (...) {}
     try { ShowTipOfTheDay(); } catch (...) {}
     setWindowFlag(Qt::FramelessWindowHint, true);
-    for (ClickLabel *l : toolbarLabels())
+    for (CommandButton *l : toolbarLabels())
         l->show();
     Label2->show();
     Label3->show();
@@ -446,7 +446,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             translucent(this, 90);
             return true;
         case QEvent::MouseMove:
-            for (ClickLabel *l : toolbarLabels())
+            for (CommandButton *l : toolbarLabels())
                 l->setBorderStyle(0);
             hideSharedSubmenu();
             return true;

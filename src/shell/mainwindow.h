@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class ClickLabel;
+class CommandButton;
 class KeyRegions;
 class QLabel;
 class QLineEdit;
@@ -26,24 +26,24 @@ public:
     QWidget *Picture1 = nullptr;
     QLabel *Label13 = nullptr;     // product name
     QLabel *Image9 = nullptr;      // product icon
-    ClickLabel *Label6 = nullptr;  // "Shared"
-    ClickLabel *Label7 = nullptr;  // "Open"
-    ClickLabel *Label8 = nullptr;  // "Graph"
-    ClickLabel *Label9 = nullptr;  // "Print"
-    ClickLabel *Label10 = nullptr; // "Options"
-    ClickLabel *Label11 = nullptr; // "Help"
-    ClickLabel *Label12 = nullptr; // "About"
-    ClickLabel *Label2 = nullptr;  // "-"
-    ClickLabel *Label3 = nullptr;  // "X"
-    ClickLabel *Image14 = nullptr; // maximise
-    ClickLabel *Image15 = nullptr; // restore
+    CommandButton *Label6 = nullptr;  // "Shared"
+    CommandButton *Label7 = nullptr;  // "Open"
+    CommandButton *Label8 = nullptr;  // "Graph"
+    CommandButton *Label9 = nullptr;  // "Print"
+    CommandButton *Label10 = nullptr; // "Options"
+    CommandButton *Label11 = nullptr; // "Help"
+    CommandButton *Label12 = nullptr; // "About"
+    CommandButton *Label2 = nullptr;  // "-"
+    CommandButton *Label3 = nullptr;  // "X"
+    CommandButton *Image14 = nullptr; // maximise
+    CommandButton *Image15 = nullptr; // restore
     // Side panel.
     QWidget *Picture2 = nullptr;
     QLabel *ImageBack = nullptr;
     // Task strip.
     QWidget *Taskbar = nullptr;
-    QWidget *Image11 = nullptr;    // "Switch to Scheme"; enabled while a scheme window exists
-    ClickLabel *Image12 = nullptr; // "Switch to Graph"; enabled while a graph form exists
+    TwipCommand *Image11 = nullptr; // "Switch to Scheme"; enabled while a scheme window exists
+    CommandButton *Image12 = nullptr; // "Switch to Graph"; enabled while a graph form exists
     QLabel *Label1 = nullptr;      // "Calculate an Equation"
     QLineEdit *Text1 = nullptr;    // the Equation Box
     QMdiArea *mdiArea = nullptr;
@@ -63,7 +63,7 @@ public:
     KeyRegions *keyRegions = nullptr;
 
     // The toolbar labels "Shared" .. "About" in order.
-    QList<ClickLabel *> toolbarLabels() const;
+    QList<CommandButton *> toolbarLabels() const;
 
     // The start-up steps after the window exists: folders, start page, tip of
     // the day, no title bar, toolbar shown.

@@ -118,10 +118,15 @@ void ShowShellPicture(QLabel *label, const QString &stem)
     ShowPicture(label, [stem](qreal ratio) { return ShellPicture(stem, ratio); });
 }
 
-ClickLabel *PictureLabel(QWidget *parent, const QString &name, const QString &stem, const QString &tip,
+void ShowShellPicture(CommandButton *command, const QString &stem)
+{
+    ShowPicture(command, [stem](qreal ratio) { return ShellPicture(stem, ratio); });
+}
+
+CommandButton *PictureLabel(QWidget *parent, const QString &name, const QString &stem, const QString &tip,
                          double left, double top)
 {
-    auto *l = new ClickLabel(parent, name);
+    auto *l = new CommandButton(parent, name);
     ShowShellPicture(l, stem);
     l->setToolTip(tip);
     l->setHand(true);

@@ -1,5 +1,5 @@
 #pragma once
-// Small building blocks of the main window and its dialogs beside the command labels:
+// Small building blocks of the main window and its dialogs beside the commands:
 // the topmost-without-activation rule, centring, the window opacity step and the
 // shell's pictures.
 #include "common/commands.h"
@@ -34,6 +34,7 @@ QPixmap ShellPicture(const QString &stem, qreal ratio = 1.0);
 // Shows ShellPicture(stem) on label at the label's device pixel ratio, drawn
 // again when that changes.
 void ShowShellPicture(QLabel *label, const QString &stem);
+void ShowShellPicture(CommandButton *command, const QString &stem);
 
 // The program's icon (data/desktop/tallory.svg, as installed) at each size it
 // was drawn in: 16, 32 and 48 pixels.
@@ -43,7 +44,7 @@ QPixmap ProductPicture(int size, qreal ratio);
 
 // A clickable shell picture (ShellPicture stem) at its own size, its top left
 // corner at left, top twips, with the hand cursor and the tooltip tip.
-ClickLabel *PictureLabel(QWidget *parent, const QString &name, const QString &stem, const QString &tip,
+CommandButton *PictureLabel(QWidget *parent, const QString &name, const QString &stem, const QString &tip,
                          double left, double top);
 
 // A strip painted in one colour whose controls keep the application's own

@@ -34,10 +34,10 @@ namespace {
 
 QPointer<StartPage> thePage;
 
-ClickLabel *pageLabel(QWidget *parent, const QString &name, const QString &caption, double left, double top,
+CommandButton *pageLabel(QWidget *parent, const QString &name, const QString &caption, double left, double top,
                       double width, const QColor &colour)
 {
-    auto *l = new ClickLabel(parent, name);
+    auto *l = new CommandButton(parent, name);
     l->setText(caption);
     SetTextColour(l, colour);
     l->setHand(true);
@@ -88,8 +88,8 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
 
     Label9 = pageLabel(this, "Label9", "New Scheme", 840, 1050, 2000, white);
     Image2 = PictureLabel(this, "Image2", "blankscheme", "Blank Scheme", 480, 1080);
-    connect(Label9, &ClickLabel::clicked, this, &StartPage::newScheme);
-    connect(Image2, &ClickLabel::clicked, this, &StartPage::newScheme);
+    connect(Label9, &CommandButton::clicked, this, &StartPage::newScheme);
+    connect(Image2, &CommandButton::clicked, this, &StartPage::newScheme);
 
     auto *openHeading = new QLabel("Open Saved Scheme", this);
     openHeading->setObjectName("Label3(1)");
@@ -101,8 +101,8 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     Label10->hide();
     // The caption strip has an "Open" of its own, which shows this page.
     Label7->setAccessibleName("Open Saved Scheme");
-    connect(Label7, &ClickLabel::clicked, this, &StartPage::openCommand);
-    connect(Label10, &ClickLabel::clicked, this, &StartPage::deleteCommand);
+    connect(Label7, &CommandButton::clicked, this, &StartPage::openCommand);
+    connect(Label10, &CommandButton::clicked, this, &StartPage::deleteCommand);
 
     File1 = new KeyList(this);
     File1->setObjectName("File1");
@@ -128,16 +128,16 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     lblApp = pageLabel(this, "lblApp", "Appliance Cost", 1200, 5880, 2400, white);
     lblPack = pageLabel(this, "lblPack", "Packaging Stats", 1200, 6240, 2400, white);
     lblWage = pageLabel(this, "lblWage", "Disposable Income", 1200, 6600, 2400, white);
-    connect(lblField, &ClickLabel::clicked, this, [this] { sampleCommand("FieldPlanting"); });
-    connect(lblApp, &ClickLabel::clicked, this, [this] { sampleCommand("ApplianceCost"); });
-    connect(lblPack, &ClickLabel::clicked, this, [this] { sampleCommand("Packaging"); });
-    connect(lblWage, &ClickLabel::clicked, this, [this] { sampleCommand("DisposableIncome"); });
+    connect(lblField, &CommandButton::clicked, this, [this] { sampleCommand("FieldPlanting"); });
+    connect(lblApp, &CommandButton::clicked, this, [this] { sampleCommand("ApplianceCost"); });
+    connect(lblPack, &CommandButton::clicked, this, [this] { sampleCommand("Packaging"); });
+    connect(lblWage, &CommandButton::clicked, this, [this] { sampleCommand("DisposableIncome"); });
 
     Image10 = PictureLabel(this, "Image10", "quickhelp", QString(), 360, 7300);
     Label8 = pageLabel(this, "Label8", "Quick Help", 840, 7320, 2000, white);
     Image10->setAccessibleName("Quick Help");  // the caption beside it; the picture has no tooltip
-    connect(Image10, &ClickLabel::clicked, this, [] { ShowQuick(); });
-    connect(Label8, &ClickLabel::clicked, this, [] { ShowQuick(); });
+    connect(Image10, &CommandButton::clicked, this, [] { ShowQuick(); });
+    connect(Label8, &CommandButton::clicked, this, [] { ShowQuick(); });
 
     // Thin lines between the panel's sections.
     for (int y : {1560, 4920, 7080}) {
@@ -148,8 +148,12 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
         line->setFixedHeight(1);
     }
 
-    auto *templatesHeading = pageLabel(this, "Label6", "or Choose a template", 5160, 600, 3600,
-                                       VbColor(VbDarkGrey));
+    // A heading that nothing runs from, with the hand of the captions around it.
+    auto *templatesHeading = new QLabel("or Choose a template", this);
+    templatesHeading->setObjectName("Label6");
+    SetTextColour(templatesHeading, VbColor(VbDarkGrey));
+    templatesHeading->setCursor(Qt::PointingHandCursor);
+    PlaceTwips(templatesHeading, 5160, 600, 3600, 300);
     templatesHeading->setFont(PointFont("Arial", 12, true));
     templatesHeading->resize(templatesHeading->width(), TwipsToPixels(360));
     const QList<QPair<int, QPair<int, int>>> places = {{3, {5280, 960}}, {4, {8400, 960}}, {6, {5280, 3240}},
@@ -171,10 +175,10 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
             img->setAccessibleName(t->tooltip + ", labels above the boxes");
         else if (n == 1)
             img->setAccessibleName(t->tooltip + ", labels beside the boxes");
-        connect(img, &ClickLabel::clicked, this, [n] { SchemeTemplates(n); });
+        connect(img, &CommandButton::clicked, this, [n] { SchemeTemplates(n); });
     }
 
-    Label4 = new ClickLabel(this, "Label4");
+    Label4 = new CommandButton(this, "Label4");
     Label4->setText("X");
     Label4->setToolTip("Close");
     Label4->setAccessibleName("Close");  // "X" says nothing to a screen reader
@@ -182,7 +186,7 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     SetTextColour(Label4, VbColor(VbGrey));
     Label4->setHand(true);
     PlaceTwips(Label4, 0, 120, 300, 360);
-    connect(Label4, &ClickLabel::clicked, this, [] { CloseStartPage(); });
+    connect(Label4, &CommandButton::clicked, this, [] { CloseStartPage(); });
 }
 
 QString StartPage::selectedEntry() const

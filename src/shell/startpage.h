@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class ClickLabel;
+class CommandButton;
 class QListWidget;
 class QLabel;
 
@@ -15,20 +15,20 @@ public:
     explicit StartPage(QWidget *parent = nullptr);
 
     QLabel *Label11 = nullptr;      // dark left panel
-    ClickLabel *Label9 = nullptr;   // "New Scheme"
-    ClickLabel *Image2 = nullptr;   // blank scheme icon
-    ClickLabel *Label7 = nullptr;   // "Open"
-    ClickLabel *Label10 = nullptr;  // "Delete"
+    CommandButton *Label9 = nullptr;   // "New Scheme"
+    CommandButton *Image2 = nullptr;   // blank scheme icon
+    CommandButton *Label7 = nullptr;   // "Open"
+    CommandButton *Label10 = nullptr;  // "Delete"
     QListWidget *File1 = nullptr;   // saved schemes
-    ClickLabel *lblField = nullptr;
-    ClickLabel *lblApp = nullptr;
-    ClickLabel *lblPack = nullptr;
-    ClickLabel *lblWage = nullptr;
-    ClickLabel *Image10 = nullptr;  // quick help icon
-    ClickLabel *Label8 = nullptr;   // "Quick Help"
-    ClickLabel *Label4 = nullptr;   // "X"
+    CommandButton *lblField = nullptr;
+    CommandButton *lblApp = nullptr;
+    CommandButton *lblPack = nullptr;
+    CommandButton *lblWage = nullptr;
+    CommandButton *Image10 = nullptr;  // quick help icon
+    CommandButton *Label8 = nullptr;   // "Quick Help"
+    CommandButton *Label4 = nullptr;   // "X"
     // Template images by number (1, 3, 4, 5, 6, 7; the others are null).
-    ClickLabel *Image[8] = {};
+    CommandButton *Image[8] = {};
 
     // The selected entry of the list ("" when none).
     QString selectedEntry() const;

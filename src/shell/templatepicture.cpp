@@ -67,13 +67,13 @@ void DrawTemplatePicture(QPainter &p, const SchemeTemplate &t, const QRect &area
 }
 
 TemplatePicture::TemplatePicture(QWidget *parent, const QString &objectName, const SchemeTemplate &t)
-    : ClickLabel(parent, objectName), m_template(t)
+    : CommandButton(parent, objectName), m_template(t)
 {
 }
 
 void TemplatePicture::paintEvent(QPaintEvent *event)
 {
-    ClickLabel::paintEvent(event);  // the frame
+    CommandButton::paintEvent(event);  // the frame
     QPainter p(this);
     DrawTemplatePicture(p, m_template, contentsRect());
 }

@@ -14,7 +14,7 @@ struct SchemeTemplate;
 void DrawTemplatePicture(QPainter &p, const SchemeTemplate &t, const QRect &area);
 
 // A clickable picture of one template inside the label's frame.
-class TemplatePicture : public ClickLabel {
+class TemplatePicture : public CommandButton {
     Q_OBJECT
 public:
     TemplatePicture(QWidget *parent, const QString &objectName, const SchemeTemplate &t);

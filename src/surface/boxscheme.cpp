@@ -76,7 +76,7 @@ QPointF SchemeDiscardPlace(const QWidget *box)
     QWidget *pic = scheme ? scheme->Picture7 : nullptr;
     if (!pic)
         return QPointF(1e30, 1e30); // no discard picture: nothing is discarded
-    if (auto *placed = qobject_cast<TwipLabel *>(pic))
+    if (auto *placed = qobject_cast<TwipCommand *>(pic))
         return QPointF(placed->left(), placed->top());
     return QPointF(PixelsToTwips(pic->x()), PixelsToTwips(pic->y()));
 }

@@ -10,7 +10,9 @@
 // Drawn at the device pixel ratio given; widthPx x heightPx are logical pixels.
 QPixmap SurfaceIcon(const QString &kind, int widthPx, int heightPx, qreal ratio = 1.0);
 
+class CommandButton;
 class QLabel;
-// Shows SurfaceIcon(kind, ...) on label at the label's device pixel ratio, drawn
-// again when that changes.
+// Shows SurfaceIcon(kind, ...) on a label or command at its device pixel ratio,
+// drawn again when that changes.
 void ShowSurfaceIcon(QLabel *label, const QString &kind, int widthPx, int heightPx);
+void ShowSurfaceIcon(CommandButton *command, const QString &kind, int widthPx, int heightPx);

@@ -226,8 +226,8 @@ void SchemeWindow::buildControls()
         {9, "Insert  (  ", "op:(", 5520, 315, false},    {10, "Insert  )  ", "op:)", 5520, 370, false},
     };
     for (const Pic &d : pics) {
-        auto *pc = new TwipLabel(QStringLiteral("Picture%1").arg(d.n), QString(), d.n == 10 ? 9075 : 8760, d.top,
-                                 d.width, 570, this);
+        auto *pc = new TwipCommand(QStringLiteral("Picture%1").arg(d.n), QString(), d.n == 10 ? 9075 : 8760,
+                                   d.top, d.width, 570, this);
         ShowSurfaceIcon(pc, QString::fromUtf8(d.kind), TwipsToPixels(d.width), TwipsToPixels(570));
         pc->setToolTip(QString::fromUtf8(d.tip));
         pc->setAcceptsBoxDrops(d.n <= 7);
@@ -243,7 +243,8 @@ void SchemeWindow::buildControls()
     static const char *trigText[9] = {"SIN", "COS", "TAN", "ASIN", "ACOS", "ATAN", "x\u00b2", "?", "\u2190"};
     static const float trigTops[9] = {1200, 1920, 2640, 3360, 4080, 4800, 5520, 6960, 6240};
     for (int i = 0; i < 9; ++i) {
-        auto *pc = new TwipLabel(QStringLiteral("Picture12(%1)").arg(i), QString(), 7760, trigTops[i], 705, 570, this);
+        auto *pc = new TwipCommand(QStringLiteral("Picture12(%1)").arg(i), QString(), 7760, trigTops[i], 705, 570,
+                                   this);
         ShowSurfaceIcon(pc, QStringLiteral("op:") + QString::fromUtf8(trigText[i]), TwipsToPixels(705),
                                   TwipsToPixels(570));
         pc->setToolTip(QString::fromUtf8(trigTips[i]));
@@ -259,7 +260,6 @@ void SchemeWindow::buildControls()
     // Print header strip (hidden; printing fills and shows it).
     Picture11 = new TwipLabel(QStringLiteral("Picture11"), QString(), 0, 0, 10455, 855, this);
     Picture11->setBackColor(VbWhite);
-    Picture[11] = Picture11;
     for (int i = 0; i <= 12; ++i) {
         Label26[i] = new TwipLabel(QStringLiteral("Label26(%1)").arg(i), QString(), 120 + (i % 4) * 2580,
                                    60 + (i / 4) * 195, 2535, 195, Picture11);
@@ -284,14 +284,14 @@ void SchemeWindow::buildControls()
     // Toolbar strip with its images, then the switches and selectors over it.
     tools = new TwipLabel(QStringLiteral("tools"), QString(), 0, 0, 12000, 880, this);
     tools->setBackColor(VbDarkGrey);
-    struct Img { TwipLabel **slot; const char *name; const char *kind; const char *tip; float left; };
+    struct Img { TwipCommand **slot; const char *name; const char *kind; const char *tip; float left; };
     const Img imgs[] = {
         {&Image1, "Image1", "addinput", "Add Input Box", 240},   {&Image2, "Image2", "addlabel", "Add Labels", 900},
         {&Image3, "Image3", "addanswer", "Add Answer Box", 1560}, {&Image4, "Image4", "save", "Save Scheme", 2220},
         {&Image5, "Image5", "close", "", 11000},                 {&Image6, "Image6", "recalc", "Re-calculate formulas", 2880},
     };
     for (const Img &d : imgs) {
-        auto *im = new TwipLabel(QString::fromUtf8(d.name), QString(), d.left, 90, 600, 600, tools);
+        auto *im = new TwipCommand(QString::fromUtf8(d.name), QString(), d.left, 90, 600, 600, tools);
         ShowSurfaceIcon(im, QString::fromUtf8(d.kind), TwipsToPixels(600), TwipsToPixels(600));
         im->setAlignment(Qt::AlignCenter);
         if (*d.tip)
@@ -342,14 +342,14 @@ void SchemeWindow::wireControls()
             if (on)
                 selectAnswer(k);
         });
-    connect(Image1, &TwipLabel::clicked, this, [this] { addInputBox(); });
-    connect(Image2, &TwipLabel::clicked, this, [this] { addLabelBox(); });
-    connect(Image3, &TwipLabel::clicked, this, [this] { addAnswerBox(); });
-    connect(Image4, &TwipLabel::clicked, this, [] { emit SchemeNotices().saveRequested(); });
-    connect(Image5, &TwipLabel::clicked, this, [this] { closeImageClick(); });
-    connect(Image6, &TwipLabel::clicked, this, [this] { recalculate(); });
-    for (TwipLabel *im : {Image1, Image2, Image3, Image4, Image5, Image6})
-        connect(im, &TwipLabel::mouseMoved, im, [im] { im->setBorderStyle(1); });
+    connect(Image1, &TwipCommand::clicked, this, [this] { addInputBox(); });
+    connect(Image2, &TwipCommand::clicked, this, [this] { addLabelBox(); });
+    connect(Image3, &TwipCommand::clicked, this, [this] { addAnswerBox(); });
+    connect(Image4, &TwipCommand::clicked, this, [] { emit SchemeNotices().saveRequested(); });
+    connect(Image5, &TwipCommand::clicked, this, [this] { closeImageClick(); });
+    connect(Image6, &TwipCommand::clicked, this, [this] { recalculate(); });
+    for (TwipCommand *im : {Image1, Image2, Image3, Image4, Image5, Image6})
+        connect(im, &TwipCommand::mouseMoved, im, [im] { im->setBorderStyle(1); });
     connect(tools, &TwipLabel::mouseMoved, this, [this] { toolsHover(); });
     connect(mnuCI, &QAction::triggered, this, [this] { clearAllInputs(); });
     connect(mnuCA, &QAction::triggered, this, [this] { clearAllAnswers(); });
@@ -370,7 +370,7 @@ void SchemeWindow::layoutForSize()
     for (int n = 1; n <= 9; ++n)
         Picture[n]->setLeft(w - 1065);
     Picture10->setLeft(w - 750);
-    for (TwipLabel *pc : Picture12)
+    for (TwipCommand *pc : Picture12)
         pc->setLeft(w - 2000);
     Label2->setLeft(Check3->isChecked() ? w - 2195 : w - 1220);
     Label2->setHeight_(h);
@@ -491,7 +491,7 @@ void CloseSchemeWindow()
         s.lblAnal->setEnabled(false);
     if (s.lblClear)
         s.lblClear->setEnabled(false);
-    for (TwipLabel *chk : {s.chk1, s.chk2})
+    for (TwipCommand *chk : {s.chk1, s.chk2})
         if (chk) {
             chk->setEnabled(false);
             chk->setText(QString());

@@ -62,18 +62,20 @@ public:
     // Toolbar strip and its images: Image1 "Add Input Box", Image2 "Add Labels",
     // Image3 "Add Answer Box", Image4 "Save Scheme", Image5 close, Image6 "Re-calculate formulas".
     TwipLabel *tools = nullptr;
-    TwipLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr,
-              *Image5 = nullptr, *Image6 = nullptr;
+    TwipCommand *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr,
+                *Image5 = nullptr, *Image6 = nullptr;
 
     // Operator pictures: 1 Multiply, 2 Divide, 3 Subtraction, 4 Addition, 5 Square Root,
     // 6 Exponent, 7 Discard, 8 Equals, 9 "(", 10 ")", 11 print header; Picture[n] is
-    // the same as PictureN. Picture1..7 accept dropped boxes (signal boxDropped).
-    TwipLabel *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr, *Picture4 = nullptr,
-              *Picture5 = nullptr, *Picture6 = nullptr, *Picture7 = nullptr, *Picture8 = nullptr,
-              *Picture9 = nullptr, *Picture10 = nullptr, *Picture11 = nullptr;
-    TwipLabel *Picture[12] = {};
+    // the same as PictureN for the commands 1..10. Picture1..7 accept dropped
+    // boxes (signal boxDropped).
+    TwipCommand *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr, *Picture4 = nullptr,
+                *Picture5 = nullptr, *Picture6 = nullptr, *Picture7 = nullptr, *Picture8 = nullptr,
+                *Picture9 = nullptr, *Picture10 = nullptr;
+    TwipLabel *Picture11 = nullptr;
+    TwipCommand *Picture[11] = {};
     // The trig pad "Picture12(0)".."Picture12(8)".
-    TwipLabel *Picture12[9] = {};
+    TwipCommand *Picture12[9] = {};
     // Print header captions "Label26(0)".."Label26(12)" inside Picture11.
     TwipLabel *Label26[13] = {};
     // Grey column behind the operator pictures.

@@ -29,31 +29,32 @@ static void Forget()
     s.GraphPending = pending;
 }
 
-static TwipLabel *MakeLabel(QWidget *parent, const QString &name, const QString &caption, float l, float t, float w,
-                            float h, uint fore, const QString &family, double points, bool italic = false)
+template <class Label = TwipLabel>
+static Label *MakeLabel(QWidget *parent, const QString &name, const QString &caption, float l, float t, float w,
+                        float h, uint fore, const QString &family, double points, bool italic = false)
 {
-    auto *label = new TwipLabel(name, caption, l, t, w, h, parent);
+    auto *label = new Label(name, caption, l, t, w, h, parent);
     label->setForeColor(fore);
     label->setFontSpec(family, points, false, italic);
     return label;
 }
 
-static TwipLabel *MakeImage(QWidget *parent, const QString &name, const QString &kind, float l, float t, float w,
-                            float h, const QString &tip)
+static TwipCommand *MakeImage(QWidget *parent, const QString &name, const QString &kind, float l, float t, float w,
+                              float h, const QString &tip)
 {
-    auto *image = new TwipLabel(name, QString(), l, t, w, h, parent);
+    auto *image = new TwipCommand(name, QString(), l, t, w, h, parent);
     ShowSurfaceIcon(image, kind, TwipsToPixels(w), TwipsToPixels(h));
     image->setToolTip(tip);
     image->setCursor(Qt::PointingHandCursor);
     return image;
 }
 
-// The framed square used as a check box: caption "X" = on. Assistive tools know
-// it by the label beside it, as a check box with that mark.
-static TwipLabel *MakeToggle(QWidget *parent, const QString &name, float l, float t, const QString &tip,
-                             const QString &accessibleName)
+// The framed square used as a check box: caption "X" = on, checked. Assistive
+// tools know it by the label beside it, as a check box with that mark.
+static TwipCommand *MakeToggle(QWidget *parent, const QString &name, float l, float t, const QString &tip,
+                               const QString &accessibleName)
 {
-    auto *chk = new TwipLabel(name, QString(), l, t, 135, 210, parent);
+    auto *chk = new TwipCommand(name, QString(), l, t, 135, 210, parent);
     chk->setBackColor(VbLightGrey);
     chk->setBorderStyle(1);
     chk->setAlignment(Qt::AlignCenter);
@@ -62,8 +63,8 @@ static TwipLabel *MakeToggle(QWidget *parent, const QString &name, float l, floa
     chk->setCursor(Qt::PointingHandCursor);
     chk->setEnabled(false);
     chk->setAccessibleName(accessibleName);
-    SetAccessibleCheck(chk, [chk] { return !chk->text().isEmpty(); });
-    QObject::connect(chk, &TwipLabel::changed, chk, [chk] { AccessibleCheckChanged(chk); });
+    chk->setCheckable(true);
+    QObject::connect(chk, &TwipCommand::changed, chk, [chk] { chk->setChecked(!chk->text().isEmpty()); });
     return chk;
 }
 
@@ -88,8 +89,8 @@ void CreateSharedControls(QWidget *side, QWidget *task)
 
     // Shared submenu of the caption strip's "Shared", shown by hovering it.
     for (int i = 0; i < 2; ++i) {
-        TwipLabel *item = new TwipLabel(i == 0 ? "Label5" : "Label22", i == 0 ? "Open" : "Save", 240, 240 * i,
-                                        855, 255, side);
+        TwipCommand *item = new TwipCommand(i == 0 ? "Label5" : "Label22", i == 0 ? "Open" : "Save", 240,
+                                            240 * i, 855, 255, side);
         item->setBackColor(CaptionBlue);
         item->setForeColor(VbWhite);
         item->setBorderStyle(1);
@@ -156,7 +157,7 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     s.equat1->setEnabled(false);
     TakeLatinDigits(s.equat1);
     s.Label14->setBuddy(s.equat1);  // the caption names the box for screen readers
-    s.Label4 = MakeLabel(side, "Label4", "Click to Assign", 120, 6000, 1815, 255, LightYellow, times, 8.25);
+    s.Label4 = MakeLabel<TwipCommand>(side, "Label4", "Click to Assign", 120, 6000, 1815, 255, LightYellow, times, 8.25);
     s.Label4->setAlignment(Qt::AlignCenter);
     s.Label4->setCursor(Qt::PointingHandCursor);
     s.Label4->hide();
@@ -172,7 +173,7 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     s.Text4->setAlignment(Qt::AlignCenter);
     s.Text4->setFontSpec(arial, 8.25);
     s.Text4->setToolTip(QStringLiteral("Tracks Operator Drops"));
-    s.Label19 = MakeLabel(side, "Label19", "C", 1800, 6735, 255, 255, VbWhite, arial, 8.25);
+    s.Label19 = MakeLabel<TwipCommand>(side, "Label19", "C", 1800, 6735, 255, 255, VbWhite, arial, 8.25);
     s.Label19->setBorderStyle(1);
     s.Label19->setAlignment(Qt::AlignCenter);
     s.Label19->setToolTip(QStringLiteral("Clear Tracker"));

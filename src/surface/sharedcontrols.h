@@ -11,6 +11,7 @@ class QLineEdit;
 class QMdiArea;
 class QTimer;
 class QWidget;
+class TwipCommand;
 class TwipLabel;
 class TwipLine;
 class TwipLineEdit;
@@ -21,29 +22,29 @@ struct SharedControls {
     TwipLineEdit *AB = nullptr;       // hidden active-answer number, "0" for none
     TwipLabel *lblABox = nullptr;     // "No Active Answers" / "Answer k Active"; setText runs the hint step
     TwipLabel *Label20 = nullptr;     // "(select an Answer option)"
-    TwipLabel *lblWizard = nullptr;   // Equation Wizard image
-    TwipLabel *lblAnal = nullptr;     // Analyze Formulas image
-    TwipLabel *lblClear = nullptr;    // Clear Formula image
+    TwipCommand *lblWizard = nullptr; // Equation Wizard image
+    TwipCommand *lblAnal = nullptr;   // Analyze Formulas image
+    TwipCommand *lblClear = nullptr;  // Clear Formula image
     TwipLabel *lblxcl = nullptr;      // "Clear"
     TwipLabel *Label15 = nullptr;     // "Cleared"
     QTimer *Timer1 = nullptr;         // 1200 ms, disabled
-    TwipLabel *chk1 = nullptr;        // label borders toggle ("X" = on)
+    TwipCommand *chk1 = nullptr;      // label borders toggle ("X" = on)
     TwipLabel *Label16 = nullptr;     // "Label Borders"
-    TwipLabel *chk2 = nullptr;        // label bold toggle
+    TwipCommand *chk2 = nullptr;      // label bold toggle
     TwipLabel *Label17 = nullptr;     // "Label Font Bold"
     TwipLabel *Label14 = nullptr;     // "Enter or edit formula:"
     TwipLineEdit *equat1 = nullptr;   // formula box
-    TwipLabel *Label4 = nullptr;      // "Click to Assign"
+    TwipCommand *Label4 = nullptr;    // "Click to Assign"
     TwipLabel *Label21 = nullptr;     // "Press Enter when finished"
     TwipLabel *lblTracker = nullptr;  // "DragDrop Tracker" caption
     TwipLineEdit *Text4 = nullptr;    // drop tracker
-    TwipLabel *Label19 = nullptr;     // "C": clear tracker
-    TwipLabel *Label5 = nullptr;      // Shared submenu "Open"
-    TwipLabel *Label22 = nullptr;     // Shared submenu "Save"
+    TwipCommand *Label19 = nullptr;   // "C": clear tracker
+    TwipCommand *Label5 = nullptr;    // Shared submenu "Open"
+    TwipCommand *Label22 = nullptr;   // Shared submenu "Save"
     TwipLine *separators[3] = {};
     // Task strip (MDIForm1.Taskbar).
     EquationBoxEdit *Text1 = nullptr; // the Equation Box
-    TwipLabel *Image11 = nullptr;     // tray icon "Switch to Scheme" (enabled = a scheme window exists)
+    TwipCommand *Image11 = nullptr;   // tray icon "Switch to Scheme" (enabled = a scheme window exists)
     // The MDI area the scheme window lives in; none (tests) makes it a top-level window.
     // Set by the main window after CreateSharedControls; forgotten with the panel.
     QMdiArea *mdiArea = nullptr;

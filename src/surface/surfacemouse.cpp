@@ -95,7 +95,7 @@ void SchemeWindow::pressStep(Qt::MouseButton button, float x, float y, const QPo
 void SchemeWindow::moveStep(Qt::MouseButtons, float x, float y)
 {
     HoverFormula.clear();
-    for (TwipLabel *im : {Image3, Image2, Image1, Image4, Image6, Image5})
+    for (TwipCommand *im : {Image3, Image2, Image1, Image4, Image6, Image5})
         im->setBorderStyle(0);
     if (Label13)
         Label13->setText(QString());
@@ -174,7 +174,7 @@ void SchemeWindow::clearAllAnswers()
 
 void SchemeWindow::toolsHover()
 {
-    for (TwipLabel *im : {Image1, Image2, Image3, Image4, Image5, Image6})
+    for (TwipCommand *im : {Image1, Image2, Image3, Image4, Image5, Image6})
         im->setBorderStyle(0);
     emit SchemeNotices().toolbarFramesClearRequested();
 }

@@ -71,7 +71,7 @@ protected:
     bool building() const { return w->Check3->isChecked(); }
     // The build-mode click of a box: the right button.
     void rightClick(QWidget *box) { QTest::mouseClick(box, Qt::RightButton); }
-    void click(TwipLabel *picture) { QTest::mouseClick(picture, Qt::LeftButton); }
+    void click(TwipCommand *picture) { QTest::mouseClick(picture, Qt::LeftButton); }
     void trig(int index) { click(w->Picture12[index]); }
     QString answer(int k) const { return w->A[k]->text(); }
     static TwipLineEdit *tracker() { return Shared().Text4; }

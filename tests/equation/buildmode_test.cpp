@@ -29,9 +29,9 @@ TEST_F(BuildModeTest, FreshWindowStartsOutOfBuildMode)
 {
     EXPECT_FALSE(building());
     EXPECT_EQ(w->TrigPending, 0);
-    for (TwipLabel *p : {w->Picture8, w->Picture9, w->Picture10})
+    for (TwipCommand *p : {w->Picture8, w->Picture9, w->Picture10})
         EXPECT_FALSE(p->isVisible()) << p->objectName().toStdString();
-    for (TwipLabel *p : w->Picture12)
+    for (TwipCommand *p : w->Picture12)
         EXPECT_FALSE(p->isVisible()) << p->objectName().toStdString();
     EXPECT_FLOAT_EQ(w->Label2->property("Width").toFloat(), 975);
     EXPECT_FLOAT_EQ(w->Label2->property("Left").toFloat(), w->widthTwips() - 1220);
@@ -54,9 +54,9 @@ TEST_F(BuildModeTest, SwitchLaysOutTheOperatorColumnBothWays)
     EXPECT_FLOAT_EQ(w->Picture9->property("Top").toFloat(), 5520);
     EXPECT_TRUE(w->Picture10->isVisible());
     EXPECT_FLOAT_EQ(w->Picture10->property("Top").toFloat(), 5520);
-    for (TwipLabel *p : w->Picture12)
+    for (TwipCommand *p : w->Picture12)
         EXPECT_TRUE(p->isVisible()) << p->objectName().toStdString();
-    for (TwipLabel *im : {w->Image1, w->Image2, w->Image3, w->Image4, w->Image6})
+    for (TwipCommand *im : {w->Image1, w->Image2, w->Image3, w->Image4, w->Image6})
         EXPECT_FALSE(im->isEnabled()) << im->objectName().toStdString();
     EXPECT_TRUE(w->Image5->isEnabled());
     // The arithmetic pictures stay where they are.
@@ -70,11 +70,11 @@ TEST_F(BuildModeTest, SwitchLaysOutTheOperatorColumnBothWays)
     EXPECT_FLOAT_EQ(w->Label2->property("Left").toFloat(), width - 1220);
     EXPECT_FLOAT_EQ(w->Label2->property("Width").toFloat(), 975);
     EXPECT_FLOAT_EQ(w->Picture7->property("Top").toFloat(), 5520);
-    for (TwipLabel *p : {w->Picture8, w->Picture9, w->Picture10})
+    for (TwipCommand *p : {w->Picture8, w->Picture9, w->Picture10})
         EXPECT_FALSE(p->isVisible()) << p->objectName().toStdString();
-    for (TwipLabel *p : w->Picture12)
+    for (TwipCommand *p : w->Picture12)
         EXPECT_FALSE(p->isVisible()) << p->objectName().toStdString();
-    for (TwipLabel *im : {w->Image1, w->Image2, w->Image3, w->Image4, w->Image6})
+    for (TwipCommand *im : {w->Image1, w->Image2, w->Image3, w->Image4, w->Image6})
         EXPECT_TRUE(im->isEnabled()) << im->objectName().toStdString();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 class DropsTest : public BuildTest {
 protected:
-    bool drop(QWidget *box, TwipLabel *picture) { return DragBoxOnto(box, picture); }
+    bool drop(QWidget *box, TwipCommand *picture) { return DragBoxOnto(box, picture); }
     uint colour(QWidget *box) const { return box->property("BackColor").toUInt(); }
     QString trackerText() const { return tracker()->text(); }
 };
@@ -65,7 +65,7 @@ TEST_F(DropsTest, WithNoActiveAnswerOnlyTheTrackerChanges)
 {
     placeAnswer(1);
     placeInput(1, QStringLiteral("6"));
-    for (TwipLabel *p : {w->Picture1, w->Picture5}) {
+    for (TwipCommand *p : {w->Picture1, w->Picture5}) {
         EXPECT_TRUE(drop(w->T[1], p));
         EXPECT_EQ(answer(1), "0");
         EXPECT_EQ(colour(w->T[1]), VbWhite);
@@ -288,7 +288,7 @@ TEST_F(DropsTest, OnlyTheSevenPicturesTakeADrop)
     select(1);
     placeInput(1, QStringLiteral("6"));
     toggleBuild();
-    for (TwipLabel *p : {w->Picture8, w->Picture9, w->Picture10, w->Picture12[0], w->Picture12[8]})
+    for (TwipCommand *p : {w->Picture8, w->Picture9, w->Picture10, w->Picture12[0], w->Picture12[8]})
         EXPECT_FALSE(drop(w->T[1], p)) << p->objectName().toStdString();
     EXPECT_EQ(answer(1), "");
     EXPECT_EQ(trackerText(), "");
@@ -304,7 +304,7 @@ TEST_F(DropsTest, TokensOfTheDroppedBoxes)
 
 TEST_F(DropsTest, ClearLabelEmptiesTheTrackerAndMarksItsState)
 {
-    TwipLabel *c = Shared().Label19;
+    TwipCommand *c = Shared().Label19;
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->text(), "C");
     EXPECT_EQ(c->toolTip(), "Clear Tracker");

@@ -210,7 +210,7 @@ TEST_F(WizardTest, TheFunctionButtonsAreReadableAtNormalSize)
     EquationWizard *wiz = openFor(1);
     for (int image = 8; image <= 13; ++image) {
         SCOPED_TRACE(image);
-        TwipLabel *button = wiz->Image[image];
+        TwipCommand *button = wiz->Image[image];
         EXPECT_FLOAT_EQ(button->width_(), 435);
         EXPECT_FLOAT_EQ(button->height_(), 300);
         const QImage picture = button->pixmap().toImage();

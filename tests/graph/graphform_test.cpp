@@ -145,10 +145,10 @@ TEST_F(GraphFormTest, LoadShowsTheDateAndDesignState)
 TEST_F(GraphFormTest, EachToolHasAPictureOfItsOwn)
 {
     GraphForm &form = LoadGraphForm();
-    const QList<TwipLabel *> tools = form.toolbarImages();
+    const QList<TwipCommand *> tools = form.toolbarImages();
     ASSERT_EQ(tools.size(), 5);
     QList<QImage> pictures;
-    for (TwipLabel *tool : tools) {
+    for (TwipCommand *tool : tools) {
         const QImage picture = tool->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(picture.isNull()) << tool->objectName().toStdString();
         bool drawn = false;

@@ -1,5 +1,6 @@
 // The help program driven offscreen: frame, index, pages, lesson chain, links.
 #include "helpart.h"
+#include "common/commandbutton.h"
 #include "helpframe.h"
 #include "helppage.h"
 #include "linkopener.h"
@@ -125,6 +126,16 @@ void FlushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The caption of a heading or a command.
+QString TextOf(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return label->text();
+    if (const auto *command = qobject_cast<const CommandButton *>(w))
+        return command->text();
+    return QString();
+}
+
 class HelpTest : public TalloryTest {
 protected:
     void SetUp() override
@@ -140,9 +151,10 @@ protected:
         FlushDeletes();
     }
 
-    QLabel *IndexLabel(const char *name) const
+    // A heading (a caption) or a topic (a command) of the index.
+    QWidget *IndexLabel(const char *name) const
     {
-        return frame->IndexPanel()->findChild<QLabel *>(QString::fromLatin1(name));
+        return frame->IndexPanel()->findChild<QWidget *>(QString::fromLatin1(name));
     }
     void Click(QWidget *w)
     {
@@ -165,10 +177,10 @@ protected:
         return OnlyPage();
     }
     QString PageName() { HelpPage *p = OnlyPage(); return p ? p->objectName() : QString(); }
-    QLabel *Nav(const char *caption)
+    CommandButton *Nav(const char *caption)
     {
         HelpPage *p = OnlyPage();
-        return p ? p->findChild<QLabel *>(QString::fromLatin1(caption)) : nullptr;
+        return p ? p->findChild<CommandButton *>(QString::fromLatin1(caption)) : nullptr;
     }
 
     RecordingLinkOpener opener;
@@ -226,10 +238,10 @@ TEST_F(HelpTest, IndexShowsEveryRowAtItsPlaceWithCaptionTooltipAndCursor)
     int labels = 0;
     for (const Row &row : kIndex) {
         SCOPED_TRACE(row.label);
-        QLabel *label = IndexLabel(row.label);
+        QWidget *label = IndexLabel(row.label);
         ASSERT_NE(label, nullptr);
         ++labels;
-        EXPECT_EQ(label->text(), QString(row.caption));
+        EXPECT_EQ(TextOf(label), QString(row.caption));
         EXPECT_EQ(label->toolTip(), QString(row.tooltip));
         EXPECT_DOUBLE_EQ(label->property("Top").toDouble(), row.y);
         EXPECT_EQ(label->y(), qRound(row.y / 15.0));
@@ -247,7 +259,9 @@ TEST_F(HelpTest, IndexShowsEveryRowAtItsPlaceWithCaptionTooltipAndCursor)
         }
     }
     EXPECT_EQ(labels, 29);
-    EXPECT_EQ(frame->IndexPanel()->findChildren<QLabel *>().size(), 29);
+    // The headings are captions, the topics and "Exit Help" commands.
+    EXPECT_EQ(frame->IndexPanel()->findChildren<QLabel *>().size(), 4);
+    EXPECT_EQ(frame->IndexPanel()->findChildren<CommandButton *>().size(), 25);
 }
 
 TEST_F(HelpTest, HandCursorIsAMonochromeHandWithTheTipAtItsHotSpot)
@@ -365,7 +379,7 @@ TEST_F(HelpTest, NavigationLabelsSitAtTheirRowsWithTooltipAndHand)
     for (const NavRow &n : navs) {
         SCOPED_TRACE(n.page);
         ASSERT_EQ(PageName(), QString(n.page));
-        std::vector<std::pair<QLabel *, int>> labels = {{Nav(n.forward), 7680}};
+        std::vector<std::pair<CommandButton *, int>> labels = {{Nav(n.forward), 7680}};
         if (n.previous)
             labels.push_back({Nav("Previous"), 6480});
         for (auto [label, x] : labels) {
@@ -407,7 +421,7 @@ TEST_F(HelpTest, ManyClicksLeaveExactlyOnePage)
     for (const char *c : clicks) {
         ClickTopic(c);
         EXPECT_EQ(frame->OpenPages().size(), 1);
-        if (QLabel *next = Nav("Next")) {   // only on the lesson's first page
+        if (CommandButton *next = Nav("Next")) {   // only on the lesson's first page
             Click(next);
             EXPECT_EQ(frame->OpenPages().size(), 1);
         }
@@ -430,7 +444,7 @@ TEST_F(HelpTest, LinkPagesHandTheirAddressToTheOpenerEachClick)
         ClickTopic(l.topic);
         HelpPage *page = OnlyPage();
         ASSERT_NE(page, nullptr);
-        QLabel *link = page->findChild<QLabel *>("Label1");
+        CommandButton *link = page->findChild<CommandButton *>("Label1");
         ASSERT_NE(link, nullptr);
         const QString caption = SiteHost() + "/" + l.path;
         EXPECT_EQ(link->text(), caption);
@@ -461,7 +475,7 @@ TEST_F(HelpTest, ALinkThatCannotOpenLeavesThePageAsItWas)
     frame->PageArea()->verticalScrollBar()->setValue(40);
     const int scrolled = frame->PageArea()->verticalScrollBar()->value();
     const int childCount = page->children().size();
-    Click(page->findChild<QLabel *>("Label1"));
+    Click(page->findChild<CommandButton *>("Label1"));
     QApplication::processEvents();
     FlushDeletes();
     ASSERT_FALSE(page.isNull());
@@ -501,9 +515,9 @@ TEST_F(HelpTest, EveryPageHasItsTitleSizeAndFitsItsContent)
 
         // Nothing overlaps, nothing reaches past the page or into the row of
         // the navigation labels, and every picture is really there.
-        QLabel *nav = page->findChild<QLabel *>("Next");
+        CommandButton *nav = page->findChild<CommandButton *>("Next");
         if (!nav)
-            nav = page->findChild<QLabel *>("Done");
+            nav = page->findChild<CommandButton *>("Done");
         const int bottom = nav ? nav->y() : page->height();
         QList<QRect> taken;
         int paragraphs = 0;
@@ -547,7 +561,7 @@ TEST_F(HelpTest, TallPagesScrollTheirAreaButNotTheIndex)
     EXPECT_TRUE(bar->isVisible());
     EXPECT_GE(bar->maximum(), 1168 - frame->height());
     const QRect panel = frame->IndexPanel()->geometry();
-    QLabel *exit = IndexLabel("Label20");
+    QWidget *exit = IndexLabel("Label20");
     const QPoint exitPos = exit->mapTo(frame.get(), QPoint(0, 0));
     bar->setValue(bar->maximum());
     QApplication::processEvents();
@@ -594,7 +608,7 @@ TEST_F(HelpTest, PagesKeepTheirColoursUnderADarkDesktopScheme)
         HelpPage *page = ShowOnly(c.page);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->palette().color(QPalette::Window), QColor(Qt::white));
-        QLabel *label = page->findChild<QLabel *>(QString::fromLatin1(c.label));
+        QWidget *label = page->findChild<QWidget *>(QString::fromLatin1(c.label));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), c.colour);
     }
@@ -614,9 +628,9 @@ TEST_F(HelpTest, OnlyLessonPagesNavigateOnlyLinkPagesLinkAndTextHasItsFont)
         HelpPage *page = ShowOnly(row.name);
         ASSERT_NE(page, nullptr);
         const bool isLesson = lesson.count(row.name) > 0;
-        EXPECT_EQ(page->findChild<QLabel *>("Next") != nullptr || page->findChild<QLabel *>("Done") != nullptr,
+        EXPECT_EQ(page->findChild<CommandButton *>("Next") != nullptr || page->findChild<CommandButton *>("Done") != nullptr,
                   isLesson);
-        EXPECT_EQ(page->findChildren<QLabel *>("Label1").size(), linked.count(row.name) ? 1 : 0);
+        EXPECT_EQ(page->findChildren<CommandButton *>("Label1").size(), linked.count(row.name) ? 1 : 0);
         QLabel *title = page->findChild<QLabel *>("lblTitle");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->font().family(), QString("Arial"));
@@ -690,7 +704,7 @@ TEST_F(HelpTest, EveryPageNamesItsCommandsAndAPressTurnsThePageAfterItReturns)
     check();
     for (const IndexEntry &entry : IndexEntries()) {
         const QString page = QString::fromLatin1(entry.page);
-        QLabel *topic = IndexLabel(entry.label);
+        QWidget *topic = IndexLabel(entry.label);
         ASSERT_NE(topic, nullptr);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(topic);
         EXPECT_EQ(iface->text(QAccessible::Name), QString::fromLatin1(entry.caption));
@@ -751,7 +765,7 @@ TEST_F(HelpTest, EveryPageNamesItsCommandsAndAPressTurnsThePageAfterItReturns)
     FlushDeletes();
     HelpPage *page = OnlyPage();
     ASSERT_NE(page, nullptr);
-    QLabel *link = page->findChild<QLabel *>("Label1");
+    CommandButton *link = page->findChild<CommandButton *>("Label1");
     ASSERT_NE(link, nullptr);
     QAccessibleInterface *linkIface = QAccessible::queryAccessibleInterface(link);
     EXPECT_EQ(linkIface->role(), QAccessible::Link);
@@ -764,7 +778,7 @@ TEST_F(HelpTest, EveryPageNamesItsCommandsAndAPressTurnsThePageAfterItReturns)
     EXPECT_EQ(opener.opened[0], QUrl("https://" + link->text()));
 
     // "Exit Help" closes the frame, after the call.
-    QLabel *exit = IndexLabel("Label20");
+    QWidget *exit = IndexLabel("Label20");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(exit)->text(QAccessible::Name), "Exit Help");
     AccessiblePress(exit);
     EXPECT_TRUE(frame->isVisible());
@@ -821,7 +835,7 @@ TEST_F(HelpTest, TabReachesEveryTopicAndEnterOrSpaceShowsIt)
             HelpKey(Qt::Key_Tab);
         ASSERT_EQ(HelpFocusName(), row.label);
         // The focused topic shows its frame.
-        QLabel *label = IndexLabel(row.label);
+        QWidget *label = IndexLabel(row.label);
         const QImage focused = label->grab().toImage();
         HelpKey(k++ % 2 ? Qt::Key_Space : Qt::Key_Return);
         EXPECT_EQ(PageName(), row.page);
@@ -1092,7 +1106,7 @@ TEST_F(HelpStyleTest, TheFramePutsTheProgramsStyleOverTheDesktops)
         ASSERT_NE(style, nullptr);
         EXPECT_EQ(style->baseStyle()->name().toLower(), QStringLiteral("windows"));
         // A topic of the index with the focus shows the style's focus rectangle.
-        auto *topic = frame.IndexPanel()->findChild<HelpLabel *>(QStringLiteral("Label12"));
+        auto *topic = frame.IndexPanel()->findChild<CommandButton *>(QStringLiteral("Label12"));
         ASSERT_NE(topic, nullptr);
         frame.show();
         frame.activateWindow();

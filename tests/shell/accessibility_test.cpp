@@ -41,8 +41,6 @@ bool TakesClicks(QWidget *w)
         return false;
     if (qobject_cast<QAbstractButton *>(w))
         return true;
-    if (const auto *control = dynamic_cast<const CommandControl *>(w); control && control->isCommand())
-        return true;
     return w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
 }
 
@@ -82,21 +80,20 @@ TEST_F(AccessibilityTest, TheCheckFindsAnUnnamedPictureAndTheTooltipNamesIt)
 {
     QWidget window;
     window.setObjectName("window");
-    auto *picture = new ClickLabel(&window, "picture");
+    auto *picture = new CommandButton(&window, "picture");
     picture->setPixmap(ShellPicture("close"));
-    auto *caption = new ClickLabel(&window, "caption");
+    auto *caption = new CommandButton(&window, "caption");
     caption->setText("Go on");
     caption->move(0, 40);
-    auto *notCommand = new ClickLabel(&window, "notCommand");
+    auto *notCommand = new QLabel(&window);
+    notCommand->setObjectName("notCommand");
     notCommand->setPixmap(ShellPicture("close"));
     notCommand->move(0, 80);
-    QObject::connect(picture, &ClickLabel::clicked, &window, [] {});
-    QObject::connect(caption, &ClickLabel::clicked, &window, [] {});
     window.show();
 
     EXPECT_EQ(Unnamed(&window), QStringList{"window/picture"});
     EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Button);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(notCommand)->role(), QAccessible::StaticText);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(notCommand)->role(), QAccessible::Graphic);
     EXPECT_EQ(AccessibleName(caption), "Go on");
     picture->setToolTip("Close dialog");
     EXPECT_EQ(AccessibleName(picture), "Close dialog");
@@ -142,7 +139,7 @@ TEST_F(AccessibilityTest, NoVisibleClickableControlIsLeftWithoutAName)
 TEST_F(AccessibilityTest, AToolbarCommandCanBePressedByItsName)
 {
     makeMain();
-    ClickLabel *about = main->findChild<ClickLabel *>("Label12");
+    CommandButton *about = main->findChild<CommandButton *>("Label12");
     ASSERT_NE(about, nullptr);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(about);
     EXPECT_EQ(iface->text(QAccessible::Name), "About");
@@ -303,7 +300,7 @@ TEST_F(AccessibilityTest, BoxesAreNamedAndSelectorsAreRadioButtons)
 TEST_F(AccessibilityTest, LabelTogglesAreCheckBoxesThatTellTheirMark)
 {
     struct Toggle {
-        TwipLabel *chk;
+        TwipCommand *chk;
         const char *name;
         const char *property;
     };
@@ -354,7 +351,7 @@ TEST_F(AccessibilityTest, LabelTogglesAreCheckBoxesThatTellTheirMark)
 
     // Closing the scheme empties both marks and disables them.
     CloseSchemeWindow();
-    for (TwipLabel *chk : {Shared().chk1, Shared().chk2}) {
+    for (TwipCommand *chk : {Shared().chk1, Shared().chk2}) {
         EXPECT_FALSE(Accessible(chk)->state().checked);
         EXPECT_FALSE(CanPress(chk));
     }
@@ -437,17 +434,17 @@ TEST_F(AccessibilityTest, AQueuedPressRunsOnceAndNotForAControlThatHasGone)
 {
     QWidget window;
     int runs = 0;
-    auto *kept = new ClickLabel(&window, "kept");
+    auto *kept = new CommandButton(&window, "kept");
     kept->setText("Kept");
-    auto *gone = new ClickLabel(&window, "gone");
+    auto *gone = new CommandButton(&window, "gone");
     gone->setText("Gone");
-    auto *disabled = new ClickLabel(&window, "disabled");
+    auto *disabled = new CommandButton(&window, "disabled");
     disabled->setText("Disabled");
-    for (ClickLabel *l : {kept, gone, disabled})
-        QObject::connect(l, &ClickLabel::clicked, &window, [&runs] { ++runs; });
+    for (CommandButton *l : {kept, gone, disabled})
+        QObject::connect(l, &CommandButton::clicked, &window, [&runs] { ++runs; });
     window.show();
 
-    for (ClickLabel *l : {kept, gone, disabled})
+    for (CommandButton *l : {kept, gone, disabled})
         Accessible(l)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(runs, 0);
     delete gone;
@@ -468,7 +465,7 @@ TEST_F(AccessibilityTest, ChangedMarksAreToldToScreenReaders)
     AccessibleEventLog changes(TellsCheckMark);
 
     // The side panel's label toggles.
-    for (TwipLabel *chk : {Shared().chk1, Shared().chk2}) {
+    for (TwipCommand *chk : {Shared().chk1, Shared().chk2}) {
         SCOPED_TRACE(chk->objectName().toStdString());
         changes.clear();
         Press(chk);

@@ -91,14 +91,14 @@ TEST_F(ShellTest, MainWindowStripsAsDesigned)
         EXPECT_EQ(QFontInfo(main->Label1->font()).family().toStdString(), "Liberation Sans Narrow");
     }
     EXPECT_EQ(textColour(main->Label13), VbColor(0xC0C0C0));
-    for (ClickLabel *l : main->toolbarLabels())
+    for (CommandButton *l : main->toolbarLabels())
         EXPECT_EQ(textColour(l), QColor(Qt::white)) << l->objectName().toStdString();
     EXPECT_EQ(textColour(main->Label2), QColor(Qt::white));
     EXPECT_EQ(textColour(main->Label3), QColor(Qt::white));
     EXPECT_EQ(main->palette().color(QPalette::Window), VbColor(0x9D9D9D));
     // Hand cursor over every clickable label and image of the frame and the Scheme Assistant.
     QList<QWidget *> clickable = {main->Label2, main->Label3, main->Image14, main->Image15, main->Image11, main->Image12};
-    for (ClickLabel *l : main->toolbarLabels())
+    for (CommandButton *l : main->toolbarLabels())
         clickable << l;
     for (const char *name : {"lblWizard", "lblAnal", "lblClear", "chk1", "chk2", "Label4", "Label19", "Label5", "Label22"}) {
         QWidget *w = main->Picture2->findChild<QWidget *>(name);
@@ -165,7 +165,7 @@ TEST_F(ShellTest, StartPageAsDesigned)
                                        page->lblField, page->lblApp, page->lblPack, page->lblWage}) {
         EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor) << w->objectName().toStdString();
         SendMouse(w, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
-        if (auto *l = qobject_cast<ClickLabel *>(w)) {
+        if (auto *l = qobject_cast<CommandButton *>(w)) {
             EXPECT_EQ(l->borderStyle(), 0) << w->objectName().toStdString();
         }
     }
@@ -230,16 +230,16 @@ TEST_F(ShellTest, DialogControlsKeepTheirNames)
         {options, "Check1", "QCheckBox", "Auto Save Graph Data"},
         {options, "Label2", "QLabel", "Re-open a scheme for changes to take effect."},
         {tip, "Label1", "QLabel", "Did you know..."},
-        {tip, "Label2", "QLabel", "Continue"},
-        {tip, "Label3", "QLabel", "Next Tip"},
+        {tip, "Label2", "CommandButton", "Continue"},
+        {tip, "Label3", "CommandButton", "Next Tip"},
         {about, "Label2", "QLabel", "Do you have the latest version?"},
         {about, "Label3", "QLabel", "Go to"},
         {about, "Label4", "QLabel", "for updated versions."},
         {quick, "Label1", "QLabel", ""},
         {quick, "Label3", "QLabel", "Quick Help"},
         {quick, "Label4", "QLabel", "I1 for data in Input 1"},
-        {caption, "Label2", "QLabel", "-"},
-        {caption, "Label3", "QLabel", "X"},
+        {caption, "Label2", "CommandButton", "-"},
+        {caption, "Label3", "CommandButton", "X"},
     };
     for (const Named &c : controls) {
         ASSERT_NE(c.window, nullptr) << c.name;

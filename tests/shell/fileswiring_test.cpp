@@ -67,7 +67,7 @@ TEST_F(ShellTest, DeleteOpensTheDialogWithTheEntryAndClosesThePage)
 TEST_F(ShellTest, SampleLabelsOpenTheirSamples)
 {
     makeMain();
-    for (ClickLabel *StartPage::*label : {&StartPage::lblField, &StartPage::lblApp, &StartPage::lblPack, &StartPage::lblWage}) {
+    for (CommandButton *StartPage::*label : {&StartPage::lblField, &StartPage::lblApp, &StartPage::lblPack, &StartPage::lblWage}) {
         StartPage *page = ShowStartPage();
         Click(page->*label);
         FlushDeletes();
@@ -87,7 +87,7 @@ TEST_F(ShellTest, ASchemeOpenedFromTheStartPageHasNoTextBoxFocused)
     makeMain();
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    for (ClickLabel *StartPage::*label :
+    for (CommandButton *StartPage::*label :
          {&StartPage::Label9, &StartPage::lblField, &StartPage::lblApp, &StartPage::lblPack, &StartPage::lblWage}) {
         StartPage *page = ShowStartPage();
         const std::string name = (page->*label)->text().toStdString();

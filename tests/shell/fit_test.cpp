@@ -6,6 +6,7 @@
 #include "scenes.h"
 #include "shellfixture.h"
 
+#include "common/commandbutton.h"
 #include "common/screenfit.h"
 #include "common/twips.h"
 #include "common/windowutil.h"
@@ -91,6 +92,37 @@ struct Caption {
     bool fits() const { return needs.width() <= room.width() + 0.01 && needs.height() <= room.height() + 0.01; }
 };
 
+// What a plain caption drawn as a label draws it needs of its room.
+QSizeF PlainCaptionNeeds(const QString &caption, const QFont &font, Qt::Alignment alignment, bool wordWrap,
+                         const QRect &room)
+{
+    QSizeF needs;
+    const QFontMetricsF fm(font);
+    QString text = caption;
+    text.remove(QLatin1Char('&'));  // a mnemonic's mark is not drawn
+    const int flags = int(alignment) | (wordWrap ? Qt::TextWordWrap : 0);
+    // The lines as the label lays them out in its room.
+    QRectF drawn = fm.boundingRect(QRectF(room), flags, text);
+    if (!text.contains(QLatin1Char('\n')) && drawn.height() <= fm.height() + 0.01) {
+        // One line: what shows of it is its line, or less where its ink is
+        // less, as a large sign in a small box (the caption strip's "-").
+        // (The ink's box is whole pixels of the unscaled font; the line's
+        // ascent and descent bound it.)
+        const QRectF ink = fm.tightBoundingRect(text);
+        const qreal baseline = drawn.top() + fm.ascent();
+        drawn.setTop(baseline - std::min(fm.ascent(), -ink.top()));
+        drawn.setBottom(baseline + std::min(fm.descent(), ink.bottom()));
+    }
+    // The room the text lies outside of, on each side, as extra size.
+    const QRectF r(room);
+    needs = QSizeF(r.width() + std::max<qreal>(0, r.left() - drawn.left()) + std::max<qreal>(0, drawn.right() - r.right()),
+                   r.height() + std::max<qreal>(0, r.top() - drawn.top())
+                       + std::max<qreal>(0, drawn.bottom() - r.bottom()));
+    if (drawn.width() > r.width())
+        needs.setWidth(std::max(needs.width(), drawn.width()));
+    return needs;
+}
+
 std::optional<Caption> LabelCaption(const QLabel *label)
 {
     if (label->text().trimmed().isEmpty() || !label->pixmap().isNull())
@@ -124,31 +156,20 @@ std::optional<Caption> LabelCaption(const QLabel *label)
             doc.setTextWidth(room.width());
         needs = QSizeF(label->wordWrap() ? doc.idealWidth() : doc.size().width(), doc.size().height());
     } else {
-        const QFontMetricsF fm(label->font());
-        QString text = label->text();
-        text.remove(QLatin1Char('&'));  // a mnemonic's mark is not drawn
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        // The lines as the label lays them out in its room.
-        QRectF drawn = fm.boundingRect(QRectF(room), flags, text);
-        if (!text.contains(QLatin1Char('\n')) && drawn.height() <= fm.height() + 0.01) {
-            // One line: what shows of it is its line, or less where its ink is
-            // less, as a large sign in a small box (the caption strip's "-").
-            // (The ink's box is whole pixels of the unscaled font; the line's
-            // ascent and descent bound it.)
-            const QRectF ink = fm.tightBoundingRect(text);
-            const qreal baseline = drawn.top() + fm.ascent();
-            drawn.setTop(baseline - std::min(fm.ascent(), -ink.top()));
-            drawn.setBottom(baseline + std::min(fm.descent(), ink.bottom()));
-        }
-        // The room the text lies outside of, on each side, as extra size.
-        const QRectF r(room);
-        needs = QSizeF(r.width() + std::max<qreal>(0, r.left() - drawn.left()) + std::max<qreal>(0, drawn.right() - r.right()),
-                       r.height() + std::max<qreal>(0, r.top() - drawn.top())
-                           + std::max<qreal>(0, drawn.bottom() - r.bottom()));
-        if (drawn.width() > r.width())
-            needs.setWidth(std::max(needs.width(), drawn.width()));
+        needs = PlainCaptionNeeds(label->text(), label->font(), label->alignment(), label->wordWrap(), room);
     }
     return Caption{label->text(), needs, QSizeF(room.size())};
+}
+
+// A command draws its caption as a label does, in its contents.
+std::optional<Caption> CommandCaption(const CommandButton *command)
+{
+    if (command->text().trimmed().isEmpty() || !command->pixmap().isNull())
+        return std::nullopt;
+    const QRect room = command->contentsRect();
+    return Caption{command->text(),
+                   PlainCaptionNeeds(command->text(), command->font(), command->alignment(), command->wordWrap(), room),
+                   QSizeF(room.size())};
 }
 
 std::optional<Caption> ButtonCaption(const QAbstractButton *button)
@@ -191,6 +212,8 @@ QStringList CutCaptions(QWidget *window, int *walked)
         std::optional<Caption> caption;
         if (auto *label = qobject_cast<QLabel *>(w))
             caption = LabelCaption(label);
+        else if (auto *command = qobject_cast<CommandButton *>(w))
+            caption = CommandCaption(command);
         else if (auto *button = qobject_cast<QAbstractButton *>(w))
             caption = ButtonCaption(button);
         else if (auto *group = qobject_cast<QGroupBox *>(w))
@@ -463,7 +486,7 @@ TEST_F(WindowFitTest, HelpFitsTheScreenAndScrollsToItsLastTopic)
     }
     EXPECT_EQ(outer.size(), designed.boundedTo(area.size()));
     // The index scrolls to its last topic, its scroll bar beside it, not over it.
-    QLabel *exit = frame.IndexPanel()->findChild<QLabel *>("Label20");
+    QWidget *exit = frame.IndexPanel()->findChild<QWidget *>("Label20");
     ASSERT_NE(exit, nullptr);
     index->ensureWidgetVisible(exit);
     QCoreApplication::processEvents();

@@ -53,7 +53,7 @@ TEST_F(ShellTest, StartUpShowsFrameStartPageAndTip)
     EXPECT_EQ(main->Picture2->width(), TwipsToPixels(2200));
     EXPECT_EQ(main->Taskbar->height(), TwipsToPixels(375));
     QStringList captions;
-    for (ClickLabel *l : main->toolbarLabels()) {
+    for (CommandButton *l : main->toolbarLabels()) {
         EXPECT_TRUE(l->isVisible());
         captions << l->text();
     }
@@ -146,7 +146,7 @@ TEST_F(ShellTest, TemplatePicturesShowTheBoxesOfTheirTemplates)
     makeMain();
     ASSERT_NE(enters(), nullptr);
     for (int n : {1, 3, 4, 5, 6, 7}) {
-        ClickLabel *image = enters()->Image[n];
+        CommandButton *image = enters()->Image[n];
         ASSERT_NE(image, nullptr) << n;
         const SchemeTemplate *t = FindSchemeTemplate(n);
         ASSERT_NE(t, nullptr) << n;
@@ -358,20 +358,20 @@ TEST_F(ShellTest, HoverFramesToolbarLabelsUntilTheStripIsCrossed)
     EXPECT_EQ(main->Label8->borderStyle(), 1);
     EXPECT_FALSE(Shared().Label5->isVisible());
     SendMouse(main->Picture1, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
-    for (ClickLabel *l : main->toolbarLabels())
+    for (CommandButton *l : main->toolbarLabels())
         EXPECT_EQ(l->borderStyle(), 0);
 }
 
 TEST_F(ShellTest, StartPagePanelTakesFramesOffGraphToAbout)
 {
     makeMain();
-    for (ClickLabel *l : main->toolbarLabels())
+    for (CommandButton *l : main->toolbarLabels())
         SendMouse(l, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
     ASSERT_NE(enters(), nullptr);
     SendMouse(enters()->Label11, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(main->Label6->borderStyle(), 1);
     EXPECT_EQ(main->Label7->borderStyle(), 1);
-    for (ClickLabel *l : {main->Label8, main->Label9, main->Label10, main->Label11, main->Label12})
+    for (CommandButton *l : {main->Label8, main->Label9, main->Label10, main->Label11, main->Label12})
         EXPECT_EQ(l->borderStyle(), 0);
 }
 

@@ -77,7 +77,7 @@ protected:
     void openSchemeAsStarted()
     {
         openScheme();
-        for (ClickLabel *l : main->toolbarLabels())
+        for (CommandButton *l : main->toolbarLabels())
             l->show();
         main->Label2->show();
         main->Label3->show();

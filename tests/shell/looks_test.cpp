@@ -41,12 +41,36 @@ struct Host {
 
 using Build = std::function<void(QWidget *host, bool bySheet)>;
 
-ClickLabel *Caption(QWidget *host, const QString &text, const QFont &font = QFont())
+// A caption that works as a command: as the program makes it, or as the label
+// with a style sheet it stands for.
+QWidget *Caption(QWidget *host, bool bySheet, const QString &text, const QFont &font = QFont(),
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *l = new ClickLabel(host, "caption");
-    l->setText(text);
+    QWidget *w = nullptr;
+    if (bySheet) {
+        auto *l = new QLabel(text, host);
+        l->setAlignment(alignment);
+        // A framed label would indent its text by half an 'x'; the command's frame does not.
+        l->setIndent(0);
+        // As the command labels were: reached by Tab, which lays their text out as a document.
+        l->setFocusPolicy(Qt::TabFocus);
+        w = l;
+    } else {
+        auto *c = new CommandButton(host);
+        c->setText(text);
+        c->setAlignment(alignment);
+        w = c;
+    }
+    w->setObjectName("caption");
     if (font != QFont())
-        l->setFont(font);
+        w->setFont(font);
+    w->setGeometry(10, 10, 160, 40);
+    return w;
+}
+
+QLabel *Plain(QWidget *host)
+{
+    auto *l = new QLabel(host);
     l->setGeometry(10, 10, 160, 40);
     return l;
 }
@@ -77,14 +101,16 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
 {
     UseProgramStyle();
     const QFont arial = PointFont("Arial", 8.25), big = PointFont("Arial", 12, true);
-    // A toolbar caption as it stands with its hover frame on.
-    auto toolCaption = [&](QWidget *h, bool s) {
-        auto *l = Caption(h, "Options", arial);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        s ? l->setStyleSheet("color: white; background: transparent; border-color: white;")
-          : SetTextColour(l, Qt::white);
-        l->setBorderStyle(1);
-        return l;
+    // A toolbar caption, with its hover frame on or off.
+    auto toolCaption = [&](QWidget *h, bool s, bool framed) {
+        QWidget *l = Caption(h, s, "Options", arial, Qt::AlignHCenter | Qt::AlignTop);
+        if (s) {
+            l->setStyleSheet(framed ? "color: white; background: transparent; border: 1px solid white;"
+                                    : "color: white; background: transparent;");
+        } else {
+            SetTextColour(l, Qt::white);
+            static_cast<CommandButton *>(l)->setBorderStyle(framed ? 1 : 0);
+        }
     };
     auto savedList = [](QWidget *h, bool s) {
         auto *list = new QListWidget(h);
@@ -103,24 +129,24 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
     const Case cases[] = {
         {"coloured caption on what lies below",
          [&](QWidget *h, bool s) {
-             auto *l = Caption(h, "Scheme Wizard", big);
+             QWidget *l = Caption(h, s, "Scheme Wizard", big);
              s ? l->setStyleSheet("color: white; background: transparent;") : SetTextColour(l, Qt::white);
          }},
         {"grey caption, default font",
          [&](QWidget *h, bool s) {
-             auto *l = Caption(h, "Open Saved Scheme");
+             QWidget *l = Caption(h, s, "Open Saved Scheme");
              s ? l->setStyleSheet("color: #c0c0c0; background: transparent;") : SetTextColour(l, QColor(0xC0, 0xC0, 0xC0));
          }},
-        {"tool caption with its hover frame", [&](QWidget *h, bool s) { toolCaption(h, s); }},
-        {"tool caption without its frame", [&](QWidget *h, bool s) { toolCaption(h, s)->setBorderStyle(0); }},
+        {"tool caption with its hover frame", [&](QWidget *h, bool s) { toolCaption(h, s, true); }},
+        {"tool caption without its frame", [&](QWidget *h, bool s) { toolCaption(h, s, false); }},
         {"solid back of a label",
          [&](QWidget *h, bool s) {
-             auto *l = Caption(h, QString());
+             QLabel *l = Plain(h);
              s ? l->setStyleSheet("background: #404040;") : SetBackColour(l, QColor(0x40, 0x40, 0x40));
          }},
         {"one-pixel line",
          [&](QWidget *h, bool s) {
-             auto *l = Caption(h, QString());
+             QLabel *l = Plain(h);
              l->setFixedHeight(1);
              s ? l->setStyleSheet("background: #ebf9fe;") : SetBackColour(l, QColor(0xEB, 0xF9, 0xFE));
          }},
@@ -131,9 +157,9 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
              strip->setAutoFillBackground(true);
              strip->setGeometry(0, 0, 200, 60);
              s ? strip->setStyleSheet("QWidget#Picture1 { background: #114062; }") : SetBackColour(strip, QColor(0x11, 0x40, 0x62));
-             auto *l = Caption(strip, "Tallory", PointFont("Arial", 9.75));
+             QWidget *l = Caption(strip, s, "Tallory", PointFont("Arial", 9.75));
              s ? l->setStyleSheet("color: #c0c0c0; background: transparent;") : SetTextColour(l, QColor(0xC0, 0xC0, 0xC0));
-             auto *plain = Caption(strip, "Help", arial);
+             QWidget *plain = Caption(strip, s, "Help", arial);
              plain->move(100, 10);
          }},
         {"tip panel, bold heading and wrapped text",
@@ -154,9 +180,9 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
          }},
         {"framed button caption",
          [&](QWidget *h, bool s) {
-             auto *l = Caption(h, "Next Tip");
-             l->setAlignment(Qt::AlignCenter);
-             s ? l->setStyleSheet("color: white; border: 1px solid white;") : SetTextAndBorderColour(l, Qt::white);
+             QWidget *l = Caption(h, s, "Next Tip", QFont(), Qt::AlignCenter);
+             s ? l->setStyleSheet("color: white; border: 1px solid white;")
+               : SetTextAndBorderColour(static_cast<CommandButton *>(l), Qt::white);
          }},
         {"list of saved schemes", [&](QWidget *h, bool s) { savedList(h, s); }},
         {"list of saved schemes, one chosen", [&](QWidget *h, bool s) { savedList(h, s)->setCurrentRow(1); }},
@@ -169,7 +195,7 @@ TEST_F(ShellTest, PaletteLooksPaintAsTheStyleSheetsTheyReplace)
                  strip->setAutoFillBackground(true);
                  strip->setStyleSheet("QWidget#Taskbar { background: #9d9d9d; }");
              }
-             auto *tray = new TwipLabel("Image11", QString(), 150, 70, 240, 240, strip);
+             auto *tray = new TwipCommand("Image11", QString(), 150, 70, 240, 240, strip);
              tray->setPixmap(SurfaceIcon("tray", TwipsToPixels(240), TwipsToPixels(240)));
              tray->setEnabled(false);
              PictureLabel(strip, "Image12", "traygraph", "Switch to Graph", 600, 70)->setEnabled(false);

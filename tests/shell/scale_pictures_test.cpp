@@ -341,7 +341,7 @@ TEST_F(ScalePictureRatioTest, EveryRunTimePictureMatchesItsHundredPercentPicture
         QCoreApplication::processEvents();
         int here = 0;
         for (QWidget *window : ShownWindows()) {
-            for (const QLabel *label : window->findChildren<QLabel *>()) {
+            for (const QWidget *label : window->findChildren<QWidget *>()) {
                 const QPixmap plain = PictureAt(label, 1.0);
                 if (plain.isNull())
                     continue;

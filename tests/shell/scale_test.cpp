@@ -15,6 +15,7 @@
 #include "surface/twipwidgets.h"
 #include "common/looks.h"
 #include "common/pixeldraw.h"
+#include "common/commandbutton.h"
 #include "common/commands.h"
 #include "common/style.h"
 #include "graph/opendata.h"
@@ -179,7 +180,7 @@ TEST_F(ScaleTest, BorderedLabelsKeepAllFourEdgesAtEveryPlace)
         auto *twip = new TwipLabel(&ground);
         twip->setGeometry(5 + i * 51, 5 + i, 20 + i % 3, 12 + i % 4);
         twip->setBorderStyle(1);
-        auto *click = new ClickLabel(&ground, QStringLiteral("c%1").arg(i));
+        auto *click = new CommandButton(&ground, QStringLiteral("c%1").arg(i));
         click->setText("Go");
         SetTextColour(click, Qt::black);
         click->setBorderStyle(1);
@@ -236,18 +237,19 @@ TEST_F(ScaleTest, EveryFocusRectangleIsWholeAtEveryPlace)
         QRect focus;  // the focus rectangle, in the control's own coordinates
     };
     auto *command = CommandLabel(&ground, "Command1", "Save", QString(), 150, 150, 1200, 360, VbBlack, VbWhite);
-    QObject::connect(command, &TwipLabel::clicked, command, [] {});
-    auto *picture = new ClickLabel(&ground, "Image1");
+    QObject::connect(command, &TwipCommand::clicked, command, [] {});
+    auto *picture = new CommandButton(&ground, "Image1");
     picture->setText("Go");
     picture->setGeometry(120, 7, 41, 23);
-    QObject::connect(picture, &ClickLabel::clicked, picture, [] {});
+    QObject::connect(picture, &CommandButton::clicked, picture, [] {});
     auto *check = new QCheckBox("Auto Save Graph Data", &ground);
     check->setGeometry(7, 45, 180, 22);
     auto *radio = new QRadioButton("Degrees", &ground);
     radio->setGeometry(190, 45, 90, 22);
+    // Help's page title, which takes the focus as a page opens.
     auto *topic = new help::HelpLabel("Scheme", &ground);
     topic->setGeometry(9, 80, 97, 21);
-    QObject::connect(topic, &help::HelpLabel::clicked, topic, [] {});
+    topic->setFocusPolicy(Qt::TabFocus);
     auto buttonFocus = [](QAbstractButton *b, QStyle::SubElement element) {
         QStyleOptionButton opt;
         opt.initFrom(b);
@@ -351,7 +353,8 @@ class ScalePictureTest : public MainWindowTest {};
 
 namespace {
 
-void ExpectAtScreenRatio(const QLabel *label)
+// A label's or a command's picture.
+template <class Shower> void ExpectAtScreenRatio(const Shower *label)
 {
     const QString name = label->objectName();
     ASSERT_FALSE(label->pixmap().isNull()) << name.toStdString();
@@ -383,11 +386,17 @@ TEST_F(ScalePictureTest, EveryPictureOfTheFrameSchemeAndGraphMatchesItsScreen)
             ExpectAtScreenRatio(label);
             ++pictures;
         }
+        for (const CommandButton *command : top->findChildren<CommandButton *>()) {
+            if (command->pixmap().isNull() || !command->isVisibleTo(top))
+                continue;
+            ExpectAtScreenRatio(command);
+            ++pictures;
+        }
     }
     // The caption strip's pictures, the scheme's tools and operators, the graph's tools.
     EXPECT_GE(pictures, 20);
     ExpectAtScreenRatio(main->Image14);
-    ExpectAtScreenRatio(scheme->findChild<QLabel *>("Picture1"));
+    ExpectAtScreenRatio(scheme->findChild<CommandButton *>("Picture1"));
     UnloadGraphForm();
 }
 

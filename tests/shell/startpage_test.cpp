@@ -128,7 +128,7 @@ TEST_F(ShellTest, TemplatesOpenExactlyTheirBoxesCountersAndSelectors)
         SCOPED_TRACE(t.image);
         ShowStartPage();
         ASSERT_NE(enters(), nullptr);
-        ClickLabel *image = enters()->Image[t.image];
+        CommandButton *image = enters()->Image[t.image];
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->toolTip(), t.tooltip);
         Click(image);
@@ -238,7 +238,7 @@ TEST_F(ShellTest, TemplateLayoutsBoxByBox)
         SCOPED_TRACE(layout.image);
         ShowStartPage();
         ASSERT_NE(enters(), nullptr);
-        ClickLabel *image = enters()->Image[layout.image];
+        CommandButton *image = enters()->Image[layout.image];
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->toolTip(), layout.tooltip);
         Click(image);

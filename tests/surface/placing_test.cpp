@@ -240,7 +240,7 @@ TEST_F(SchemeTest, BoxesTakeNoDroppedBoxAsText)
 TEST_F(SchemeTest, DropOnAnOperatorPictureReachesItsSignal)
 {
     QWidget *dropped = nullptr;
-    QObject::connect(w->Picture4, &TwipLabel::boxDropped, [&](QWidget *b) { dropped = b; });
+    QObject::connect(w->Picture4, &TwipCommand::boxDropped, [&](QWidget *b) { dropped = b; });
     EXPECT_TRUE(Drop(w->Picture4, QPoint(5, 5), w->T[9]));
     EXPECT_EQ(dropped, w->T[9]);
     // Pictures that are no drop targets refuse the box.

@@ -152,7 +152,7 @@ TEST_F(SchemeTest, FreshWindowPlacesItsControlsAtTheirTwips)
     EXPECT_EQ(w->Image1->toolTip(), "Add Input Box");
     EXPECT_EQ(w->Image6->toolTip(), "Re-calculate formulas");
     EXPECT_TRUE(w->Picture8->isHidden());
-    for (TwipLabel *pc : w->Picture12)
+    for (TwipCommand *pc : w->Picture12)
         EXPECT_TRUE(pc->isHidden());
     EXPECT_EQ(w->tools->backColor(), 0x404040u);
     EXPECT_EQ(w->Label2->backColor(), 0x808080u);
@@ -220,7 +220,7 @@ TEST_F(SchemeTest, ResizeLaysOutTheColumnTheStripAndTheHeading)
         for (int n = 1; n <= 9; ++n)
             EXPECT_FLOAT_EQ(w->Picture[n]->left(), W - 1065) << n;
         EXPECT_FLOAT_EQ(w->Picture10->left(), W - 750);
-        for (TwipLabel *pc : w->Picture12)
+        for (TwipCommand *pc : w->Picture12)
             EXPECT_FLOAT_EQ(pc->left(), W - 2000);
         EXPECT_FLOAT_EQ(w->Label2->left(), c.build ? W - 2195 : W - 1220);
         EXPECT_FLOAT_EQ(w->Label2->height_(), H);

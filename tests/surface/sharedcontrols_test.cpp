@@ -82,7 +82,7 @@ TEST_F(SharedControlsTest, CreatesEveryControlAtItsPlaceWithItsDesignState)
     EXPECT_FLOAT_EQ(eq->top(), 5);
     EXPECT_EQ(eq->toolTip(), "Enter Equation & press Enter");
     EXPECT_TRUE(eq->isEnabled());
-    auto *tray = task.findChild<TwipLabel *>("Image11");
+    auto *tray = task.findChild<TwipCommand *>("Image11");
     ASSERT_EQ(tray, s.Image11);
     EXPECT_FLOAT_EQ(tray->left(), 600);
     EXPECT_FLOAT_EQ(tray->top(), 70);
@@ -144,7 +144,7 @@ TEST_F(SharedControlsTest, BuiltInPicturesAreTheDrawnOnesAtTheShownSize)
         {&side, "lblClear", "clear"},   {&task, "Image11", "tray"},
     };
     for (const auto &p : shown) {
-        auto *label = p.host->findChild<QLabel *>(p.name);
+        auto *label = p.host->findChild<CommandButton *>(p.name);
         ASSERT_NE(label, nullptr) << p.name;
         const QImage picture = label->pixmap().toImage();
         EXPECT_EQ(picture.size(), label->size()) << p.name;
