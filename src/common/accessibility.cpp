@@ -75,10 +75,6 @@ void SendCheckChanged(QAccessibleInterface *iface)
 
 void InstallCommandAccessibility()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
     InstallCommandRoles();
     QAccessible::installFactory(RadioFactory);
     InstallMenuAccessibility();

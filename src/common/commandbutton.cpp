@@ -369,9 +369,6 @@ QAccessibleInterface *RolesFactory(const QString &className, QObject *object)
 
 void InstallCommandRoles()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
+    // Qt keeps a factory once, however often it is installed.
     QAccessible::installFactory(RolesFactory);
 }

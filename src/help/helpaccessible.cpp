@@ -104,10 +104,6 @@ QAccessibleInterface *HelpFactory(const QString &, QObject *object)
 
 void InstallHelpAccessibility()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
     // The window and its commands as both programs present them.
     InstallCommandRoles();
     QAccessible::installFactory(HelpFactory);

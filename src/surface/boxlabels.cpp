@@ -203,9 +203,5 @@ QAccessibleInterface *BoxFactory(const QString &, QObject *object)
 
 void InstallBoxAccessibility()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
     QAccessible::installFactory(BoxFactory);
 }
