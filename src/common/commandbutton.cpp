@@ -1,6 +1,7 @@
 #include "common/commandbutton.h"
 
 #include "common/pixeldraw.h"
+#include "common/style.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -9,7 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QStyleOption>
 #include <QTextDocument>
 #include <QtMath>
 
@@ -167,14 +168,8 @@ void CommandButton::paintEvent(QPaintEvent *)
     }
     if (m_borderStyle == 1)
         DrawPixelFrame(p, rect(), m_frameColour.isValid() ? m_frameColour : palette().color(foregroundRole()));
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        // A focused command shows it, also before any key was pressed in its window.
-        focus.state |= QStyle::State_KeyboardFocusChange;
-        focus.backgroundColor = palette().color(backgroundRole());
-        s->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
-    }
+    if (hasFocus())
+        PaintFocusFrame(p, this);
 }
 
 bool CommandButton::event(QEvent *event)

@@ -109,12 +109,11 @@ void UseProgramStyle()
     QApplication::setStyle(new TalloryStyle(current->name()));
 }
 
-void PaintFocusFrame(QWidget *w)
+void PaintFocusFrame(QPainter &p, const QWidget *w)
 {
     QStyleOptionFocusRect option;
     option.initFrom(w);
     option.state |= QStyle::State_KeyboardFocusChange;
     option.backgroundColor = w->palette().color(w->backgroundRole());
-    QPainter p(w);
     w->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, w);
 }

@@ -27,7 +27,7 @@ public:
 // when it is already there.
 void UseProgramStyle();
 
-// Paints w's focus rectangle over its whole area through its style, whether or
-// not a key has moved the focus yet: a command the program focuses for the user
-// shows it from the start.
-void PaintFocusFrame(QWidget *w);
+// Paints w's focus rectangle over its whole area with p, through its style,
+// whether or not a key has moved the focus yet: a command the program focuses
+// for the user shows it from the start.
+void PaintFocusFrame(QPainter &p, const QWidget *w);

@@ -127,8 +127,10 @@ HelpLabel::HelpLabel(const QString &caption, QWidget *parent) : QLabel(caption, 
 void HelpLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (hasFocus())
-        PaintFocusFrame(this);
+    if (hasFocus()) {
+        QPainter p(this);
+        PaintFocusFrame(p, this);
+    }
 }
 
 } // namespace help
