@@ -29,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QBackingStore>
 #include <QWindow>
 
 #include <functional>
@@ -579,4 +580,19 @@ TEST_F(WindowsTest, TheWizardsDialogsStayOpenAndUsableWhenTheWizardCloses)
     ASSERT_TRUE(BecomesActive(main));
     EXPECT_NE(help, nullptr);
     EXPECT_TRUE(help && help->isVisible());
+}
+
+// A dialog's surface is made as it is shown, before its first paint: made at
+// the paint, it would wait on the server drawing the window shown before it.
+TEST(ShowActiveTest, ADialogsSurfaceIsMadeBeforeItsFirstPaint)
+{
+    QWidget home;
+    home.resize(300, 200);
+    home.show();
+    ModelessDialog dialog(&home, Qt::Dialog | Qt::FramelessWindowHint);
+    dialog.resize(120, 80);
+    ShowActive(&dialog);
+    ASSERT_NE(dialog.backingStore(), nullptr);
+    EXPECT_EQ(dialog.backingStore()->size(), dialog.size());
+    dialog.close();
 }
