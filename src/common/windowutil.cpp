@@ -453,9 +453,8 @@ void ShowActive(QWidget *window, QWidget *focus, QWidget *owner)
         // Its surface now, while the X server is idle. Qt makes it at the
         // first paint, which for the tip at start-up comes right after the
         // main window's flush: its shared-memory segment then waited on the
-        // server copying the main window. Measured on X: the start-up's first
-        // paint of both windows comes 6 ms sooner (121.8 -> 115.7 ms, median
-        // of 30 starts).
+        // server copying the main window. Measured on X, from showing the two
+        // windows to both painted: 26 -> 20 ms (medians of 21 starts).
         if (QBackingStore *store = window->backingStore())
             store->resize(window->size());
     }
