@@ -169,56 +169,59 @@ void TwipCommand::mouseDoubleClickEvent(QMouseEvent *event)
     event->accept();
 }
 
-void TwipCommand::dragEnterEvent(QDragEnterEvent *event)
+bool TwipCommand::takesBox(QDropEvent *event) const
 {
-    if (m_acceptBoxes && event->mimeData()->hasFormat(BoxDragMimeType))
+    if (m_acceptBoxes && event->mimeData()->hasFormat(BoxDragMimeType)) {
         event->acceptProposedAction();
-    else
-        event->ignore();
+        return true;
+    }
+    event->ignore();
+    return false;
 }
 
-void TwipCommand::dragMoveEvent(QDragMoveEvent *event)
-{
-    if (m_acceptBoxes && event->mimeData()->hasFormat(BoxDragMimeType))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
+void TwipCommand::dragEnterEvent(QDragEnterEvent *event) { takesBox(event); }
+
+void TwipCommand::dragMoveEvent(QDragMoveEvent *event) { takesBox(event); }
 
 void TwipCommand::dropEvent(QDropEvent *event)
 {
-    if (!m_acceptBoxes || !event->mimeData()->hasFormat(BoxDragMimeType)) {
-        event->ignore();
+    if (!takesBox(event))
         return;
-    }
     QWidget *box = qobject_cast<QWidget *>(event->source());
     if (!box && window()) {
         const QString name = QString::fromUtf8(event->mimeData()->data(BoxDragMimeType));
         box = window()->findChild<QWidget *>(name);
     }
-    event->acceptProposedAction();
     if (box)
         emit boxDropped(box);
 }
 
 // ---------------------------------------------------------------- dialog labels
 
+namespace {
+
+template <class Control>
+Control *DialogControl(QWidget *parent, const QString &name, const QString &caption, float left, float top,
+                       float width, float height, uint fore, const QString &family, double points, bool bold)
+{
+    auto *control = new Control(name, caption, left, top, width, height, parent);
+    control->setForeColor(fore);
+    control->setFontSpec(family, points, bold);
+    return control;
+}
+
+}  // namespace
+
 TwipLabel *DialogLabel(QWidget *parent, const QString &name, const QString &caption, float left, float top,
                        float width, float height, uint fore, const QString &family, double points, bool bold)
 {
-    auto *label = new TwipLabel(name, caption, left, top, width, height, parent);
-    label->setForeColor(fore);
-    label->setFontSpec(family, points, bold);
-    return label;
+    return DialogControl<TwipLabel>(parent, name, caption, left, top, width, height, fore, family, points, bold);
 }
 
 TwipCommand *DialogCommand(QWidget *parent, const QString &name, const QString &caption, float left, float top,
                            float width, float height, uint fore, const QString &family, double points, bool bold)
 {
-    auto *command = new TwipCommand(name, caption, left, top, width, height, parent);
-    command->setForeColor(fore);
-    command->setFontSpec(family, points, bold);
-    return command;
+    return DialogControl<TwipCommand>(parent, name, caption, left, top, width, height, fore, family, points, bold);
 }
 
 TwipCommand *CommandLabel(QWidget *parent, const QString &name, const QString &caption, const QString &tip,

@@ -140,6 +140,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Accepts the drag or drop of a scheme box when this command takes them.
+    bool takesBox(QDropEvent *event) const;
+
     bool m_acceptBoxes = false;
 };
 
