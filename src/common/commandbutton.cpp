@@ -35,6 +35,8 @@ void CommandButton::setText(const QString &caption)
         return;
     m_caption = caption;
     m_pixmap = QPixmap();
+    if (m_document)
+        m_document->setPlainText(caption);
     // Qt's own text too, for whoever reads the button; doubled, an '&' marks no shortcut.
     QPushButton::setText(QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
@@ -96,9 +98,8 @@ QTextDocument *CommandButton::captionDocument() const
         m_document = new QTextDocument(const_cast<CommandButton *>(this));
         m_document->setUndoRedoEnabled(false);
         m_document->setDocumentMargin(0);
-    }
-    if (m_document->toPlainText() != m_caption)
         m_document->setPlainText(m_caption);
+    }
     if (m_document->defaultFont() != font())
         m_document->setDefaultFont(font());
     QTextOption option = m_document->defaultTextOption();
@@ -147,7 +148,9 @@ void CommandButton::paintEvent(QPaintEvent *)
         s->drawItemPixmap(&p, cr, QStyle::visualAlignment(layoutDirection(), m_alignment), pix);
     } else if (!m_caption.isEmpty()) {
         QTextDocument *doc = captionDocument();
-        doc->setTextWidth(cr.width());
+        // Setting a width lays the whole text out again, even the same width.
+        if (doc->textWidth() != cr.width())
+            doc->setTextWidth(cr.width());
         const qreal height = doc->documentLayout()->documentSize().height();
         qreal top = 0;
         if (m_alignment & Qt::AlignVCenter)

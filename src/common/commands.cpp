@@ -3,7 +3,6 @@
 #include "common/dragging.h"
 #include "common/pixeldraw.h"
 #include "common/looks.h"
-#include "common/style.h"
 #include "common/twips.h"
 #include "common/vbcolor.h"
 
@@ -113,17 +112,10 @@ void TwipLabel::paintEvent(QPaintEvent *event)
     }
 }
 
-void TwipLabel::mousePressEvent(QMouseEvent *event)
-{
-    emit pressed(event->button(), event->position() * TwipsPerPixel, event->globalPosition().toPoint());
-    event->accept();
-}
+// A caption keeps its presses and releases from the window beneath.
+void TwipLabel::mousePressEvent(QMouseEvent *event) { event->accept(); }
 
-void TwipLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    emit released(event->button());
-    event->accept();
-}
+void TwipLabel::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
 
 void TwipLabel::mouseMoveEvent(QMouseEvent *event)
 {
@@ -163,11 +155,8 @@ void TwipCommand::mouseMoveEvent(QMouseEvent *event)
     CommandButton::mouseMoveEvent(event);
 }
 
-void TwipCommand::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    emit doubleClicked();
-    event->accept();
-}
+// Not a second press: a double click runs the command once.
+void TwipCommand::mouseDoubleClickEvent(QMouseEvent *event) { event->accept(); }
 
 bool TwipCommand::takesBox(QDropEvent *event) const
 {

@@ -82,8 +82,6 @@ public:
 
 signals:
     void changed();
-    void pressed(Qt::MouseButton button, QPointF twips, QPoint global);
-    void released(Qt::MouseButton button);
     void mouseMoved(Qt::MouseButtons buttons, QPointF twips);
 
 protected:
@@ -128,7 +126,6 @@ public:
 signals:
     void changed();
     void mouseMoved(Qt::MouseButtons buttons, QPointF twips);
-    void doubleClicked();
     void boxDropped(QWidget *box);
 
 protected:

@@ -46,10 +46,6 @@ void FillSnapped(QPainter &p, std::initializer_list<QRectF> rects, const QColor 
 
 } // namespace
 
-QRect DevicePixels(const QPainter &p, const QRectF &r) { return DeviceGrid(p).pixels(r); }
-
-void FillDevicePixels(QPainter &p, const QRectF &r, const QColor &colour) { FillSnapped(p, {r}, colour); }
-
 void DrawPixelFrame(QPainter &p, const QRect &r, const QColor &colour)
 {
     if (r.width() <= 0 || r.height() <= 0)

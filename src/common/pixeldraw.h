@@ -12,7 +12,6 @@ class QColor;
 class QIcon;
 class QLabel;
 class QPainter;
-class QRectF;
 class QWidget;
 
 // ---------------------------------------------------------------- lines at every scale
@@ -22,10 +21,6 @@ class QWidget;
 // outside the widget's own area, which Qt rounds edge by edge to the pixel
 // grid: so it thins, or vanishes. These round each edge the same way, and
 // never to less than one device pixel.
-// The device pixels that stand for the logical rectangle r on p's device.
-QRect DevicePixels(const QPainter &p, const QRectF &r);
-// Fills the device pixels that stand for r.
-void FillDevicePixels(QPainter &p, const QRectF &r, const QColor &colour);
 // A frame one logical pixel wide along the inside of r, all four edges whole.
 void DrawPixelFrame(QPainter &p, const QRect &r, const QColor &colour);
 // A horizontal or vertical line of one logical pixel across r, solid or dotted

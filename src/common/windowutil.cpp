@@ -102,7 +102,7 @@ QWindow *NativeWindow(QWidget *window)
 // the window it is transient for is, and would ask nothing.
 void Activate(QWidget *window)
 {
-    if (QWindow *handle = NativeWindow(window); handle && QGuiApplication::focusWindow() != handle)
+    if (QWindow *handle = window->windowHandle(); handle && QGuiApplication::focusWindow() != handle)
         handle->requestActivate();
 }
 

@@ -46,7 +46,7 @@ TwipCommand *ClosePicture(QWidget *parent, const QString &name, float left, floa
     ShowSurfaceIcon(image, QStringLiteral("close"), TwipsToPixels(300), TwipsToPixels(300));
     image->setToolTip(QStringLiteral("Close dialog"));
     image->setCursor(Qt::PointingHandCursor);
-    QObject::connect(image, &TwipCommand::mouseMoved, image, [image] { image->setBorderStyle(1); });
+    image->setHoverFrame(true);
     return image;
 }
 

@@ -84,11 +84,9 @@ DeleteDialog::DeleteDialog()
     Label2->setBorderStyle(1);
     Image1 = DialogButton(this, "Image1", "Delete", "Delete File", 1920, 1200);
     Image8 = DialogButton(this, "Image8", "Close", "Close Dialog", 2880, 1200);
-    for (TwipCommand *image : {Image1, Image8}) {
-        image->setMouseTracking(true);
-        // A frame only: this dialog sets no hand cursor.
-        connect(image, &TwipCommand::mouseMoved, this, [image](Qt::MouseButtons, QPointF) { image->setBorderStyle(1); });
-    }
+    // A frame only: this dialog sets no hand cursor.
+    for (TwipCommand *image : {Image1, Image8})
+        image->setHoverFrame(true);
     connect(Image1, &TwipCommand::clicked, this, &DeleteDialog::deleteClick);
     connect(Image8, &TwipCommand::clicked, this, &QWidget::close);
 }

@@ -8,7 +8,6 @@
 #include "common/commands.h"
 #include "common/dragging.h"
 #include "common/looks.h"
-#include "common/pixeldraw.h"
 #include "common/windowutil.h"
 #include "files/dialogpictures.h"
 #include "files/schemeset.h"
@@ -97,11 +96,8 @@ SaveDialog::SaveDialog()
     Frame("Line3", 0, height() - 1, width(), 1, this);
 
     for (TwipCommand *image : {Image4, Image8}) {
-        image->setMouseTracking(true);
-        connect(image, &TwipCommand::mouseMoved, this, [image](Qt::MouseButtons, QPointF) {
-            image->setCursor(Qt::PointingHandCursor);
-            image->setBorderStyle(1);
-        });
+        image->setHand(true);
+        image->setHoverFrame(true);
     }
     connect(Image4, &TwipCommand::clicked, this, &SaveDialog::saveClick);
     connect(Image8, &TwipCommand::clicked, this, &QWidget::close);

@@ -348,7 +348,7 @@ void GraphForm::build()
         img->setToolTip(QString::fromLatin1(t.tip));
         img->setCursor(Qt::PointingHandCursor);
         *t.slot = img;
-        connect(img, &TwipCommand::mouseMoved, img, [img] { img->setBorderStyle(1); });
+        img->setHoverFrame(true);
     }
     connect(Label34, &TwipLabel::mouseMoved, this, &GraphForm::topStripHover);
     connect(Image6, &TwipCommand::clicked, this, &GraphForm::enterData);

@@ -75,16 +75,13 @@ GraphOpenDialog::GraphOpenDialog(QWidget *parent)
         img->setAlignment(Qt::AlignCenter);
         img->setToolTip(tip);
         img->setCursor(Qt::PointingHandCursor);
-        connect(img, &TwipCommand::mouseMoved, img, [img] { img->setBorderStyle(1); });
+        img->setHoverFrame(true);
         return img;
     };
     Image2 = image(QStringLiteral("Image2"), "open", QStringLiteral("Open Data"), 1320);
     Image2->setEnabled(false);
     Image8 = image(QStringLiteral("Image8"), "close", QStringLiteral("Close Dialog"), 2400);
-    connect(Image2, &TwipCommand::clicked, this, [this] {
-        if (Image2->isEnabled())
-            openData();
-    });
+    connect(Image2, &TwipCommand::clicked, this, &GraphOpenDialog::openData);
     connect(Image8, &TwipCommand::clicked, this, [] { CloseGraphOpenDialog(); });
     connect(Label1, &TwipLabel::mouseMoved, this, &GraphOpenDialog::bareHover);
 

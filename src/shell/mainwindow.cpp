@@ -279,16 +279,12 @@ void MainWindow::buildTaskStrip()
         });
     if (Shared().Label22)
         connect(Shared().Label22, &TwipCommand::clicked, this, [this] {
-            if (!Shared().Label22->isEnabled())
-                return;
             hideSharedSubmenu();
             SaveSharedScheme();
         });
     Image11->setToolTip("Switch to Scheme");
     Image11->setCursor(Qt::PointingHandCursor);
     MoveTwips(Image11, 600, 70);
-    Image11->installEventFilter(this);
-    // The filter takes its clicks; the keyboard and assistive tools press it to the same end.
     connect(Image11, &CommandButton::clicked, this, [this] { switchToScheme(); });
     InstallEquationBoxKeyStep(Text1);
 }
@@ -462,11 +458,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         hideSharedSubmenu();
         Label6->setBorderStyle(0);
         Label7->setBorderStyle(0);
-    } else if (watched == Image11 && event->type() == QEvent::MouseButtonRelease) {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (e->button() == Qt::LeftButton && Image11->isEnabled() && Image11->rect().contains(e->position().toPoint()))
-            switchToScheme();
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -26,7 +26,6 @@
 #include "files/schemereader.h"
 #include "files/schemeset.h"
 #include "common/looks.h"
-#include "common/pixeldraw.h"
 #include "common/commands.h"
 #include "common/twipgeometry.h"
 

@@ -47,11 +47,6 @@ QPixmap SurfaceIcon(const QString &kind, int w, int h, qreal ratio)
     return *it;
 }
 
-void ShowSurfaceIcon(QLabel *label, const QString &kind, int w, int h)
-{
-    ShowPicture(label, [kind, w, h](qreal ratio) { return SurfaceIcon(kind, w, h, ratio); });
-}
-
 void ShowSurfaceIcon(CommandButton *command, const QString &kind, int w, int h)
 {
     ShowPicture(command, [kind, w, h](qreal ratio) { return SurfaceIcon(kind, w, h, ratio); });

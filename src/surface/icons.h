@@ -11,8 +11,6 @@
 QPixmap SurfaceIcon(const QString &kind, int widthPx, int heightPx, qreal ratio = 1.0);
 
 class CommandButton;
-class QLabel;
-// Shows SurfaceIcon(kind, ...) on a label or command at its device pixel ratio,
-// drawn again when that changes.
-void ShowSurfaceIcon(QLabel *label, const QString &kind, int widthPx, int heightPx);
+// Shows SurfaceIcon(kind, ...) on a command at its device pixel ratio, drawn
+// again when that changes.
 void ShowSurfaceIcon(CommandButton *command, const QString &kind, int widthPx, int heightPx);

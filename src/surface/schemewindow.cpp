@@ -349,7 +349,7 @@ void SchemeWindow::wireControls()
     connect(Image5, &TwipCommand::clicked, this, [this] { closeImageClick(); });
     connect(Image6, &TwipCommand::clicked, this, [this] { recalculate(); });
     for (TwipCommand *im : {Image1, Image2, Image3, Image4, Image5, Image6})
-        connect(im, &TwipCommand::mouseMoved, im, [im] { im->setBorderStyle(1); });
+        im->setHoverFrame(true);
     connect(tools, &TwipLabel::mouseMoved, this, [this] { toolsHover(); });
     connect(mnuCI, &QAction::triggered, this, [this] { clearAllInputs(); });
     connect(mnuCA, &QAction::triggered, this, [this] { clearAllAnswers(); });

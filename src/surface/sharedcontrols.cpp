@@ -29,11 +29,10 @@ static void Forget()
     s.GraphPending = pending;
 }
 
-template <class Label = TwipLabel>
-static Label *MakeLabel(QWidget *parent, const QString &name, const QString &caption, float l, float t, float w,
-                        float h, uint fore, const QString &family, double points, bool italic = false)
+static TwipLabel *MakeLabel(QWidget *parent, const QString &name, const QString &caption, float l, float t, float w,
+                            float h, uint fore, const QString &family, double points, bool italic = false)
 {
-    auto *label = new Label(name, caption, l, t, w, h, parent);
+    auto *label = new TwipLabel(name, caption, l, t, w, h, parent);
     label->setForeColor(fore);
     label->setFontSpec(family, points, false, italic);
     return label;
@@ -157,7 +156,7 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     s.equat1->setEnabled(false);
     TakeLatinDigits(s.equat1);
     s.Label14->setBuddy(s.equat1);  // the caption names the box for screen readers
-    s.Label4 = MakeLabel<TwipCommand>(side, "Label4", "Click to Assign", 120, 6000, 1815, 255, LightYellow, times, 8.25);
+    s.Label4 = DialogCommand(side, "Label4", "Click to Assign", 120, 6000, 1815, 255, LightYellow, times, 8.25);
     s.Label4->setAlignment(Qt::AlignCenter);
     s.Label4->setCursor(Qt::PointingHandCursor);
     s.Label4->hide();
@@ -173,7 +172,7 @@ void CreateSharedControls(QWidget *side, QWidget *task)
     s.Text4->setAlignment(Qt::AlignCenter);
     s.Text4->setFontSpec(arial, 8.25);
     s.Text4->setToolTip(QStringLiteral("Tracks Operator Drops"));
-    s.Label19 = MakeLabel<TwipCommand>(side, "Label19", "C", 1800, 6735, 255, 255, VbWhite, arial, 8.25);
+    s.Label19 = DialogCommand(side, "Label19", "C", 1800, 6735, 255, 255, VbWhite, arial, 8.25);
     s.Label19->setBorderStyle(1);
     s.Label19->setAlignment(Qt::AlignCenter);
     s.Label19->setToolTip(QStringLiteral("Clear Tracker"));
